@@ -1,0 +1,46 @@
+# QUENTARO: the two set-up commands are `make run` and `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD := build
+ASAN := build-asan
+PLAY ?= play
+DATE ?= 09-05-1993
+ARGS ?=
+
+.PHONY: all deps run test unit e2e bench install clean
+
+all: deps
+	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@tools/ensure-deps.sh build
+
+# Build, prepare the play folder when it has no season yet, and start there.
+run: all
+	@mkdir -p $(PLAY)
+	@for f in FOOTBALL.DAT SCHEDULE.93 1992STAT.DAT; do \
+	  [ -e $(PLAY)/$$f ] || cp $(BUILD)/data/$$f $(PLAY)/$$f; done
+	@[ ! -e QUENTAR5.DOC ] || [ -e $(PLAY)/QUENTAR5.DOC ] || cp QUENTAR5.DOC $(PLAY)/
+	cd $(PLAY) && ../$(BUILD)/quentaro --date $(DATE) $(ARGS)
+
+# Unit and screen tests under the sanitizers, then the end-to-end tests of
+# the real binary in a real terminal emulator.
+test:
+	@tools/ensure-deps.sh test
+	cmake -S . -B $(ASAN) -DQUENTARO_SANITIZE=ON -DQUENTARO_E2E=OFF >/dev/null
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF -DQUENTARO_E2E=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: all
+	@tools/ensure-deps.sh bench
+	/usr/bin/python3 bench/bench.py $(BUILD)
+
+PREFIX ?= /usr/local
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD) $(ASAN)

@@ -1,0 +1,8 @@
+// Working values of this section that live for the whole run.
+#pragma once
+
+namespace q {
+
+struct AnalysisState {};
+
+}  // namespace q

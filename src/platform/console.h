@@ -1,0 +1,108 @@
+// The one interface between QUENTARO and the outside world: the text screen,
+// the keyboard, the mouse, the clock, the speaker and the printer.
+//
+// Two backends implement it: the terminal (ncursesw) and the headless console
+// used by the tests. Everything above this file sees only Console.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace q {
+
+inline constexpr int kRows = 25;
+inline constexpr int kCols = 80;
+
+// One character cell: a code page 437 character and a DOS attribute byte
+// (bits 0-3 foreground, 4-6 background, 7 blink).
+struct Cell {
+  uint8_t ch = ' ';
+  uint8_t attr = 7;
+  bool operator==(const Cell&) const = default;
+};
+
+// Row r (1-25), column c (1-80) is cells[(r - 1) * 80 + (c - 1)].
+using CellGrid = std::array<Cell, kRows * kCols>;
+
+enum class CursorShape { Hidden, Line, Block };
+
+// What the screen shows: the cells, the cursor, and the mouse pointer (drawn by
+// the backend as the cell under it with both colours inverted when visible).
+struct Frame {
+  const CellGrid* cells = nullptr;
+  int cursorRow = 1;
+  int cursorCol = 1;
+  CursorShape cursor = CursorShape::Hidden;
+  bool pointerVisible = false;
+  int pointerRow = 1;
+  int pointerCol = 1;
+};
+
+// Mouse position in virtual coordinates (8 units per cell: column = x / 8 + 1,
+// row = y / 8 + 1) and the buttons held down.
+struct MouseState {
+  int x = 0;
+  int y = 0;
+  bool left = false;
+  bool right = false;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Makes the frame visible. Called by the toolkit before every pause, tone
+  // and key read when something changed.
+  virtual void Present(const Frame& frame) = 0;
+
+  // The next key code ("" when none, one character, or "\0" + scan code).
+  // Returns at once when a key is waiting; otherwise waits at most until the
+  // current timer tick ends and returns "".
+  virtual std::string ReadKey() = 0;
+  // Drops every key typed so far, including what the terminal already sent.
+  virtual void DiscardKeys() = 0;
+
+  // Whether a mouse is there (a mouse reset).
+  virtual bool MouseAvailable() = 0;
+  // Pointer position and buttons. A press that was released again before
+  // this call (a quick click) is still reported as down once.
+  virtual MouseState Mouse() = 0;
+  virtual void MoveMouse(int x, int y) = 0;
+
+  // A monotonic clock in microseconds from the console's start.
+  virtual int64_t NowMicros() = 0;
+  // Waits until NowMicros() reaches the given value (the headless console
+  // jumps there at once). Keys arriving meanwhile wait in the buffer.
+  virtual void WaitUntil(int64_t micros) = 0;
+  // Time of day and the date the program believes ("MM-DD-YYYY").
+  virtual double SecondsSinceMidnight() = 0;
+  virtual std::string SystemDate() = 0;
+
+  // Speaker: a tone on, off, and the terminal bell.
+  virtual void SoundOn(int hz) = 0;
+  virtual void SoundOff() = 0;
+  virtual void Bell() = 0;
+
+  // Printer: ready test (sends nothing), and output of code page 437 bytes.
+  // A form feed ends a print job. Returns false on a printer error.
+  virtual bool PrinterReady() = 0;
+  virtual bool PrinterWrite(std::string_view cp437) = 0;
+};
+
+// The system timer: 1193182 / 65536 ticks per second.
+inline constexpr double kTicksPerSecond = 1193182.0 / 65536.0;
+
+inline int64_t TickOf(int64_t micros) {
+  return static_cast<int64_t>(static_cast<double>(micros) * kTicksPerSecond / 1e6);
+}
+inline int64_t TickStartMicros(int64_t tick) {
+  // The first microsecond that belongs to the tick.
+  auto us = static_cast<int64_t>(static_cast<double>(tick) * 1e6 / kTicksPerSecond);
+  while (TickOf(us) < tick) ++us;
+  while (us > 0 && TickOf(us - 1) >= tick) --us;
+  return us;
+}
+
+}  // namespace q

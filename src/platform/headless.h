@@ -1,0 +1,131 @@
+// The headless console: an in-memory screen, a script of keys and mouse
+// events, a virtual clock that every wait advances at once, an injectable date
+// and time, a captured printer and a record of every tone.
+//
+// Script events are taken in order, one per ReadKey call: a key is returned, a
+// mouse event changes the mouse state and ReadKey returns "" (so the next
+// PollMouse sees it). An event scripted "at" a tick is held back until the
+// virtual clock reaches that tick. When ReadKey finds nothing due and the
+// script holds no later event, the run ends with HeadlessExhausted, whose
+// message shows the screen it was on.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace q {
+
+struct HeadlessExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class HeadlessConsole : public Console {
+ public:
+  struct Tone {
+    int hz;
+    int64_t startMicros;
+    int64_t micros;  // how long it sounded
+  };
+  struct Snapshot {
+    int64_t tick;  // the tick at which the pause began
+    CellGrid cells;
+  };
+
+  HeadlessConsole();
+
+  // ---- the script -------------------------------------------------------
+  // Each byte is one ordinary key ("\r" Enter, "\x1b" Esc, "\t" Tab, "\b").
+  HeadlessConsole& Type(std::string_view keys);
+  // One key code, such as kF10 or kUp ("\0" followed by the scan code).
+  HeadlessConsole& Key(const std::string& code);
+  // A key that becomes available once the virtual clock reaches `tick`.
+  HeadlessConsole& KeyAt(int64_t tick, const std::string& code);
+  // A click at a cell (row 1-25, column 1-80): press, then release.
+  // button 1 is the left, 2 the right button.
+  HeadlessConsole& Click(int row, int col, int button = 1);
+  HeadlessConsole& Press(int row, int col, int button = 1);
+  HeadlessConsole& Release();
+  HeadlessConsole& MoveTo(int row, int col);
+  // The printer's ready state from a given tick on.
+  HeadlessConsole& PrinterReadyAt(int64_t tick, bool ready);
+  // No more events: a test can ask whether the script was used up.
+  bool ScriptDone() const { return script_.empty(); }
+
+  // ---- the world --------------------------------------------------------
+  void SetMousePresent(bool present) { mousePresent_ = present; }
+  void SetDate(std::string mmddyyyy) { date_ = std::move(mmddyyyy); }
+  void SetTimeOfDay(double secondsSinceMidnight) { timeOfDayStart_ = secondsSinceMidnight; }
+  void SetPrinterReady(bool ready) { printerReady_ = ready; }
+  // The printer fails after accepting this many more bytes (-1: never).
+  void SetPrinterFailAfter(long bytes) { printerFailAfter_ = bytes; }
+
+  // ---- what happened ------------------------------------------------------
+  // The screen as last presented.
+  const CellGrid& Cells() const { return cells_; }
+  const Frame& LastFrame() const { return frame_; }
+  // UTF-8 text of row (1-25), of `len` cells from a column, and one attribute.
+  std::string Row(int row) const;
+  std::string Text(int row, int col, int len) const;
+  uint8_t Attr(int row, int col) const;
+  // The whole screen as 25 lines of UTF-8 text (for failure messages).
+  std::string Dump() const;
+  const std::vector<Tone>& Tones() const { return tones_; }
+  int Bells() const { return bells_; }
+  // The screen as presented at the start of every wait (each Pause and each
+  // sounding tone), so a test can see a flash.
+  const std::vector<Snapshot>& PauseLog() const { return pauses_; }
+  // Everything sent to the printer, as code page 437 bytes.
+  const std::string& Printed() const { return printed_; }
+  int64_t Tick() const { return TickOf(now_); }
+
+  // ---- Console ------------------------------------------------------------
+  void Present(const Frame& frame) override;
+  std::string ReadKey() override;
+  void DiscardKeys() override;
+  bool MouseAvailable() override { return mousePresent_; }
+  MouseState Mouse() override { return mouse_; }
+  void MoveMouse(int x, int y) override;
+  int64_t NowMicros() override { return now_; }
+  void WaitUntil(int64_t micros) override;
+  double SecondsSinceMidnight() override;
+  std::string SystemDate() override { return date_; }
+  void SoundOn(int hz) override;
+  void SoundOff() override;
+  void Bell() override { ++bells_; }
+  bool PrinterReady() override;
+  bool PrinterWrite(std::string_view cp437) override;
+
+ private:
+  struct Event {
+    enum Kind { KeyEvent, MouseEvent, PrinterEvent } kind;
+    int64_t tick = -1;  // -1: due at once
+    std::string key;
+    MouseState mouse;
+    bool ready = false;
+  };
+  void ApplyDuePrinterEvents();
+
+  std::deque<Event> script_;
+  MouseState mouse_;
+  bool mousePresent_ = true;
+  std::string date_ = "09-05-1993";
+  double timeOfDayStart_ = 12 * 3600.0;
+  bool printerReady_ = false;
+  long printerFailAfter_ = -1;
+  std::string printed_;
+  int64_t now_ = 0;
+  CellGrid cells_{};
+  Frame frame_{};
+  std::vector<Tone> tones_;
+  int soundHz_ = 0;
+  int64_t soundStart_ = 0;
+  int bells_ = 0;
+  std::vector<Snapshot> pauses_;
+};
+
+}  // namespace q

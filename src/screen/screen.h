@@ -1,0 +1,188 @@
+// The text-screen toolkit: the 80 x 25 buffer of code page 437 cells, the
+// print colours and cursor, keys, pauses and the on-screen clock, the mouse
+// and its hot zones, the shared cell buffer, the printer and disk probes.
+//
+// Every operation is a free function over `Screen`, the toolkit's state.
+// Screen texts are UTF-8 in the source; they become code page 437 cells here.
+// Rows are 1-25, columns 1-80; rectangles are top, left, bottom, right,
+// inclusive. Nothing is ever drawn outside the screen: coordinates outside it
+// are clipped.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace q {
+
+// ---- key codes ------------------------------------------------------------
+inline const std::string kEnter = "\r";
+inline const std::string kEsc = "\x1b";
+inline const std::string kTab = "\t";
+inline const std::string kBackspace = "\b";
+inline std::string ExtKey(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+inline const std::string kF1 = ExtKey(59);
+inline const std::string kF2 = ExtKey(60);
+inline const std::string kF3 = ExtKey(61);
+inline const std::string kF4 = ExtKey(62);
+inline const std::string kF10 = ExtKey(68);
+inline const std::string kUp = ExtKey(72);
+inline const std::string kDown = ExtKey(80);
+
+// The way a run ends: QuitProgram and AbortProgram throw it, RunProgram
+// catches it and returns the code. Never used for refused input.
+struct ProgramExit {
+  int code;
+};
+
+// ---- hot zones --------------------------------------------------------------
+struct Zone {
+  int16_t top, left, bottom, right, code;
+};
+enum class Slot { Screen = 0, Dialog = 1, Grid = 2 };
+
+// ---- toolkit state ----------------------------------------------------------
+struct ClockState {
+  bool on = false;
+  int row = 23, col = 68, attr = 15;
+  int hours = 0, minutes = 0, seconds = 0;
+  int64_t nextTick = 0;  // tick of the next redraw
+};
+
+struct MusicState {
+  int tempo = 120, length = 4, octave = 4, articulation = 7;
+};
+
+struct Screen {
+  explicit Screen(Console& c) : console(c) {}
+  Console& console;
+
+  CellGrid cells{};                 // all blanks in attribute 7 at start
+  int fg = 7, bg = 0;               // print colours
+  int row = 1, col = 1;             // cursor
+  bool cursorVisible = false;
+  bool dirty = true;                // cells changed since the last Present
+
+  bool mousePresent = false;        // set by MouseReset
+  int pointerCount = -1;            // 0 visible, below 0 hidden
+  int pointerFg = -1, pointerBg = -1;
+  std::array<std::vector<Zone>, 3> zones;     // by Slot
+  std::array<Cell, 372> cellBuffer{};         // the shared cell buffer
+
+  ClockState clock;
+  MusicState music;
+  std::deque<std::string> stuffed;  // stuffed keys, read before the console's
+  bool printScreenKeyOn = true;
+  bool quitRequest = false;
+  std::string commandTail;          // set by the caller from the command line
+  std::string folder = ".";         // the current directory ("C:")
+};
+
+// ---- cells, for screens and tests ---------------------------------------
+Cell& CellAt(Screen& s, int row, int col);
+const Cell& CellAt(const Screen& s, int row, int col);
+// UTF-8 text of `len` cells from (row, col).
+std::string TextAt(const Screen& s, int row, int col, int len);
+uint8_t AttrAt(const Screen& s, int row, int col);
+// Makes pending changes visible (the toolkit does this itself before every
+// pause, tone and key read).
+void Present(Screen& s);
+
+// ---- screen output ----------------------------------------------------------
+void ClearScreen(Screen& s);
+void SetColours(Screen& s, int fg, int bg);
+// visible: -1 leaves the cursor's visibility, 0 hides, 1 shows it.
+void MoveCursor(Screen& s, int row, int col, int visible = -1);
+int CursorColumn(const Screen& s);
+int CursorRow(const Screen& s);
+// Character 29 moves the cursor one column left. A line end goes to column 1
+// of the next row; on row 24 it scrolls rows 1-24 up.
+void PrintText(Screen& s, std::string_view text, bool lineEnd = false);
+void PrintNumber(Screen& s, double value, bool lineEnd = false);
+void PrintNumber(Screen& s, int value, bool lineEnd = false);
+void PrintFormatted(Screen& s, std::string_view pattern, double value, bool lineEnd = false);
+void PrintTab(Screen& s, int col);
+void PrintBlanks(Screen& s, int count);
+void WriteAttr(Screen& s, std::string_view text, int attr);  // 255: characters only
+void DrawBox(Screen& s, int top, int left, int bottom, int right, int style, int attr);
+void FillBox(Screen& s, int top, int left, int bottom, int right, int attr);
+void Recolour(Screen& s, int top, int left, int bottom, int right, int attr);
+void SaveBox(Screen& s, int top, int left, int bottom, int right, int firstCell);
+void RestoreBox(Screen& s, int top, int left, int bottom, int right, int firstCell);
+
+// ---- keyboard and time --------------------------------------------------
+// Presents pending changes, redraws the clock when due, and returns the next
+// key code or "" (stuffed keys come first).
+std::string ReadKey(Screen& s);
+void FlushKeys(Screen& s);
+void StuffKeys(Screen& s, std::string_view bytes);
+void Pause(Screen& s, int ticks);
+int64_t Ticks(Screen& s);
+float SecondsSinceMidnight(Screen& s);
+std::string SystemDate(Screen& s);
+std::string CommandTail(const Screen& s);
+void Clock(Screen& s, int row, int col, int attr, int on);
+void PrintScreenKey(Screen& s, bool enable);
+
+// ---- mouse ----------------------------------------------------------------
+int MouseReset(Screen& s);
+void ShowPointer(Screen& s);
+void HidePointer(Screen& s);
+void MovePointer(Screen& s, int x, int y);
+void PointerShape(Screen& s, int fg, int bg);
+// Fills the slot with the first `count` records of the table, then ShowPointer.
+void LoadZones(Screen& s, Slot slot, const Zone* table, int count);
+void LoadZones(Screen& s, Slot slot, const std::vector<Zone>& table);
+// Puts a list in a slot without touching the pointer.
+void SetZones(Screen& s, Slot slot, std::vector<Zone> list);
+std::vector<Zone>& Zones(Screen& s, Slot slot);
+void PollMouse(Screen& s, Slot slot, int count, int& row, int& col, int& button, int& code);
+void FlashZone(Screen& s, Slot slot, int zone, int pressedAttr, int normalAttr, int ticks);
+
+// ---- printer and disk -----------------------------------------------------
+int PrinterReady(Screen& s, int port);
+void PrintScreen(Screen& s, int& port);
+// The print operations directed to the printer; false on a printer error.
+bool PrinterText(Screen& s, std::string_view text, bool lineEnd = false);
+int FileExists(Screen& s, std::string_view name);
+int CurrentDrive(Screen& s);
+int DriveWritable(Screen& s, std::string_view drive);
+
+// ---- number text ------------------------------------------------------------
+std::string NumberText(int value);
+std::string NumberText(double value);   // single precision, 7 digits
+std::string FormatPicture(std::string_view pattern, double value);
+
+// ---- sound ----------------------------------------------------------------
+void Tone(Screen& s, int hz, int ticks);
+void Effect(Screen& s, int number);
+void PlayMusic(Screen& s, std::string_view music);
+
+// ---- dialogs ----------------------------------------------------------------
+// answer: -1 yes, 0 no. F10 raises s.quitRequest and returns.
+void AskYesNo(Screen& s, int& answer);
+// result 1: go ahead and print; 0: cancelled.
+void WaitForPrinter(Screen& s, int& result, int rowOffset);
+// A write of a data file failed: clock off, a message naming the file and the
+// reason, a key, then AbortProgram (exit status 1). Never returns.
+[[noreturn]] void ReportWriteFailure(Screen& s, std::string_view file, std::string_view reason);
+
+// ---- numeric entry --------------------------------------------------------
+void ShowKeypad(Screen& s);
+// limit is set to -1 when the user pressed F10.
+void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int row,
+                  int columnOffset, float fg, int bg, int isSigned);
+
+// ---- the ways out ---------------------------------------------------------
+// Clock off, print-screen key on, pointer hidden, colours white on black,
+// cursor to row 24 column 1, the last screen presented; then ProgramExit
+// with 0 (QuitProgram) or 1 (AbortProgram).
+[[noreturn]] void QuitProgram(Screen& s);
+[[noreturn]] void AbortProgram(Screen& s);
+
+}  // namespace q

@@ -1,0 +1,2 @@
+// Prints a data file record by record.
+int main() { return 0; }

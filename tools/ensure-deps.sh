@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Makes sure the Debian packages a step needs are installed: installs them
+# with apt-get when run as root, otherwise stops with the command to run.
+#   tools/ensure-deps.sh build|test|bench
+set -euo pipefail
+
+build=(cmake g++ make pkg-config libncurses-dev libgtest-dev)
+test=("${build[@]}" tmux python3 python3-pyte)
+bench=("${test[@]}" dialog)
+
+case "${1:-build}" in
+  build) wanted=("${build[@]}") ;;
+  test) wanted=("${test[@]}") ;;
+  bench) wanted=("${bench[@]}") ;;
+  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "QUENTARO needs these packages: ${missing[*]}" >&2
+  echo "Install them with:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
