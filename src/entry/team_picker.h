@@ -1,0 +1,19 @@
+// The team picker: all 28 teams as a grid of seven rows of four.
+#pragma once
+
+#include <vector>
+
+#include "shell/program.h"
+
+namespace q {
+
+enum class PickContext { Statistics, FirstPick, SecondPick, AfterBoth };
+
+// The two constant team-grid zone lists, for start rows 6 and 4 (29 records).
+const std::vector<Zone>& TeamGridZones(int startRow);
+// Draws the grid from start row R; R comes back increased by 12.
+void DrawTeamGrid(Program& p, int& startRow);
+// The chosen team 1-28; F10 runs QuitProgram and never returns.
+int PickTeam(Program& p, int startRow, PickContext context);
+
+}  // namespace q

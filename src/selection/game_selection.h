@@ -1,0 +1,12 @@
+// The Game Selection Section.
+#pragma once
+
+#include "shell/program.h"
+
+namespace q {
+
+// Returns when the user leaves at the introduction (back to the main menu);
+// otherwise the run ends in the plays summary or through F10.
+void RunGameSelection(Program& p);
+
+}  // namespace q

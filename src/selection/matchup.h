@@ -1,0 +1,14 @@
+// The matchup screen shared by both game sections.
+#pragma once
+
+#include "shell/program.h"
+
+namespace q {
+
+void DrawGameBanner(Program& p, int gameNumber);
+void DrawMatchupBoxes(Program& p);
+// The visiting team's name centred on column 22, the home team's in capitals
+// on column 57, row 22.
+void ShowMatchupTeam(Program& p, int team, bool homeSide);
+
+}  // namespace q
