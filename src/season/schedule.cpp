@@ -1,0 +1,140 @@
+#include "season/schedule.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/basic.h"
+#include "season/calendar.h"
+#include "season/file_image.h"
+#include "season/football_file.h"
+
+namespace q {
+
+namespace {
+
+constexpr size_t kScheduleBytes = 2820;
+constexpr size_t kPreviousBytes = 2830;
+constexpr int kRegularWeeks = 18;
+
+// Games of weeks 1 to week - 1.
+int GamesBeforeWeek(int week) {
+  int sum = 0;
+  for (int i = 1; i < week; ++i) sum += GamesInWeek(i);
+  return sum;
+}
+
+float SingleAt(const std::vector<uint8_t>& bytes, size_t offset) {
+  uint8_t b[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < 4; ++i)
+    if (offset + i < bytes.size()) b[i] = bytes[offset + i];
+  return MbfToSingle(b);
+}
+
+// The 1992 season's games by week, as last game numbers of weeks 1-21.
+constexpr std::array<int, 22> kLastGameOfWeek1992 = {
+    0,   13,  27,  41,  52,  64,  75,  88,  100, 112, 126,
+    140, 154, 168, 182, 196, 210, 224, 228, 232, 234, 235};
+
+std::vector<uint8_t> PreviousImage(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileImage(path, bytes, nullptr, kPreviousBytes)) bytes.clear();
+  return bytes;
+}
+
+}  // namespace
+
+// ---- SCHEDULE.93 --------------------------------------------------------
+
+bool OpenScheduleFile(ScheduleFile& f, const std::string& path) {
+  f.open = ReadFileImage(path, f.bytes, nullptr, kScheduleBytes);
+  if (!f.open) f.bytes.clear();
+  return f.open;
+}
+
+std::array<float, 22> ReadWeekDates(const ScheduleFile& f) {
+  std::array<float, 22> out{};
+  for (size_t k = 0; k < out.size(); ++k) out[k] = SingleAt(f.bytes, 6 * k);
+  return out;
+}
+
+ScheduleGame ReadScheduleGame(const ScheduleFile& f, int week, int game) {
+  ScheduleGame g;
+  if (week < 1 || week > kRegularWeeks || game < 1 || game > GamesInWeek(week)) return g;
+  int record = GamesBeforeWeek(week) + game + 11;
+  size_t at = 12 * static_cast<size_t>(record - 1);
+  g.visitor = ReadInt16(f.bytes, at);
+  g.home = ReadInt16(f.bytes, at + 2);
+  g.visitorPlayed = ReadInt16(f.bytes, at + 4);
+  g.homePlayed = ReadInt16(f.bytes, at + 6);
+  return g;
+}
+
+std::optional<ScheduleGame> FindHomeGame(const ScheduleFile& f, int week, int team) {
+  for (int g = 1; g <= GamesInWeek(week) && week <= kRegularWeeks; ++g) {
+    ScheduleGame game = ReadScheduleGame(f, week, g);
+    if (game.home == team) return game;
+  }
+  return std::nullopt;
+}
+
+std::optional<TeamGame> FindTeamGame(const ScheduleFile& f, int week, int team) {
+  for (int g = 1; g <= GamesInWeek(week) && week <= kRegularWeeks; ++g) {
+    ScheduleGame game = ReadScheduleGame(f, week, g);
+    if (game.visitor == team || game.home == team) return TeamGame{g, game};
+  }
+  return std::nullopt;
+}
+
+float MondayDate(float sunday) {
+  // The day after on the YYMMDD number; the season's one month end that a
+  // Monday night falls across is 31 October 1993.
+  int32_t monday = Clng(sunday) + 1;
+  if (monday == 931032) monday = 931101;
+  return static_cast<float>(monday);
+}
+
+std::string DateText(float yymmdd) {
+  int32_t n = Clng(yymmdd);
+  if (n < 0) n = 0;
+  n %= 1000000;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", (n / 100) % 100, n % 100, n / 10000);
+  return text;
+}
+
+// ---- 1992STAT.DAT ---------------------------------------------------------
+
+std::array<int16_t, 6> ReadTeamTotals(const std::string& path, int team) {
+  std::array<int16_t, 6> out{};
+  if (team < 1 || team > kTeams) return out;
+  std::vector<uint8_t> bytes = PreviousImage(path);
+  size_t at = 12 * static_cast<size_t>(team - 1);
+  for (size_t i = 0; i < 6; ++i) out[i] = ReadInt16(bytes, at + 2 * i);
+  return out;
+}
+
+PreviousSeason ReadPreviousSeason(const std::string& path) {
+  PreviousSeason s;
+  std::vector<uint8_t> bytes = PreviousImage(path);
+  for (size_t w = 1; w <= 21; ++w)
+    s.weekDate[w] = Clng(SingleAt(bytes, 6 * (w + 56 - 1)));
+  for (size_t g = 1; g <= 235; ++g) {
+    size_t at = 10 * (g + 48 - 1);
+    PreviousGame& p = s.games[g];
+    p.visitor = ReadInt16(bytes, at);
+    p.home = ReadInt16(bytes, at + 2);
+    p.visitorScore = ReadInt16(bytes, at + 4);
+    p.homeScore = ReadInt16(bytes, at + 6);
+    p.homeSpreadTenths = ReadInt16(bytes, at + 8);
+  }
+  return s;
+}
+
+int WeekOfGame(int game) {
+  if (game < 1 || game > 235) return 0;
+  for (int w = 1; w <= 21; ++w)
+    if (game <= kLastGameOfWeek1992[static_cast<size_t>(w)]) return w;
+  return 0;
+}
+
+}  // namespace q
