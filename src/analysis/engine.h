@@ -1,0 +1,66 @@
+// The prediction engine: from the two teams' season statistics, the spread
+// and the home-field advantage to the predicted scores, the under/over
+// figure and the pick against the spread. Pure rules: no screen, no file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace q {
+
+// A team's six season totals, in the order of its team record.
+struct TeamStats {
+  float ryf = 0;  // rushing yards gained
+  float pyf = 0;  // passing yards gained
+  float rya = 0;  // rushing yards allowed
+  float pya = 0;  // passing yards allowed
+  float ptf = 0;  // points scored
+  float pta = 0;  // points allowed
+
+  float Tyf() const { return ryf + pyf; }
+  float Tya() const { return rya + pya; }
+};
+
+TeamStats StatsFrom(const std::array<float, 6>& record);
+// Adds a previous-season totals record, element by element.
+void AddPreviousSeason(TeamStats& t, const std::array<int16_t, 6>& totals);
+
+// Pooled game count: both teams' games played plus the previous season's.
+int PooledGames(int visitorPlayed, int homePlayed, int previousGames);
+
+inline constexpr int kNoPlay = 1;
+inline constexpr int kHomePick = 4;
+inline constexpr int kVisitorPick = 7;
+
+struct Prediction {
+  bool noGames = false;  // N = 0: nothing could be worked out
+  float yv = 0, yh = 0;  // expected total yards
+  int sv = 0, sh = 0, d1 = 0;     // "Points/Yard"
+  float rv = 0, rh = 0;           // strength ratios
+  int sv2 = 0, sh2 = 0, d2 = 0;   // "Sum/Averages"
+  int rawTotal = 0;               // under/over before the pull towards 38
+  int u = 0;                      // under/over as shown
+};
+
+// The pull of low totals half way towards 38.
+int UnderOver(int rawTotal);
+
+Prediction Predict(const TeamStats& visitor, const TeamStats& home, int n, int hfa);
+
+// 7 visitor, 4 home, 1 no play; both methods must agree strictly with the
+// spread margin m (the points the home team is expected to win by).
+int PickBase(const Prediction& pr, float m);
+
+// The picked team's spread: m for a visitor pick, the home spread otherwise
+// (a zero spread never turns into a negative zero).
+float PickedSpread(int pickBase, float homeSpread);
+// A stored pick_spread turned back into the home team's spread.
+float HomeSpreadOf(float pickSpread, int pickBetCode);
+// Bet offset of a pick_bet_code: 0 none, 1 home team, 2 visiting team.
+int BetOffsetOf(int pickBetCode);
+
+// A typed spread is taken when it is at most 21.5 points either way and a
+// whole number or a whole number and a half.
+bool SpreadAccepted(float s);
+
+}  // namespace q
