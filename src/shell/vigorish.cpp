@@ -1,0 +1,119 @@
+#include "shell/vigorish.h"
+
+#include <cmath>
+
+#include "common/basic.h"
+
+namespace q {
+
+namespace {
+
+// The "  OK  " and "Change" buttons.
+const Zone kVigorishZones[2] = {{16, 56, 16, 63, 1}, {16, 68, 16, 75, 2}};
+
+void DrawVigorishScreen(Screen& s) {
+  HidePointer(s);
+  SetColours(s, 7, 0);
+  ClearScreen(s);
+  MoveCursor(s, 10, 20, 0);
+  PrintText(s, " Enter Vigorish % :     0", true);
+  DrawBox(s, 9, 40, 11, 47, 1, 7);
+  MoveCursor(s, 24, 24);
+  WriteAttr(s, "Use (Tab) To Change  0% / 10%", 2);
+  MoveCursor(s, 25, 24);
+  WriteAttr(s, "      ( ◄─┘ ) To Select", 2);
+
+  DrawBox(s, 13, 2, 21, 47, 1, 112);
+  FillBox(s, 14, 3, 20, 46, 112);
+  const char* help[7] = {"Vigorish: Professional Oddsmakers who take",
+                         "bets in Las Vegas charge a 10% Vigorish",
+                         "(or Fee) for losing bets.  [Ex. Bet $11 To",
+                         "Win $10]  If you want QUENTARO",
+                         "to track bets with Oddsmakers, enter 10%.",
+                         "If your bets are with friends, enter 0%.",
+                         "MORE: See QUENTAR5.DOC file - Page 5."};
+  for (int i = 0; i < 7; ++i) {
+    MoveCursor(s, 14 + i, 4);
+    WriteAttr(s, help[i], 112);
+  }
+}
+
+void DrawButtons(Screen& s) {
+  LoadZones(s, Slot::Screen, kVigorishZones, 2);
+  HidePointer(s);
+  DrawBox(s, 14, 53, 18, 78, 2, 112);
+  FillBox(s, 15, 54, 17, 77, 112);
+  MoveCursor(s, 16, 57);
+  WriteAttr(s, "  OK  ", 112);
+  DrawBox(s, 15, 55, 17, 64, 1, 112);
+  MoveCursor(s, 16, 69);
+  WriteAttr(s, "Change", 112);
+  DrawBox(s, 15, 67, 17, 76, 1, 112);
+  ShowPointer(s);
+}
+
+// The vigorish in percent, 0 or 10, as the user confirmed it.
+float AskVigorish(Program& p) {
+  Screen& s = p.screen;
+  DrawVigorishScreen(s);
+  // Open on the vigorish stored with the last slate.
+  if (p.week.storedVigorish == 0.1f) StuffKeys(s, kTab);
+  if (s.mousePresent) DrawButtons(s);
+
+  float percent = 0;
+  for (;;) {
+    std::string key = ReadKey(s);
+    if (s.mousePresent) {
+      int row = 0, col = 0, button = 0, code = 0;
+      PollMouse(s, Slot::Screen, 2, row, col, button, code);
+      if (code == 1 || code == 2) {
+        key = code == 1 ? kEnter : kTab;
+        FlashZone(s, Slot::Screen, code, 7, 112, 5);
+      }
+    }
+    if (key.empty()) continue;
+    if (key == kF10) {
+      s.quitRequest = true;
+      QuitProgram(s);
+    }
+    if (key == kEnter) return percent;
+    if (key == kTab) {
+      percent = std::fabs(percent - 10);
+      MoveCursor(s, 10, 43);
+      PrintText(s, Right(NumberText(static_cast<double>(percent)), 2), true);
+    } else {
+      Effect(s, 6);
+    }
+  }
+}
+
+}  // namespace
+
+void SeasonQuestions(Program& p) {
+  Screen& s = p.screen;
+  float percent = AskVigorish(p);
+  p.week.chosenVigorish = percent / 100;
+  if (p.calendar.currentWeek == 1 && p.week.chosenVigorish == 0) p.week.storedVigorish = 0;
+  if (p.calendar.currentWeek >= 19) return;
+
+  HidePointer(s);
+  FillBox(s, 9, 2, 21, 78, 0);
+  SetColours(s, 7, 0);
+  MoveCursor(s, 8, 36);
+  PrintText(s, "Include", true);
+  MoveCursor(s, 11, 32);
+  PrintText(s, "Previous Year's", true);
+  MoveCursor(s, 14, 37);
+  PrintText(s, "Data ?");
+  if (p.calendar.currentWeek >= 6) StuffKeys(s, kUp);
+  ShowPointer(s);
+  int answer = -1;
+  AskYesNo(s, answer);
+  if (s.quitRequest) QuitProgram(s);
+  if (answer != 0) {
+    p.week.previousSeasonFlag = 1;
+    p.week.previousSeasonGames = 30;
+  }
+}
+
+}  // namespace q

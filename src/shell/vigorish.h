@@ -1,0 +1,13 @@
+// The season questions of start-up: the vigorish on losing bets and, in the
+// regular season, whether last season's statistics count.
+#pragma once
+
+#include "shell/program.h"
+
+namespace q {
+
+// Sets p.week.chosenVigorish (and may reset storedVigorish in week 1), then
+// in weeks 1-18 the previous-season flag and game count. F10 ends the run.
+void SeasonQuestions(Program& p);
+
+}  // namespace q

@@ -1,0 +1,162 @@
+#include "shell/week_select.h"
+
+#include "common/basic.h"
+#include "season/schedule.h"
+
+namespace q {
+
+namespace {
+
+// The arrow buttons and the week number in the table.
+const Zone kWeekZones[3] = {{9, 54, 9, 56, -1}, {11, 54, 11, 56, -1}, {11, 29, 11, 36, -1}};
+
+bool DayAfter(const Calendar& c, int week) {
+  float today = WeekDate(c, 23);
+  return today == WeekDate(c, week) + 1 || today == 931101;
+}
+
+void DrawSelection(Screen& s, const Calendar& c, bool monday) {
+  FillBox(s, 1, 1, 24, 80, 0);
+  SetColours(s, 7, 0);
+  MoveCursor(s, 5, 20);
+  PrintText(s, "Please Enter ");
+  if (monday) {
+    MoveCursor(s, 11, 20);
+    WriteAttr(s, "Monday", 143);
+    MoveCursor(s, 5, 33);
+    PrintText(s, "Last");
+  } else {
+    PrintText(s, "This");
+  }
+  PrintText(s, " Sunday's Week Number", true);
+
+  SetColours(s, 7, 4);
+  const char* table[5] = {"╔════════╤══════════╗", "║ Week # │   Date   ║", "╟────────┼──────────╢",
+                          "║        │          ║", "╚════════╧══════════╝"};
+  for (int i = 0; i < 5; ++i) {
+    MoveCursor(s, 8 + i, 28);
+    PrintText(s, table[i], true);
+  }
+  SetColours(s, 7, 0);
+
+  DrawBox(s, 20, 25, 23, 51, 1, 23);
+  MoveCursor(s, 21, 26);
+  WriteAttr(s, " ↑ ↓ Changes Week Number ", 23);
+  MoveCursor(s, 22, 26);
+  WriteAttr(s, " ◄─┘ Selects             ", 23);
+
+  DrawBox(s, 21, 55, 23, 78, 1, 23);
+  MoveCursor(s, 22, 56);
+  WriteAttr(s, " Last Week Run Was " + Right(NumberText(c.lastWeekRun), 2) + " ", 23);
+}
+
+void DrawArrowButtons(Screen& s) {
+  DrawBox(s, 8, 53, 12, 57, 2, 112);
+  MoveCursor(s, 9, 54);
+  WriteAttr(s, " ↑ ", 112);
+  MoveCursor(s, 10, 53);
+  WriteAttr(s, "╟───╢", 112);
+  MoveCursor(s, 11, 54);
+  WriteAttr(s, " ↓ ", 112);
+}
+
+// The loop of the selection screen; returns the week the user settled on.
+int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
+  for (;;) {
+    MoveCursor(s, 11, 32, 0);
+    WriteAttr(s, Right(NumberText(week), 2), 71);
+    MoveCursor(s, 11, 39);
+    WriteAttr(s, WeekDateText(c, week), 71);
+    if (s.mousePresent) {
+      LoadZones(s, Slot::Dialog, kWeekZones, 3);
+      HidePointer(s);
+      DrawArrowButtons(s);
+      ShowPointer(s);
+    }
+
+    std::string key;
+    while (key.empty()) {
+      key = ReadKey(s);
+      if (!s.mousePresent) continue;
+      int row = 0, col = 0, button = 0, code = 0;
+      PollMouse(s, Slot::Dialog, 3, row, col, button, code);
+      if (code < 1 || code > 3) continue;
+      key = code == 1 ? kUp : code == 2 ? kDown : kEnter;
+      const Zone& z = kWeekZones[code - 1];
+      Recolour(s, z.top, z.left, z.bottom, z.right, 48);
+      Pause(s, 4);
+      Recolour(s, z.top, z.left, z.bottom, z.right, code == 3 ? 71 : 112);
+    }
+
+    if (key == kF10) QuitProgram(s);
+    if (key == kEnter) {
+      if (week >= c.lastWeekRun) return week;
+      Effect(s, 6);
+      Recolour(s, 21, 55, 23, 78, 112);
+      Pause(s, 5);
+      Recolour(s, 21, 55, 23, 78, 23);
+    } else if (key == kUp) {
+      if (week < highest) ++week;
+    } else if (key == kDown) {
+      if (week > 1) --week;
+    } else {
+      Effect(s, 6);
+    }
+  }
+}
+
+}  // namespace
+
+WeekProposal ProposeWeek(const Calendar& c) {
+  WeekProposal w;
+  float today = WeekDate(c, 23);
+  w.week = 23;
+  w.highest = 23;
+  for (int i = 1; i <= 22; ++i) {
+    if (WeekDate(c, i) >= today) {
+      w.week = i;
+      w.highest = 22;
+      break;
+    }
+  }
+  int p = w.week == 1 ? 2 : w.week;
+  if (DayAfter(c, p - 1)) {
+    w.monday = true;
+    if (w.week > 1) w.week -= 1;
+  }
+  return w;
+}
+
+std::string WeekDateText(const Calendar& c, int week) { return DateText(WeekDate(c, week)); }
+
+int SelectWeek(Program& p) {
+  Screen& s = p.screen;
+  const Calendar& c = p.calendar;
+  WeekProposal proposal = ProposeWeek(c);
+  int week = proposal.week;
+  DrawSelection(s, c, proposal.monday);
+  for (;;) {
+    week = ChooseWeek(s, c, week, proposal.highest);
+
+    HidePointer(s);
+    FillBox(s, 25, 1, 25, 80, 0);
+    FillBox(s, 20, 25, 23, 51, 0);
+    SetColours(s, 7, 0);
+    MoveCursor(s, 15, 19, 0);
+    PrintText(s, "The Correct Week Number Is VERY Important", true);
+    MoveCursor(s, 16, 23);
+    PrintText(s, "Is Week #");
+    PrintNumber(s, week);
+    PrintText(s, "(" + WeekDateText(c, week) + ") Correct ?");
+    ShowPointer(s);
+    int answer = -1;
+    AskYesNo(s, answer);
+    if (s.quitRequest) QuitProgram(s);
+    if (answer != 0) return week;
+    HidePointer(s);
+    FillBox(s, 25, 19, 25, 60, 0);
+    DrawSelection(s, c, proposal.monday);
+  }
+}
+
+}  // namespace q
