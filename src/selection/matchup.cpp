@@ -1,0 +1,41 @@
+// The matchup screen: the game banner at the top and the two name boxes at
+// the bottom, shared by both game sections.
+#include "selection/matchup.h"
+
+#include "common/basic.h"
+
+namespace q {
+
+void DrawGameBanner(Program& p, int gameNumber) {
+  Screen& s = p.screen;
+  DrawBox(s, 1, 17, 3, 59, 1, 6);
+  SetColours(s, 0, 7);
+  MoveCursor(s, 2, 19);
+  PrintText(s, " * * * *       GAME #");
+  PrintNumber(s, gameNumber);
+  PrintText(s, gameNumber < 10 ? "  " : " ");
+  PrintText(s, "     * * * * ", true);
+  SetColours(s, 3, 0);
+}
+
+void DrawMatchupBoxes(Program& p) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  DrawBox(s, 21, 13, 23, 31, 1, 6);
+  DrawBox(s, 21, 48, 23, 66, 1, 6);
+  FillBox(s, 22, 15, 22, 29, 112);
+  FillBox(s, 22, 50, 22, 64, 112);
+  SetColours(s, 3, 0);
+  MoveCursor(s, 23, 37);
+  PrintText(s, "- AT -", true);
+  ShowPointer(s);
+}
+
+void ShowMatchupTeam(Program& p, int team, bool homeSide) {
+  const std::string& name = TeamName(team);
+  const int half = static_cast<int>(name.size()) / 2;
+  MoveCursor(p.screen, 22, homeSide ? 57 - half : 22 - half);
+  WriteAttr(p.screen, homeSide ? UCase(name) : name, 112);
+}
+
+}  // namespace q
