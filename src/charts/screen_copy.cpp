@@ -1,0 +1,27 @@
+#include "screen/screen.h"
+
+#include "charts/screen_copy.h"
+
+namespace q {
+
+bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view message) {
+  int ready = 0;
+  WaitForPrinter(s, ready, 0);
+  if (ready == 0) return false;
+
+  for (int i = 0; i < 8; ++i) PrinterText(s, "", true);
+  HidePointer(s);
+  FillBox(s, 25, keysLeft, 25, keysRight, 0);
+  int port = 1;
+  PrintScreen(s, port);  // a printer error ends the copy early (port -1)
+  MoveCursor(s, 24, 47);
+  WriteAttr(s, message, 15);
+  PrinterText(s, "\f", true);
+  Pause(s, 36);
+  int right = 47 + static_cast<int>(message.size()) + 1;
+  FillBox(s, 24, 47, 24, right > 80 ? 80 : right, 0);
+  ShowPointer(s);
+  return true;
+}
+
+}  // namespace q

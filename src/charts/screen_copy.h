@@ -1,0 +1,19 @@
+// A chart's screen sent to the printer as one page.
+#pragma once
+
+#include <string_view>
+
+#include "screen/screen.h"
+
+namespace q {
+
+// Asks for the printer (the printer-not-ready dialog when it is not ready);
+// false when the user cancelled, and nothing is printed. Otherwise sends
+// eight empty lines, blanks row 25 from column `keysLeft` to `keysRight` (the
+// key line is not wanted on paper), copies the screen, shows `message` at
+// row 24 column 47, ends the page with a line holding a form feed, and after
+// two seconds removes the message. A printer error stops the copy; the page
+// is still ended and the program goes on. The caller redraws its keys.
+bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view message);
+
+}  // namespace q
