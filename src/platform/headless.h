@@ -43,6 +43,11 @@ class HeadlessConsole : public Console {
   HeadlessConsole& Type(std::string_view keys);
   // One key code, such as kF10 or kUp ("\0" followed by the scan code).
   HeadlessConsole& Key(const std::string& code);
+  // Keys typed ahead: already in the keyboard buffer, so a flush of the
+  // type-ahead (FlushKeys, StuffKeys) drops them while they are the next
+  // events. Keys given by Type and Key count as typed when the program reads
+  // them, and no flush drops them.
+  HeadlessConsole& TypeAhead(std::string_view keys);
   // A key that becomes available once the virtual clock reaches `tick`.
   HeadlessConsole& KeyAt(int64_t tick, const std::string& code);
   // A click at a cell (row 1-25, column 1-80): press, then release.
@@ -59,7 +64,10 @@ class HeadlessConsole : public Console {
   // ---- the world --------------------------------------------------------
   void SetMousePresent(bool present) { mousePresent_ = present; }
   void SetDate(std::string mmddyyyy) { date_ = std::move(mmddyyyy); }
-  void SetTimeOfDay(double secondsSinceMidnight) { timeOfDayStart_ = secondsSinceMidnight; }
+  // The time of day now; it then runs on with the virtual clock.
+  void SetTimeOfDay(double secondsSinceMidnight) {
+    timeOfDayStart_ = secondsSinceMidnight - static_cast<double>(now_) / 1e6;
+  }
   void SetPrinterReady(bool ready) { printerReady_ = ready; }
   // The printer fails after accepting this many more bytes (-1: never).
   void SetPrinterFailAfter(long bytes) { printerFailAfter_ = bytes; }
@@ -82,6 +90,9 @@ class HeadlessConsole : public Console {
   // Everything sent to the printer, as code page 437 bytes.
   const std::string& Printed() const { return printed_; }
   int64_t Tick() const { return TickOf(now_); }
+  // Forgets the tones, bells, pauses and printer output recorded so far, so a
+  // test can look at what one step did.
+  void ClearRecords();
 
   // ---- Console ------------------------------------------------------------
   void Present(const Frame& frame) override;
@@ -107,10 +118,14 @@ class HeadlessConsole : public Console {
     std::string key;
     MouseState mouse;
     bool ready = false;
+    bool ahead = false;  // typed ahead: a flush drops it
   };
   void ApplyDuePrinterEvents();
 
+  void Push(Event e);
+
   std::deque<Event> script_;
+  MouseState scripted_;  // the mouse as the script leaves it so far
   MouseState mouse_;
   bool mousePresent_ = true;
   std::string date_ = "09-05-1993";

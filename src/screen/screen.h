@@ -71,6 +71,7 @@ struct Screen {
   bool mousePresent = false;        // set by MouseReset
   int pointerCount = -1;            // 0 visible, below 0 hidden
   int pointerFg = -1, pointerBg = -1;
+  int pointerX = 320, pointerY = 96;          // where the pointer was last seen
   std::array<std::vector<Zone>, 3> zones;     // by Slot
   std::array<Cell, 372> cellBuffer{};         // the shared cell buffer
 
@@ -81,6 +82,7 @@ struct Screen {
   bool quitRequest = false;
   std::string commandTail;          // set by the caller from the command line
   std::string folder = ".";         // the current directory ("C:")
+  Cell offScreen;                   // what CellAt gives for a cell off the screen
 };
 
 // ---- cells, for screens and tests ---------------------------------------

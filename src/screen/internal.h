@@ -1,0 +1,29 @@
+// Helpers the toolkit's own files share; screens use screen.h only.
+#pragma once
+
+#include "screen/screen.h"
+
+namespace q::detail {
+
+inline bool OnScreen(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
+
+// Writes one cell when it is on the screen; attribute 255 keeps the colours.
+void PutCell(Screen& s, int row, int col, uint8_t ch, int attr);
+
+// The attribute of the print colours.
+uint8_t PrintAttr(const Screen& s);
+
+// Presents the frame when anything changed since the last time.
+void PresentIfChanged(Screen& s);
+
+// Redraws the on-screen clock when a redraw is due.
+void ServiceClock(Screen& s);
+
+// Waits until the tick count has changed n times, keeping the clock's
+// schedule (the body of Pause, also used while a tone sounds).
+void WaitTicks(Screen& s, int ticks);
+
+// Length of one timer tick in microseconds.
+inline constexpr double kTickMicros = 1e6 / kTicksPerSecond;
+
+}  // namespace q::detail
