@@ -1,11 +1,353 @@
-// Interim: the analysis screen is being built; refused with the error beep.
+// The analysis of one game: the statistics, the engine's questions, the
+// analysis screen with its one-key menu, Run Again and Next Game.
+#include <array>
+#include <cmath>
+
 #include "analysis/analysis.h"
+#include "analysis/game.h"
+#include "common/basic.h"
+#include "season/football_file.h"
+#include "season/schedule.h"
+#include "selection/matchup.h"
 
 namespace q {
 
+namespace {
+
+struct MenuEntry {
+  int col;
+  const char* label;
+  const char* caption;
+};
+constexpr std::array<MenuEntry, 6> kMenu = {{{3, " B ", " Bet "},
+                                             {13, " H ", " History "},
+                                             {27, " N ", " Next Game "},
+                                             {43, " P ", " Print "},
+                                             {55, " R ", " Run Again "},
+                                             {71, "F10", " Quit "}}};
+constexpr Zone kMenuZones[6] = {{25, 3, 25, 5, 66},   {25, 13, 25, 15, 72}, {25, 27, 25, 29, 78},
+                                {25, 43, 25, 45, 80}, {25, 55, 25, 57, 82}, {25, 71, 25, 73, 11}};
+
+std::string BetTeamOf(const std::string& home, const std::string& visitor, int offset,
+                      std::string* opponent) {
+  if (offset == 1) {
+    *opponent = visitor;
+    return home;
+  }
+  if (offset == 2) {
+    *opponent = home;
+    return visitor;
+  }
+  *opponent = visitor;
+  return home + "*";
+}
+
+void LoadStatistics(Program& p, CurrentGame& g) {
+  g.visitor = p.matchup.visitor;
+  g.home = p.matchup.home;
+  g.visitorPlayed = p.matchup.visitorPlayed;
+  g.homePlayed = p.matchup.homePlayed;
+  FootballFile f;
+  OpenFootballFile(f, p.FilePath("FOOTBALL.DAT"));  // unreadable: empty records
+  g.visitorStats = StatsFrom(ReadTeamRecord(f, g.visitor).stats);
+  g.homeStats = StatsFrom(ReadTeamRecord(f, g.home).stats);
+  CloseFootballFile(f);
+  g.visitorName = TeamName(g.visitor);
+  g.homeName = UCase(TeamName(g.home));
+  int previousGames = 0;
+  if (p.week.previousSeasonFlag) {
+    const std::string path = p.FilePath("1992STAT.DAT");
+    AddPreviousSeason(g.visitorStats, ReadTeamTotals(path, g.visitor));
+    AddPreviousSeason(g.homeStats, ReadTeamTotals(path, g.home));
+    previousGames = p.week.previousSeasonGames;
+  }
+  g.n = PooledGames(g.visitorPlayed, g.homePlayed, previousGames);
+}
+
+// One value of the table, right-aligned on its column by its last four digits.
+void TableValue(Screen& s, int row, int c, long value, int& k, int shift = 0) {
+  const long m = value % 10000;
+  if (m >= 1000) k = 0;
+  else if (m >= 100) k = 1;
+  else if (m >= 10) k = 2;
+  else if (m >= 0) k = 3;
+  MoveCursor(s, row, c + k + shift);
+  PrintNumber(s, static_cast<int>(value));
+}
+
+void TableRow(Screen& s, int row, const std::string& name, const TeamStats& t, int played,
+              const int* hfa) {
+  MoveCursor(s, row, 1);
+  PrintText(s, name);
+  const float values[8] = {t.ryf, t.rya, t.pyf, t.pya, t.ptf, t.pta, t.Tyf(), t.Tya()};
+  int k = 0;
+  for (int i = 0; i < 8; ++i) TableValue(s, row, 14 + 7 * i, Clng(values[i]), k);
+  TableValue(s, row, 70, played, k);
+  if (hfa) TableValue(s, row, 77, *hfa, k, -2);
+}
+
+void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int sv, int sh,
+              int d) {
+  MoveCursor(s, row, 1);
+  PrintText(s, method);
+  PrintText(s, g.visitorName);
+  MoveCursor(s, row, 30);
+  PrintNumber(s, sv);
+  MoveCursor(s, row, 35);
+  PrintText(s, g.homeName);
+  MoveCursor(s, row, 48);
+  PrintNumber(s, sh);
+  PrintText(s, "   Diff.  ");
+  PrintNumber(s, d);
+}
+
+void DrawMenu(Screen& s) {
+  for (const MenuEntry& e : kMenu) {
+    MoveCursor(s, 25, e.col);
+    WriteAttr(s, e.label, 112);
+    MoveCursor(s, 25, e.col + 3);
+    WriteAttr(s, e.caption, 3);
+  }
+}
+
+void DrawAnalysis(Program& p, CurrentGame& g) {
+  Screen& s = p.screen;
+  AnalysisState& st = p.analysis;
+  HidePointer(s);
+  SetColours(s, 7, 0);
+  ClearScreen(s);
+
+  // Header: the week's Sunday and its number.
+  const float sunday = WeekDate(p.calendar, p.calendar.currentWeek);
+  MoveCursor(s, 1, 23);
+  SetColours(s, 15, 0);
+  PrintText(s, "For Sunday " + (sunday > 0 ? DateText(sunday) : std::string()) +
+                   "   ♦   Week #");
+  PrintNumber(s, p.calendar.currentWeek);
+  SetColours(s, 7, 0);
+
+  const int width = static_cast<int>(NumberText(g.m).size() + g.visitorName.size() +
+                                     g.homeName.size());
+  MoveCursor(s, 3, 35 - width / 2);
+  PrintText(s, g.visitorName + "    AT    " + g.homeName + "  ");
+  if (g.s > 0) PrintText(s, "+");
+  PrintNumber(s, g.s);
+
+  MoveCursor(s, 5, 1);
+  PrintText(s, "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA");
+  MoveCursor(s, 6, 1);
+  PrintText(s, "   ----        ---    ---    ---    ---    ---    ---    ---    ---    ---   ---");
+  TableRow(s, 7, g.visitorName, g.visitorStats, g.visitorPlayed, nullptr);
+  TableRow(s, 8, g.homeName, g.homeStats, g.homePlayed, &g.hfa);
+
+  if (p.week.previousSeasonFlag) {
+    MoveCursor(s, 10, 8);
+    SetColours(s, 15, 0);
+    PrintText(s, "[ Previous Season Statistics Included ]");
+    SetColours(s, 7, 0);
+  }
+  MoveCursor(s, 10, 54);
+  PrintText(s, "   Under / Over:  ");
+  PrintNumber(s, g.pr.u);
+  ScoreRow(s, 12, "  Points/Yard:  ", g, g.pr.sv, g.pr.sh, g.pr.d1);
+  ScoreRow(s, 14, " Sum/Averages:  ", g, g.pr.sv2, g.pr.sh2, g.pr.d2);
+
+  // The bet line and the pick.
+  if (st.runMode) {
+    st.storedBetOffset = BetOffsetOf(st.storedCode);
+    st.betTeam = BetTeamOf(g.homeName, g.visitorName, st.storedBetOffset, &st.opponent);
+  } else {
+    st.betTeam = BetTeamOf(g.homeName, g.visitorName, 0, &st.opponent);
+  }
+  MoveCursor(s, 17, 1);
+  PrintText(s, " Bet:  $");
+  PrintNumber(s, st.runMode ? st.storedBetAmount : 0.0f);
+  MoveCursor(s, 17, 17);
+  PrintText(s, "Team: ");
+  if (st.betTeam.back() != '*') PrintText(s, st.betTeam);
+  DrawBox(s, 16, 50, 18, 77, 2, 7);
+  if (g.pickBase == kNoPlay) {
+    MoveCursor(s, 17, 58);
+    PrintText(s, "N O   P L A Y");
+  } else {
+    const bool visitorPick = g.pickBase == kVisitorPick;
+    const std::string& name = visitorPick ? g.visitorName : g.homeName;
+    const float spread = visitorPick ? g.m : g.s;
+    const int pad = (13 - static_cast<int>(name.size())) / 2;
+    MoveCursor(s, 17, 52);
+    PrintText(s, "BET ");
+    if (pad > 0) PrintBlanks(s, pad);
+    PrintText(s, name + " ");
+    if (spread > 0) PrintText(s, "+");
+    PrintNumber(s, spread);
+  }
+
+  MoveCursor(s, 19, 1);
+  PrintText(s, " $ Bet This Week:   $");
+  PrintNumber(s, st.weekBetTotal);
+  if (st.runMode) {
+    PrintText(s, "(");
+    PrintNumber(s, st.weekBetTotal);
+    PrintText(s, ")");
+  } else {
+    PrintText(s, "( 0 )");
+  }
+  DrawMenu(s);
+
+  st.pendingCode = static_cast<float>(g.pickBase);
+  const int gameNumber = p.matchup.gameNumber;
+  if (gameNumber >= 1 && gameNumber <= 14) st.games[gameNumber].pickBetCode = g.pickBase;
+  ShowPointer(s);
+}
+
+// The copy of the screen on the printer, after eight empty lines.
+void PrintAnalysis(Screen& s) {
+  int ready = 0;
+  WaitForPrinter(s, ready, 0);
+  if (ready != 1) return;
+  for (int i = 0; i < 8; ++i)
+    if (!PrinterText(s, "", true)) return;
+  int port = 1;
+  PrintScreen(s, port);
+  if (port == -1) return;  // the printer failed: the copy stops there
+  PrinterText(s, "\f");
+}
+
+// The menu prompt and its loop; B, H and P are handled here. Returns 'R' or 'N'.
+char RunMenu(Program& p, CurrentGame& g) {
+  Screen& s = p.screen;
+  for (;;) {
+    MoveCursor(s, 23, 1);
+    WriteAttr(s, "Please Enter Your Choice...", 7);
+    if (s.mousePresent) LoadZones(s, Slot::Screen, kMenuZones, 6);
+    char choice = 0;
+    while (!choice) {
+      std::string key = ReadKey(s);
+      if (s.mousePresent) {
+        int row = 0, col = 0, button = 0, code = 0;
+        PollMouse(s, Slot::Screen, 6, row, col, button, code);
+        if (code > 0) key = code == 11 ? kF10 : std::string(1, static_cast<char>(code));
+      }
+      if (key.empty()) continue;
+      if (key == kF10) choice = 'Q';
+      else if (key == kEnter) choice = 'N';
+      else if (key.size() == 1) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+        if (c == 'B' || c == 'H' || c == 'N' || c == 'P' || c == 'R') choice = c;
+      }
+      if (!choice) Effect(s, 6);
+    }
+    int col = 0, ticks = 4;
+    switch (choice) {
+      case 'B': col = 3; break;
+      case 'H': col = 13; break;
+      case 'N': col = 27; ticks = 2; break;
+      case 'P': col = 43; break;
+      case 'R': col = 55; ticks = 3; break;
+      default: col = 71; ticks = 3; break;
+    }
+    Recolour(s, 25, col, 25, col + 2, 31);
+    Pause(s, ticks);
+    if (choice == 'Q') QuitProgram(s);
+    if (choice == 'R' || choice == 'N') return choice;
+    Recolour(s, 25, col, 25, col + 2, 112);
+    if (choice == 'B') EnterBet(p, g);
+    else if (choice == 'H') ShowHistory(p, g.home, g.visitor);
+    else PrintAnalysis(s);
+  }
+}
+
+// Run Again: back to the matchup screen and the spread question.
+void RunAgain(Program& p, const CurrentGame& g) {
+  Screen& s = p.screen;
+  AnalysisState& st = p.analysis;
+  HidePointer(s);
+  SetColours(s, 7, 0);
+  ClearScreen(s);
+  st.betTeam.clear();
+  if (st.runMode) {
+    // The game gets its stored bet back, so amount, side and texts agree.
+    st.currentBetAmount = st.storedBetAmount;
+    st.betChange = 0;
+    st.betEntered = false;
+  } else {
+    st.currentBetAmount = 0;
+  }
+  DrawGameBanner(p, p.matchup.gameNumber);
+  DrawMatchupBoxes(p);
+  ShowMatchupTeam(p, g.visitor, false);
+  ShowMatchupTeam(p, g.home, true);
+  ShowPointer(s);
+}
+
+void NextGame(Program& p, CurrentGame& g) {
+  AnalysisState& st = p.analysis;
+  const int base = PickBase(g.pr, g.m);
+  float pickSpread = g.s;
+  if (base == kVisitorPick) {
+    st.plays.push_back({g.visitorName, g.homeName, g.m});
+    pickSpread = g.m;
+  } else if (base == kHomePick) {
+    st.plays.push_back({g.homeName, g.visitorName, g.s});
+  }
+  const int number = p.matchup.gameNumber;
+  AnalysedGame dummy;
+  AnalysedGame& entry = number >= 1 && number <= 14 ? st.games[number] : dummy;
+  entry.homeTeam = g.home;
+  entry.visitorTeam = g.visitor;
+  entry.pickSpread = pickSpread;
+  entry.homeFieldAdvantage = g.hfa;
+  entry.betAmount = st.currentBetAmount;
+  entry.pickBetCode = Cint(st.pendingCode);
+  entry.betTeam = st.betTeam;
+  entry.opponent = st.opponent;
+  st.betTeam.clear();
+  st.opponent.clear();
+  if (st.runMode) {
+    st.currentBetAmount = st.betChange;
+    if (!st.betEntered) entry.pickBetCode += st.storedBetOffset;
+  }
+  st.weekBetTotal += st.currentBetAmount;
+  st.currentBetAmount = 0;
+  st.betChange = 0;
+  st.betEntered = false;
+  st.storedBetOffset = 0;
+}
+
+}  // namespace
+
 void AnalyseGame(Program& p, bool runMode) {
-  (void)runMode;
-  Effect(p.screen, 6);
+  AnalysisState& st = p.analysis;
+  if (runMode) st.runMode = true;
+  if (!st.runMode) {
+    if (p.matchup.gameNumber == 1) {
+      st.games = {};
+      st.plays.clear();
+      st.weekBetTotal = 0;
+    }
+    st.storedBetAmount = 0;
+    st.currentBetAmount = 0;
+    st.betChange = 0;
+    st.betEntered = false;
+    st.storedBetOffset = 0;
+  }
+  CurrentGame g;
+  LoadStatistics(p, g);
+  for (;;) {
+    AskSpread(p, g);
+    AskHomeAdvantage(p, g);
+    g.pr = Predict(g.visitorStats, g.homeStats, g.n, g.hfa);
+    g.pickBase = PickBase(g.pr, g.m);
+    DrawAnalysis(p, g);
+    if (RunMenu(p, g) == 'N') break;
+    RunAgain(p, g);
+  }
+  NextGame(p, g);
+  if (st.runMode) return;
+  const int number = p.matchup.gameNumber;
+  if (number == p.calendar.gamesThisWeek || number == p.calendar.slateSize / 2)
+    ShowPlaysSummary(p);
+  ++p.matchup.gameNumber;
 }
 
 }  // namespace q

@@ -45,7 +45,7 @@ struct AnalysisState {
 
   // The current game's stored slate values (run mode).
   float storedSpread = 0;             // pick_spread as stored
-  int storedHfa = 0;
+  float storedHfa = 0;
   int storedCode = 1;
 };
 

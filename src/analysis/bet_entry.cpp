@@ -1,0 +1,151 @@
+// The bet box: the side, then the amount; the bet figures on the analysis
+// screen are brought up to date when it closes.
+#include "analysis/game.h"
+#include "common/basic.h"
+
+namespace q {
+
+namespace {
+
+constexpr Zone kBetZones[4] = {
+    {16, 6, 16, 6, 27}, {17, 18, 17, 33, 49}, {18, 18, 18, 33, 50}, {19, 9, 19, 11, 67}};
+
+bool HasBet(const std::string& betTeam) { return !betTeam.empty() && betTeam.back() != '*'; }
+
+void CloseBox(Program& p) {
+  Screen& s = p.screen;
+  AnalysisState& st = p.analysis;
+  HidePointer(s);
+  RestoreBox(s, 16, 6, 20, 37, 0);
+  SetColours(s, 7, 0);
+  MoveCursor(s, 17, 9);
+  WriteAttr(s, "      ", 255);
+  PrintNumber(s, st.currentBetAmount);
+  MoveCursor(s, 17, 23);
+  WriteAttr(s, std::string(13, ' '), 255);
+  if (HasBet(st.betTeam)) PrintText(s, st.betTeam, true);
+  MoveCursor(s, 19, 22);
+  HidePointer(s);
+  PrintNumber(s, st.weekBetTotal);
+  if (st.runMode) {
+    PrintText(s, "  ");
+    st.betChange = st.currentBetAmount - st.storedBetAmount;
+    PrintText(s, "(");
+    PrintNumber(s, st.weekBetTotal + st.betChange);
+    PrintText(s, ")    ");
+  } else {
+    PrintText(s, "   (");
+    PrintNumber(s, st.weekBetTotal + st.currentBetAmount);
+    PrintText(s, ")    ");
+  }
+  ShowPointer(s);
+}
+
+}  // namespace
+
+void EnterBet(Program& p, const CurrentGame& g) {
+  Screen& s = p.screen;
+  AnalysisState& st = p.analysis;
+  const bool hasBet = HasBet(st.betTeam);
+
+  HidePointer(s);
+  SaveBox(s, 16, 6, 20, 37, 0);
+  FillBox(s, 18, 18, 18, 24, 23);
+  FillBox(s, 17, 14, 19, 28, 23);
+  FillBox(s, 17, 7, 19, 36, 23);
+  PlayMusic(s, "MFT250L64o0A");
+  DrawBox(s, 16, 6, 20, 37, 2, 23);
+  SetColours(s, 7, 1);
+  MoveCursor(s, 17, 7);
+  PrintText(s, " Bet On:   1) " + g.homeName);
+  MoveCursor(s, 18, 7);
+  PrintText(s, "           2) " + g.visitorName);
+  if (hasBet) {
+    MoveCursor(s, 19, 7);
+    PrintText(s, " [C] To Cancel Current Bet ");
+  } else {
+    FillBox(s, 19, 7, 19, 34, 23);
+  }
+  SetColours(s, 7, 0);
+  const int zoneCount = hasBet ? 4 : 3;
+  if (s.mousePresent) {
+    LoadZones(s, Slot::Screen, kBetZones, zoneCount);
+    MoveCursor(s, 16, 6);
+    WriteAttr(s, "■", 23);
+  }
+  ShowPointer(s);
+
+  char side = 0;
+  for (;;) {
+    std::string key = ReadKey(s);
+    if (s.mousePresent) {
+      int row = 0, col = 0, button = 0, code = 0;
+      PollMouse(s, Slot::Screen, zoneCount, row, col, button, code);
+      if (code > 0) {
+        key = std::string(1, static_cast<char>(code));
+        for (int z = 0; z < zoneCount; ++z) {
+          const Zone& zone = kBetZones[z];
+          if (zone.code != code) continue;
+          Recolour(s, zone.top, zone.left, zone.bottom, zone.right, 31);
+          Pause(s, 4);
+          Recolour(s, zone.top, zone.left, zone.bottom, zone.right, 112);
+        }
+      }
+    }
+    if (key.empty()) continue;
+    if (key == kF10) QuitProgram(s);
+    if (key == kEsc) {
+      CloseBox(p);
+      return;
+    }
+    if (key == "1" || key == "2" || ((key == "C" || key == "c") && hasBet)) {
+      side = key[0];
+      break;
+    }
+    Effect(s, 6);
+  }
+
+  if (st.runMode) st.betEntered = true;
+  const int number = p.matchup.gameNumber;
+  const int base = number >= 1 && number <= 14 ? st.games[number].pickBetCode : g.pickBase;
+  if (side != '1' && side != '2') {
+    st.betTeam = g.homeName + "*";
+    st.opponent = g.visitorName;
+    st.currentBetAmount = 0;
+    st.pendingCode = static_cast<float>(base);
+    CloseBox(p);
+    return;
+  }
+  const bool onHome = side == '1';
+  st.pendingCode = static_cast<float>(base + (onHome ? 1 : 2));
+  st.betTeam = onHome ? g.homeName : g.visitorName;
+  st.opponent = onHome ? g.visitorName : g.homeName;
+  const float spread = onHome ? g.s : g.m;
+
+  HidePointer(s);
+  FillBox(s, 17, 9, 19, 33, 23);
+  SetColours(s, 7, 1);
+  MoveCursor(s, 17, 8);
+  PrintText(s, "Bet On: " + st.betTeam);
+  MoveCursor(s, 17, static_cast<int>(st.betTeam.size()) + 17);
+  if (spread > 0) PrintText(s, "+");
+  PrintNumber(s, spread, true);
+  MoveCursor(s, 19, 8);
+  PrintText(s, "Amount Bet:  $ 0\x1d");
+  ShowPointer(s);
+  if (s.mousePresent) {
+    SaveBox(s, 11, 67, 21, 79, 166);
+    ShowKeypad(s);
+    MoveCursor(s, 19, 23);
+  }
+  std::string text;
+  int count = 0;
+  float limit = 6;
+  NumericEntry(s, text, count, limit, 19, 23 - 39, 7, 1, 0);
+  if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 166);
+  if (limit == -1) QuitProgram(s);
+  st.currentBetAmount = static_cast<float>(Val(text));
+  CloseBox(p);
+}
+
+}  // namespace q

@@ -1,0 +1,39 @@
+// The game under analysis, and the screens of the analysis that work on it.
+#pragma once
+
+#include <string>
+
+#include "analysis/engine.h"
+#include "shell/program.h"
+
+namespace q {
+
+struct CurrentGame {
+  int visitor = 0, home = 0;
+  std::string visitorName, homeName;  // the home name in capitals
+  TeamStats visitorStats, homeStats;
+  int visitorPlayed = 0, homePlayed = 0;
+  int n = 0;          // pooled game count
+  float s = 0;        // the home team's spread
+  float m = 0;        // the spread margin, -s
+  int hfa = 0;
+  Prediction pr;
+  int pickBase = kNoPlay;
+};
+
+// The spread question and its confirmation; sets g.s and g.m.
+void AskSpread(Program& p, CurrentGame& g);
+// The home-field advantage question and its confirmation; sets g.hfa.
+void AskHomeAdvantage(Program& p, CurrentGame& g);
+
+// The bet box over the analysis screen; returns to the menu prompt.
+void EnterBet(Program& p, const CurrentGame& g);
+// The 1992 meetings of the two teams, in a box that closes on any key.
+void ShowHistory(Program& p, int home, int visitor);
+// Stores the week's games and shows the plays; ends the run.
+[[noreturn]] void ShowPlaysSummary(Program& p);
+
+// Moves the print position to a column of the cursor's row.
+inline void AtColumn(Screen& s, int col) { MoveCursor(s, CursorRow(s), col); }
+
+}  // namespace q

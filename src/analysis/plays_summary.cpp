@@ -1,0 +1,273 @@
+// The end of the week's analysis: the slate and the week record are stored,
+// then the plays list and the Betting Summary are shown, and printed on
+// request. The run ends here.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "analysis/game.h"
+#include "common/basic.h"
+#include "season/football_file.h"
+#include "season/schedule.h"
+
+namespace q {
+
+namespace {
+
+// A view as lines of pieces placed at columns, so that the screen and the
+// printer show the same layout.
+struct Line {
+  std::vector<std::pair<int, std::string>> pieces;
+  Line& At(int col, std::string text) {
+    pieces.emplace_back(col, std::move(text));
+    return *this;
+  }
+  std::string Plain() const {
+    std::string out;
+    for (const auto& [col, text] : pieces) {
+      if (static_cast<int>(out.size()) < col - 1) out.resize(static_cast<size_t>(col - 1), ' ');
+      out += text;
+    }
+    return out;
+  }
+};
+
+std::string Num(double v) { return NumberText(v) + " "; }
+std::string Num(int v) { return NumberText(v) + " "; }
+
+std::string SpreadText(float v) { return v > 0 ? "+" + Num(v) : "-" + Num(std::fabs(v)); }
+
+const std::string kStars(60, '*');
+
+std::vector<Line> PlaysLines(const Program& p, bool forPrinter) {
+  const AnalysisState& st = p.analysis;
+  std::vector<Line> lines;
+  if (!forPrinter) {
+    lines.push_back(Line().At(10, kStars));
+    lines.push_back(Line().At(25, "That's The Last Game ... "));
+    lines.emplace_back();
+  }
+  lines.push_back(Line().At(18, "There Are " + Num(static_cast<int>(st.plays.size())) +
+                                    " Plays For Week #" + Num(p.calendar.currentWeek) +
+                                    ".  They Are:"));
+  lines.emplace_back();
+  for (const Play& play : st.plays) {
+    Line l;
+    l.At(20, play.picked);
+    if (play.spread == 0)
+      l.At(35, "Pick 'em");
+    else
+      l.At(36, SpreadText(play.spread));
+    l.At(45, "vs. " + play.opponent);
+    lines.push_back(l);
+  }
+  if (!forPrinter) {
+    lines.emplace_back();
+    lines.push_back(Line().At(1, std::string(55, ' ') + "GOOD LUCK!!"));
+    lines.push_back(Line().At(10, kStars));
+  }
+  return lines;
+}
+
+std::vector<Line> BetsLines(const Program& p) {
+  const AnalysisState& st = p.analysis;
+  std::vector<Line> lines;
+  lines.push_back(Line().At(11, "GAME #      BET      YOUR TEAM     SPREAD         VS."));
+  lines.push_back(Line().At(11, "------      ---      ---------     ------         ---"));
+  const int games = std::clamp(p.calendar.gamesThisWeek, 0, 14);
+  for (int i = 1; i <= games; ++i) {
+    const AnalysedGame& g = st.games[static_cast<size_t>(i)];
+    Line l;
+    l.At(11, std::string(i < 10 ? "  " : " ") + Num(i));
+    if (!g.betTeam.empty() && g.betTeam.back() == '*') {
+      l.At(20, "No Bet     " + g.betTeam.substr(0, g.betTeam.size() - 1));
+    } else {
+      l.At(18, FormatPicture("$$##,###", g.betAmount));
+      l.At(31, g.betTeam);
+    }
+    if (g.pickSpread == 0) {
+      l.At(45, "Pick 'em");
+    } else {
+      const int c = g.pickBetCode;
+      const float v = (c == 3 || c == 6 || c == 7 || c == 8) ? 0.0f - g.pickSpread : g.pickSpread;
+      l.At(46, SpreadText(v));
+    }
+    l.At(59, g.opponent);
+    lines.push_back(l);
+  }
+  lines.push_back(Line().At(18, "--------"));
+  lines.push_back(Line().At(18, FormatPicture("$$##,###", st.weekBetTotal) + "   Total Amount Bet"));
+  lines.push_back(Line().At(18, "========"));
+  return lines;
+}
+
+void ShowLines(Screen& s, int firstRow, const std::vector<Line>& lines) {
+  int row = firstRow;
+  for (const Line& l : lines) {
+    for (const auto& [col, text] : l.pieces) {
+      MoveCursor(s, row, col);
+      PrintText(s, text);
+    }
+    ++row;
+  }
+  MoveCursor(s, row, 1);
+}
+
+// A plain page: the heading naming the week, the lines, a form feed.
+void PrintPage(Program& p, const std::string& what, const std::vector<Line>& lines) {
+  Screen& s = p.screen;
+  int ready = 0;
+  WaitForPrinter(s, ready, 0);
+  if (ready != 1) return;
+  const int week = p.calendar.currentWeek;
+  const float sunday = WeekDate(p.calendar, week);
+  std::string heading = "QUENTARO  1993  Week #" + NumberText(week);
+  if (sunday > 0) heading += "  (" + DateText(sunday) + ")";
+  heading += "  " + what;
+  if (!PrinterText(s, heading, true) || !PrinterText(s, "", true)) return;
+  for (const Line& l : lines)
+    if (!PrinterText(s, l.Plain(), true)) return;  // the printer failed: stop the page
+  PrinterText(s, "\f");
+}
+
+void StoreWeek(Program& p) {
+  Screen& s = p.screen;
+  const AnalysisState& st = p.analysis;
+  FootballFile f;
+  std::string error;
+  if (!OpenFootballFile(f, p.FilePath("FOOTBALL.DAT"), &error))
+    ReportWriteFailure(s, "FOOTBALL.DAT", error);
+  const int m = std::clamp(p.calendar.slateSize / 2, 0, 14);
+  for (int k = 1; k <= m; ++k) {
+    const AnalysedGame& g = st.games[static_cast<size_t>(k)];
+    SlateRecord r = ReadSlateRecord(f, k);
+    r.homeTeam = static_cast<float>(g.homeTeam);
+    r.visitorTeam = static_cast<float>(g.visitorTeam);
+    r.pickSpread = g.pickSpread;
+    r.homeFieldAdvantage = static_cast<float>(g.homeFieldAdvantage);
+    r.betAmount = g.betAmount;
+    r.pickBetCode = static_cast<float>(g.pickBetCode);
+    r.reviewMark = "N   ";
+    WriteSlateRecord(f, k, r);
+  }
+  WeekRecord w = ReadWeekRecord(f);
+  w.weekTally = "00000000";
+  w.plWeek = 0;
+  w.betTiesWeek = 0;
+  w.settingsText = MakeSettings(p.week.chosenVigorish, p.calendar.currentWeek, p.week.resultsMode);
+  w.pickTiesWeek = 0;
+  WriteWeekRecord(f, w);
+  if (!CommitFootballFile(f, error)) ReportWriteFailure(s, "FOOTBALL.DAT", error);
+  CloseFootballFile(f);
+}
+
+struct SummaryEntry {
+  int col;
+  const char* label;
+};
+constexpr SummaryEntry kEntries[5] = {{4, " V "}, {20, " B "}, {36, " P "}, {53, " C "}, {67, "F10"}};
+constexpr Zone kSummaryZones[5] = {{25, 4, 25, 6, 86},    {25, 20, 25, 22, 66},
+                                   {25, 36, 25, 38, 80},  {25, 53, 25, 55, 67},
+                                   {25, 67, 25, 69, 11}};
+
+void DrawSummaryMenu(Screen& s, const std::string& toggle) {
+  const std::string captions[5] = {toggle, " Print Bets ", " Print Plays ", " Continue ", " Quit "};
+  for (int i = 0; i < 5; ++i) {
+    MoveCursor(s, 25, kEntries[i].col);
+    WriteAttr(s, kEntries[i].label, 112);
+    MoveCursor(s, 25, kEntries[i].col + 3);
+    WriteAttr(s, captions[i], 3);
+  }
+  MoveCursor(s, 25, 4);
+  WriteAttr(s, " V ", 240);
+  ShowPointer(s);
+  if (s.mousePresent) SetZones(s, Slot::Screen, {std::begin(kSummaryZones), std::end(kSummaryZones)});
+}
+
+void ShowPlaysView(Program& p, bool first, std::string& toggle) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  SetColours(s, 7, 0);
+  if (first) {
+    ClearScreen(s);
+  } else {
+    FillBox(s, 1, 1, 22, 80, 0);
+    MoveCursor(s, 1, 1);
+  }
+  SetColours(s, 3, 0);
+  ShowLines(s, 1, PlaysLines(p, false));
+  toggle = " View Bets  ";
+  DrawSummaryMenu(s, toggle);
+}
+
+void ShowBetsView(Program& p) {
+  Screen& s = p.screen;
+  SetColours(s, 3, 0);
+  MoveCursor(s, 1, 27);
+  PrintText(s, "Betting Summary - Week #");
+  PrintNumber(s, p.calendar.currentWeek);
+  MoveCursor(s, 2, 27);
+  PrintText(s, "---------------------------");
+  ShowLines(s, 4, BetsLines(p));
+}
+
+}  // namespace
+
+void ShowPlaysSummary(Program& p) {
+  Screen& s = p.screen;
+  StoreWeek(p);
+  std::string toggle;
+  ShowPlaysView(p, true, toggle);
+  for (;;) {
+    std::string key = ReadKey(s);
+    if (s.mousePresent) {
+      int row = 0, col = 0, button = 0, code = 0;
+      PollMouse(s, Slot::Screen, 5, row, col, button, code);
+      if (code > 0) key = code == 11 ? kF10 : std::string(1, static_cast<char>(code));
+    }
+    if (key.empty()) continue;
+    char choice = 0;
+    if (key == kF10) choice = 'Q';
+    else if (key == kEnter) choice = 'V';
+    else if (key.size() == 1) {
+      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      if (c == 'V' || c == 'B' || c == 'P' || c == 'C') choice = c;
+    }
+    if (!choice) {
+      Effect(s, 6);
+      continue;
+    }
+    int col = 67;
+    for (const SummaryEntry& e : kEntries)
+      if (e.label[1] == choice) col = e.col;
+    Recolour(s, 25, col, 25, col + 2, 31);
+    Pause(s, 4);
+    Recolour(s, 25, col, 25, col + 2, 112);
+    switch (choice) {
+      case 'V':
+        if (toggle == " View Bets  ") {
+          HidePointer(s);
+          FillBox(s, 1, 1, 22, 80, 0);
+          ShowBetsView(p);
+          toggle = " View Picks ";
+          DrawSummaryMenu(s, toggle);
+        } else {
+          ShowPlaysView(p, false, toggle);
+        }
+        break;
+      case 'B':
+        PrintPage(p, "Bets", BetsLines(p));
+        DrawSummaryMenu(s, toggle);
+        break;
+      case 'P':
+        PrintPage(p, "Plays", PlaysLines(p, true));
+        DrawSummaryMenu(s, toggle);
+        break;
+      default:
+        QuitProgram(s);
+    }
+  }
+}
+
+}  // namespace q

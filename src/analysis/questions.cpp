@@ -1,0 +1,140 @@
+// The engine's two questions: the point spread and the home-field advantage,
+// each checked and confirmed before the computation runs.
+#include <cmath>
+
+#include "analysis/game.h"
+#include "common/basic.h"
+
+namespace q {
+
+namespace {
+
+void BlankWorkingAreas(Screen& s) {
+  FillBox(s, 4, 3, 20, 76, 0);
+  FillBox(s, 21, 36, 22, 43, 0);
+  FillBox(s, 24, 24, 25, 52, 0);
+}
+
+// true for yes; F10 ends the run.
+bool Confirmed(Screen& s) {
+  int answer = -1;
+  AskYesNo(s, answer);
+  if (s.quitRequest) QuitProgram(s);
+  return answer == -1;
+}
+
+// Reads a field with the keypad beside it when there is a mouse.
+void ReadField(Screen& s, std::string& text, int& count, float limit, int row, int col,
+               int isSigned, bool blankBeside) {
+  if (s.mousePresent) {
+    if (blankBeside) HidePointer(s);
+    SaveBox(s, 11, 67, 21, 79, 156);
+    if (blankBeside) {
+      FillBox(s, 6, 64, 16, 70, 0);
+      ShowPointer(s);
+    }
+    ShowKeypad(s);
+  }
+  MoveCursor(s, row, col);
+  NumericEntry(s, text, count, limit, row, col - 39, 7, 0, isSigned);
+  if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 156);
+  if (limit == -1) QuitProgram(s);
+}
+
+}  // namespace
+
+void AskSpread(Program& p, CurrentGame& g) {
+  Screen& s = p.screen;
+  const AnalysisState& st = p.analysis;
+  const int len = static_cast<int>(g.homeName.size());
+  for (;;) {
+    SetColours(s, 7, 0);
+    BlankWorkingAreas(s);
+    for (;;) {
+      MoveCursor(s, 8, 15);
+      PrintText(s, "What Is The Spread For " + g.homeName + "? ");
+      const int col = CursorColumn(s);
+      if (st.runMode) {
+        MoveCursor(s, 8, 62);
+        SetColours(s, 0, 7);
+        PrintText(s, "{");
+        PrintNumber(s, HomeSpreadOf(st.storedSpread, st.storedCode));
+        PrintText(s, "}");
+        SetColours(s, 7, 0);
+        MoveCursor(s, 8, col);
+      }
+      std::string text;
+      int count = 0;
+      ReadField(s, text, count, 6, 8, col, 1, false);
+      g.s = static_cast<float>(Val(text));
+      if (SpreadAccepted(g.s)) break;
+      Effect(s, 6);
+      FillBox(s, 8, 40 + len, 8, 45 + len, 0);
+    }
+    MoveCursor(s, 14, 28);
+    PrintText(s, "Verify The Spread, Is It");
+    SetColours(s, 0, 7);
+    if (g.s == 0) {
+      g.s = 0;  // never a negative zero
+      MoveCursor(s, 16, 35);
+      PrintText(s, " Pick 'Em ");
+    } else {
+      MoveCursor(s, 16, 33);
+      PrintText(s, " " + g.homeName + " ");
+      PrintText(s, g.s > 0 ? "+" : "-");
+      PrintNumber(s, std::fabs(g.s));
+    }
+    SetColours(s, 7, 0);
+    if (Confirmed(s)) break;
+  }
+  g.m = 0.0f - g.s;
+}
+
+void AskHomeAdvantage(Program& p, CurrentGame& g) {
+  Screen& s = p.screen;
+  const AnalysisState& st = p.analysis;
+  for (;;) {
+    SetColours(s, 7, 0);
+    BlankWorkingAreas(s);
+    MoveCursor(s, 22, 69);
+    if (g.s > 0)
+      WriteAttr(s, " +" + NumberText(g.s) + " ", 112);
+    else if (g.s < 0)
+      WriteAttr(s, " -" + NumberText(std::fabs(g.s)) + " ", 112);
+    else
+      WriteAttr(s, " Pick ", 112);
+    MoveCursor(s, 6, 10);
+    PrintText(s, "How Many Points As A Home Field Advantage ? [");
+    PrintText(s, "◄─┘ =");
+    PrintText(s, st.runMode ? NumberText(st.storedHfa) + "]" : " 3]");
+
+    std::string text;
+    int count = 0;
+    ReadField(s, text, count, 3, 6, 65, 0, true);
+    int hfa = Cint(Val(text));
+    if (hfa == 0) hfa = st.runMode ? Cint(st.storedHfa) : 0;
+    if (hfa > 10) {
+      Effect(s, 6);
+      continue;
+    }
+    if (count == 0) {
+      if (st.runMode) {
+        MoveCursor(s, 6, 64);
+        PrintText(s, NumberText(st.storedHfa));
+      } else {
+        hfa = 3;
+        MoveCursor(s, 6, 65);
+        PrintText(s, "3");
+      }
+    }
+    if (text == "0") hfa = 0;
+    MoveCursor(s, 10, 20);
+    PrintText(s, "Home Field Advantage = ");
+    PrintNumber(s, hfa);
+    PrintText(s, " ?");
+    g.hfa = hfa;
+    if (Confirmed(s)) return;
+  }
+}
+
+}  // namespace q
