@@ -1,11 +1,361 @@
-// Not built yet: the section is refused with the error beep.
+// The Data Entry Section: the data type, then for each team of the week's
+// slate the picker, the form with its confirmation and corrections, and the
+// write of the team's record; after the last team the game selection.
 #include "entry/data_entry.h"
+
+#include <array>
+#include <string>
+
+#include "common/basic.h"
+#include "entry/entry_figures.h"
+#include "entry/team_picker.h"
+#include "season/football_file.h"
+#include "selection/game_selection.h"
+#include "shell/menus.h"
 
 namespace q {
 
+namespace {
+
+const std::string kFootballFile = "FOOTBALL.DAT";
+const std::string kMarker = "►    ◄";
+constexpr int kFirstRow = 7;
+constexpr int kLastRow = 12;
+constexpr int kWeeklyEnd = 47;  // the weekly figure's last digit is in column 46
+constexpr int kTotalEnd = 59;   // the new total's last digit is in column 58
+
+// Returns the chosen type, or 0 for Esc.
+int ChooseDataType(Program& p) {
+  Screen& s = p.screen;
+  SectionIntro(p, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
+               std::string(44, ' '), std::string(44, ' '));
+  MoveCursor(s, 14, 20);
+  WriteAttr(s, "  Weekly Data  ", 112);
+  MoveCursor(s, 14, 39);
+  WriteAttr(s, " Year To Date Data ", 112);
+  DrawBox(s, 13, 19, 15, 35, 1, 240);
+  FillBox(s, 16, 20, 16, 36, 0);
+  FillBox(s, 14, 36, 15, 36, 0);
+  DrawBox(s, 13, 38, 15, 58, 1, 112);
+  FillBox(s, 16, 39, 16, 59, 0);
+  FillBox(s, 14, 59, 15, 59, 0);
+  MoveCursor(s, 25, 57);
+  WriteAttr(s, " Tab ", 112);
+  MoveCursor(s, 25, 63);
+  WriteAttr(s, "Change Selection", 31);
+  if (s.mousePresent) {
+    const std::array<Zone, 2> zones = {Zone{13, 19, 15, 35, 1}, Zone{13, 38, 15, 58, 2}};
+    LoadZones(s, Slot::Screen, zones.data(), 2);
+  }
+
+  const std::array<std::array<int, 4>, 3> box = {
+      {{0, 0, 0, 0}, {13, 19, 15, 35}, {13, 38, 15, 58}}};
+  int choice = 1;
+  for (;;) {
+    std::string key = ReadKey(s);
+    if (s.mousePresent) {
+      int row = 0, col = 0, button = 0, code = 0;
+      PollMouse(s, Slot::Screen, 2, row, col, button, code);
+      if (code == 1 || code == 2) {
+        choice = code;
+        key = kEnter;
+      } else if (button == 2) {
+        key = kEsc;
+        Pause(s, 6);
+      }
+    }
+    if (key.empty()) continue;
+    if (key == kF10) QuitProgram(s);
+    if (key == kEsc) return 0;
+    if (key == kTab) {
+      choice = 3 - choice;
+      const auto& on = box[static_cast<size_t>(choice)];
+      const auto& off = box[static_cast<size_t>(3 - choice)];
+      HidePointer(s);
+      DrawBox(s, on[0], on[1], on[2], on[3], 1, 240);
+      DrawBox(s, off[0], off[1], off[2], off[3], 1, 112);
+      ShowPointer(s);
+      continue;
+    }
+    if (key == kEnter) {
+      const auto& b = box[static_cast<size_t>(choice)];
+      Recolour(s, b[0], b[1], b[2], b[3], 7);
+      Pause(s, 5);
+      Recolour(s, b[0], b[1], b[2], b[3], 112);
+      return choice;
+    }
+    Effect(s, 6);
+  }
+}
+
+// The one row of the form being filled in or corrected.
+struct FormRow {
+  int stored = 0;
+  int weeklyStart = kWeeklyEnd;  // where the shown figures begin, for a later blanking
+  int totalStart = kTotalEnd;
+};
+
+struct Form {
+  DataType type = DataType::Weekly;
+  int marker = 42;  // the marker's column: 42 weekly, 54 year to date
+  std::array<FormRow, 6> rows{};
+  std::array<float, 6> totals{};
+};
+
+// Reads one entry into the field after the marker; F10 ends the run.
+std::string ReadEntry(Program& p, const Form& form, int row) {
+  Screen& s = p.screen;
+  std::string text;
+  int count = 0;
+  float limit = 5;
+  NumericEntry(s, text, count, limit, row, form.marker - 38, 3, 0, 0);
+  if (limit == -1) QuitProgram(s);
+  return text;
+}
+
+// Works out the row's figures from the typed text and shows them.
+void ShowFigures(Program& p, Form& form, int row, const std::string& typed, bool firstPass) {
+  Screen& s = p.screen;
+  FormRow& r = form.rows[static_cast<size_t>(row - kFirstRow)];
+  EntryFigures fig = FiguresOf(form.type, r.stored, typed, firstPass);
+  form.totals[static_cast<size_t>(row - kFirstRow)] = static_cast<float>(fig.total);
+
+  MoveCursor(s, row, form.marker);
+  WriteAttr(s, "  ", 0);
+  std::string weekly = NumberText(fig.weekly) + " ";
+  r.weeklyStart = RightAlignedStart(weekly, kWeeklyEnd);
+  MoveCursor(s, row, r.weeklyStart);
+  WriteAttr(s, weekly, 7);
+  std::string total = NumberText(fig.total) + " ";
+  r.totalStart = RightAlignedStart(total, kTotalEnd);
+  MoveCursor(s, row, r.totalStart);
+  WriteAttr(s, total, 7);
+  SetColours(s, 3, 0);
+}
+
+void DrawPointer(Screen& s, const Form& form, int row, bool visible) {
+  MoveCursor(s, row, form.marker);
+  if (visible) {
+    WriteAttr(s, "►", 3);
+  } else {
+    WriteAttr(s, " ", 0);
+  }
+  MoveCursor(s, row, form.marker + 5);
+  if (visible) {
+    WriteAttr(s, "◄", 3);
+  } else {
+    WriteAttr(s, " ", 0);
+  }
+}
+
+void CorrectRow(Program& p, Form& form, int row) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  MoveCursor(s, 24, 24);
+  WriteAttr(s, "     Enter Correct Data    ", 2);
+  FillBox(s, 25, 30, 25, 46, 0);
+  MoveCursor(s, row, form.marker);
+  WriteAttr(s, kMarker, 3);
+  if (s.mousePresent) ShowKeypad(s);
+  MoveCursor(s, row, form.marker + 1);
+  ShowPointer(s);
+  std::string typed = ReadEntry(p, form, row);
+
+  // The figure that was derived, not typed, is blanked before the new one is
+  // shown: the total for weekly data, the weekly figure for year-to-date data.
+  FormRow& r = form.rows[static_cast<size_t>(row - kFirstRow)];
+  if (form.type == DataType::Weekly) {
+    FillBox(s, row, std::min(55, r.totalStart), row, 58, 0);
+  } else {
+    FillBox(s, row, std::min(43, r.weeklyStart), row, 46, 0);
+  }
+  ShowFigures(p, form, row, typed, false);
+  FillBox(s, 14, 15, 22, 48, 0);
+}
+
+// The confirmation and the corrections; returns once the user says yes.
+void ConfirmForm(Program& p, Form& form) {
+  Screen& s = p.screen;
+  for (;;) {
+    MoveCursor(s, 15, 15);
+    PrintText(s, "Is All Of The Above Data Correct ? ");
+    ShowPointer(s);
+    int answer = -1;
+    AskYesNo(s, answer);
+    if (s.quitRequest) QuitProgram(s);
+    if (answer == -1) return;
+
+    if (s.mousePresent) {
+      std::array<Zone, 6> zones{};
+      for (int n = kFirstRow; n <= kLastRow; ++n)
+        zones[static_cast<size_t>(n - kFirstRow)] =
+            Zone{static_cast<int16_t>(n), static_cast<int16_t>(form.marker), static_cast<int16_t>(n),
+                 static_cast<int16_t>(form.marker + 5), static_cast<int16_t>(n)};
+      LoadZones(s, Slot::Screen, zones.data(), 6);
+    }
+    HidePointer(s);
+    FillBox(s, 15, 15, 23, 48, 0);
+    MoveCursor(s, 24, 24);
+    WriteAttr(s, "  Use (↑ ↓) To Move Pointer  ", 2);
+    ShowPointer(s);
+    int row = kFirstRow;
+    DrawPointer(s, form, row, true);
+
+    for (;;) {
+      std::string key = ReadKey(s);
+      if (s.mousePresent) {
+        int mrow = 0, mcol = 0, button = 0, code = 0;
+        PollMouse(s, Slot::Screen, 6, mrow, mcol, button, code);
+        if (code >= kFirstRow && code <= kLastRow) {
+          DrawPointer(s, form, row, false);
+          row = code;
+          key = kEnter;
+        } else if (button == 2) {
+          key = kEsc;
+          Pause(s, 6);
+        }
+      }
+      if (key.empty()) continue;
+      if (key == kF10) QuitProgram(s);
+      if (key == kEsc) {
+        DrawPointer(s, form, row, false);
+        break;
+      }
+      if (key == kUp || key == kDown) {
+        DrawPointer(s, form, row, false);
+        if (key == kUp) {
+          row = row == kFirstRow ? kLastRow : row - 1;
+        } else {
+          row = row == kLastRow ? kFirstRow : row + 1;
+        }
+        DrawPointer(s, form, row, true);
+        continue;
+      }
+      if (key != kEnter) {
+        Effect(s, 6);
+        continue;
+      }
+      CorrectRow(p, form, row);
+      break;
+    }
+  }
+}
+
+// The form of one team; the confirmed totals are written at once.
+void EnterTeam(Program& p, DataType type, int team) {
+  Screen& s = p.screen;
+  FootballFile file;
+  std::string error;
+  if (!OpenFootballFile(file, p.FilePath(kFootballFile), &error))
+    ReportWriteFailure(s, kFootballFile, error);
+  TeamRecord record = ReadTeamRecord(file, team);
+
+  HidePointer(s);
+  ClearScreen(s);
+  DrawBox(s, 1, 31, 3, 49, 1, 6);
+  FillBox(s, 2, 33, 2, 47, 112);
+  const std::string& name = TeamName(team);
+  MoveCursor(s, 2, 40 - static_cast<int>(name.size()) / 2);
+  WriteAttr(s, name, 112);
+  MoveCursor(s, 5, 42);
+  WriteAttr(s, "Weekly   Year To Date", 15);
+  MoveCursor(s, 6, 42);
+  WriteAttr(s, "──────   ────────────", 15);
+  DrawBox(s, 22, 66, 24, 80, 1, 15);
+  Clock(s, 23, 68, 15, 1);
+  if (s.mousePresent) ShowKeypad(s);
+
+  Form form;
+  form.type = type;
+  form.marker = type == DataType::Weekly ? 42 : 54;
+  for (int n = kFirstRow; n <= kLastRow; ++n) {
+    const size_t i = static_cast<size_t>(n - kFirstRow);
+    SetColours(s, 3, 0);
+    MoveCursor(s, n, 10);
+    PrintText(s, StatLabel(static_cast<int>(i)));
+    form.rows[i].stored = Cint(record.stats[i]);
+    MoveCursor(s, n, 33);
+    PrintNumber(s, form.rows[i].stored);
+    PrintText(s, "]? ");
+    MoveCursor(s, n, form.marker);
+    WriteAttr(s, kMarker, 3);
+    MoveCursor(s, n, form.marker + 1);
+    ShowPointer(s);
+    std::string typed = ReadEntry(p, form, n);
+    ShowFigures(p, form, n, typed, true);
+  }
+
+  ConfirmForm(p, form);
+
+  for (size_t i = 0; i < 6; ++i) record.stats[i] = form.totals[i];
+  WriteTeamRecord(file, team, record);
+  if (!CommitFootballFile(file, error)) ReportWriteFailure(s, kFootballFile, error);
+  CloseFootballFile(file);
+  Clock(s, 23, 68, 15, 0);
+}
+
+// The teams entered become the only ones the playoff game selection offers.
+void KeepEnteredTeams(Program& p) {
+  Screen& s = p.screen;
+  p.pickState.fill(0);
+  for (int t : p.entry.teamsEntered) p.pickState[static_cast<size_t>(t)] = 3;
+  if (s.mousePresent && p.matchup.gridZonesLoaded) {
+    std::vector<Zone> zones = TeamGridZones(4);
+    for (int t = 1; t <= kTeams; ++t)
+      if (p.pickState[static_cast<size_t>(t)] == 0) zones[static_cast<size_t>(t - 1)].code = 0;
+    SetZones(s, Slot::Grid, zones);
+  }
+  p.matchup.afterPlayoffEntry = true;
+}
+
+}  // namespace
+
 EntryEnd RunDataEntry(Program& p) {
-  Effect(p.screen, 6);
-  return EntryEnd::DataSection;
+  Screen& s = p.screen;
+  int choice = ChooseDataType(p);
+  if (choice == 0) return EntryEnd::DataSection;
+  p.entry.dataType = choice;
+  const DataType type = choice == 1 ? DataType::Weekly : DataType::YearToDate;
+
+  const int week = p.calendar.currentWeek;
+  if (week >= 19 && week <= 22) {
+    std::string key = WeekWarning(p, week <= 20 ? 2 : 3);
+    if (key == kF10) QuitProgram(s);
+    if (key == kEsc) return EntryEnd::MainMenu;
+    Recolour(s, 20, 48, 22, 61, 112);
+    Pause(s, 5);
+    Recolour(s, 20, 48, 22, 61, 71);
+  }
+
+  // A visit starts with every team free and the grid's list loaded afresh.
+  p.pickState.fill(3);
+  p.matchup.gridZonesLoaded = false;
+  p.entry.teamsEntered.clear();
+
+  for (int i = 0; i < p.calendar.slateSize; ++i) {
+    HidePointer(s);
+    ClearScreen(s);
+    DrawBox(s, 1, 17, 3, 59, 1, 6);
+    MoveCursor(s, 2, 19);
+    SetColours(s, 0, 7);
+    PrintText(s, " * * * *  D A T A   E N T R Y  * * * * ");
+    SetColours(s, 3, 0);
+    if (s.mousePresent && !p.matchup.gridZonesLoaded) {
+      SetZones(s, Slot::Grid, TeamGridZones(6));
+      p.matchup.gridZonesLoaded = true;
+    }
+    int team = PickTeam(p, 6, PickContext::Statistics);
+    EnterTeam(p, type, team);
+    p.entry.teamsEntered.push_back(team);
+  }
+
+  if (week >= 19 && week <= 22) {
+    KeepEnteredTeams(p);
+  } else {
+    p.matchup.gridZonesLoaded = false;
+  }
+  RunGameSelection(p);
+  return EntryEnd::MainMenu;
 }
 
 }  // namespace q

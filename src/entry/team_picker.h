@@ -1,6 +1,7 @@
 // The team picker: all 28 teams as a grid of seven rows of four.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "shell/program.h"
@@ -15,5 +16,8 @@ const std::vector<Zone>& TeamGridZones(int startRow);
 void DrawTeamGrid(Program& p, int& startRow);
 // The chosen team 1-28; F10 runs QuitProgram and never returns.
 int PickTeam(Program& p, int startRow, PickContext context);
+// The team a grid key names: A-Z or a-z for 1-26, "1" and "2" for 27 and 28;
+// 0 for any other key.
+int TeamOfKey(const std::string& key);
 
 }  // namespace q

@@ -1,10 +1,208 @@
-// Not built yet: the section is refused with the error beep.
+// The Game Selection Section: one game at a time, the user names the week's
+// matchups (from the schedule's lettered list in the regular season, with the
+// team picker in the playoffs); each confirmed matchup is handed to the
+// analysis, which comes back for the next game until the week is done.
 #include "selection/game_selection.h"
+
+#include <string>
+
+#include "analysis/analysis.h"
+#include "common/basic.h"
+#include "entry/team_picker.h"
+#include "selection/game_list.h"
+#include "selection/matchup.h"
+#include "shell/menus.h"
 
 namespace q {
 
+namespace {
+
+constexpr int kLastRegularWeek = 18;
+
+// A team number from the schedule as the screens may use it: 1-28, else 0.
+int TeamOrNone(int team) { return (team >= 1 && team <= kTeams) ? team : 0; }
+
+void SetGameZoneCode(Program& p, int g, int code) {
+  if (!p.screen.mousePresent) return;
+  std::vector<Zone>& zones = Zones(p.screen, Slot::Grid);
+  if (g >= 1 && g <= static_cast<int>(zones.size())) zones[static_cast<size_t>(g - 1)].code =
+      static_cast<int16_t>(code);
+}
+
+void DrawGameList(Program& p, int week, int games) {
+  Screen& s = p.screen;
+  for (int g = 1; g <= games; ++g) {
+    ScheduleGame sg = ReadScheduleGame(p.selection.schedule, week, g);
+    ListPlace place = GamePlace(g);
+    MoveCursor(s, place.row, place.col);
+    SetColours(s, 0, 7);
+    PrintText(s, std::string(" ") + static_cast<char>('A' + g - 1) + " ");
+    SetColours(s, g < static_cast<int>(p.pickState.size()) ? p.pickState[static_cast<size_t>(g)] : 3,
+               0);
+    PrintText(s, " " + TeamName(TeamOrNone(sg.visitor)) + "  At  " +
+                     UCase(TeamName(TeamOrNone(sg.home))),
+              true);
+  }
+  ListPlace exit = GamePlace(games + 1);
+  MoveCursor(s, exit.row, exit.col);
+  SetColours(s, 0, 7);
+  PrintText(s, "F10");
+  SetColours(s, 3, 0);
+  PrintText(s, " Exit QNT", true);
+}
+
+// Regular season: the game chosen from the week's list and confirmed.
+void ChooseFromList(Program& p) {
+  Screen& s = p.screen;
+  const int week = p.calendar.currentWeek;
+  const int games = p.calendar.gamesThisWeek;
+  if (s.mousePresent && !p.matchup.gridZonesLoaded) {
+    const std::vector<Zone>& all = GameListZones();
+    SetZones(s, Slot::Grid, std::vector<Zone>(all.begin(), all.begin() + (games + 1)));
+    p.matchup.gridZonesLoaded = true;
+  }
+  ShowPointer(s);
+
+  for (;;) {
+    DrawMatchupBoxes(p);
+    HidePointer(s);
+    DrawGameList(p, week, games);
+    ShowPointer(s);
+
+    int g = 0;
+    while (g == 0) {
+      std::string key = ReadKey(s);
+      if (s.mousePresent) {
+        int row = 0, col = 0, button = 0, code = 0;
+        PollMouse(s, Slot::Grid, games + 1, row, col, button, code);
+        if (code != 0) {
+          key = code == games + 1 ? kF10 : std::string(1, static_cast<char>(64 + code));
+          std::vector<Zone>& zones = Zones(s, Slot::Grid);
+          if (code <= static_cast<int>(zones.size())) {
+            const Zone& z = zones[static_cast<size_t>(code - 1)];
+            Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, 15);
+          }
+          Pause(s, 5);
+        }
+      }
+      if (key.empty()) continue;
+      if (key == kF10) QuitProgram(s);
+      int named = GameOfKey(key, games);
+      if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) {
+        Effect(s, 6);
+        continue;
+      }
+      g = named;
+    }
+
+    ScheduleGame sg = ReadScheduleGame(p.selection.schedule, week, g);
+    p.pickState[static_cast<size_t>(g)] = 0;
+    SetGameZoneCode(p, g, 0);
+    FillBox(s, BlankedRow(g), TextFirstColumn(g), BlankedRow(g), TextLastColumn(g), 0);
+    const int visitor = TeamOrNone(sg.visitor);
+    const int home = TeamOrNone(sg.home);
+    ShowMatchupTeam(p, visitor, false);
+    ShowMatchupTeam(p, home, true);
+
+    int answer = -1;
+    AskYesNo(s, answer);
+    if (s.quitRequest) QuitProgram(s);
+    if (answer == -1) {
+      p.matchup.visitor = visitor;
+      p.matchup.home = home;
+      p.matchup.visitorPlayed = sg.visitorPlayed;
+      p.matchup.homePlayed = sg.homePlayed;
+      return;
+    }
+    p.pickState[static_cast<size_t>(g)] = 3;
+    SetGameZoneCode(p, g, g);
+    p.matchup.startRow = 4;
+    HidePointer(s);
+    FillBox(s, 4, 3, 20, 76, 0);
+    FillBox(s, 21, 36, 22, 43, 0);
+    FillBox(s, 24, 24, 25, 52, 0);
+    ShowPointer(s);
+  }
+}
+
+// Playoffs: the visiting and the home team from the picker. false when the
+// user refused the matchup (both teams are free again).
+bool ChooseTeams(Program& p) {
+  Screen& s = p.screen;
+  const int visitor = PickTeam(p, 4, PickContext::FirstPick);
+  ShowMatchupTeam(p, visitor, false);
+  const int home = PickTeam(p, 4, PickContext::SecondPick);
+  ShowMatchupTeam(p, home, true);
+  PickTeam(p, 4, PickContext::AfterBoth);
+
+  int answer = -1;
+  AskYesNo(s, answer);
+  if (s.quitRequest) QuitProgram(s);
+  if (answer == -1) {
+    p.matchup.visitor = visitor;
+    p.matchup.home = home;
+    return true;
+  }
+  for (int t : {visitor, home}) {
+    p.pickState[static_cast<size_t>(t)] = 3;
+    SetGameZoneCode(p, t, t);
+  }
+  return false;
+}
+
+}  // namespace
+
 void RunGameSelection(Program& p) {
-  Effect(p.screen, 6);
+  Screen& s = p.screen;
+  // Only a selection that comes straight from a playoff-week entry keeps the
+  // teams that entry left choosable.
+  const bool afterPlayoffEntry = p.matchup.afterPlayoffEntry;
+  p.matchup.afterPlayoffEntry = false;
+
+  std::string key = SectionIntro(p, "     Game Selection Section     ",
+                                 "   In This Section, Indicate Which Teams    ",
+                                 "   Are Playing Against Each Other.  Always  ",
+                                 "   Indicate The VISITING Team First.        ");
+  if (key == kF10) QuitProgram(s);
+  if (key != kEnter) return;
+
+  const int week = p.calendar.currentWeek;
+  const bool playoffs = week > kLastRegularWeek;
+  if (playoffs) {
+    p.matchup.visitorPlayed = week - 1;
+    p.matchup.homePlayed = week - 1;
+    p.calendar.gamesThisWeek = p.calendar.slateSize / 2;
+  } else {
+    OpenScheduleFile(p.selection.schedule, p.FilePath("SCHEDULE.93"));
+  }
+  p.matchup.gameSectionFlag = true;
+  p.matchup.gameNumber = 1;
+  if (!afterPlayoffEntry) {
+    p.pickState.fill(3);
+    p.matchup.gridZonesLoaded = false;
+  }
+
+  while (p.matchup.gameNumber <= p.calendar.gamesThisWeek) {
+    p.matchup.startRow = 4;
+    p.matchup.visitor = 0;
+    HidePointer(s);
+    if (playoffs && s.mousePresent && !p.matchup.gridZonesLoaded) {
+      SetZones(s, Slot::Grid, TeamGridZones(4));
+      p.matchup.gridZonesLoaded = true;
+    }
+    ClearScreen(s);
+    DrawGameBanner(p, p.matchup.gameNumber);
+    if (playoffs) {
+      if (!ChooseTeams(p)) continue;
+    } else {
+      ChooseFromList(p);
+    }
+    const int game = p.matchup.gameNumber;
+    AnalyseGame(p, /*runMode=*/false);
+    // The analysis moves on to the next game itself; should it come back
+    // without doing so, the selection ends rather than ask for the game again.
+    if (p.matchup.gameNumber == game) break;
+  }
 }
 
 }  // namespace q

@@ -1,0 +1,128 @@
+#include "entry/team_picker.h"
+
+#include <array>
+
+#include "selection/matchup.h"
+
+namespace q {
+
+namespace {
+
+constexpr std::array<int, 4> kGridColumns = {6, 24, 42, 60};
+
+std::vector<Zone> MakeGridZones(int startRow) {
+  std::vector<Zone> z;
+  for (int t = 1; t <= kTeams; ++t) {
+    int row = startRow + 2 * ((t - 1) / 4);
+    int col = kGridColumns[static_cast<size_t>((t - 1) % 4)];
+    z.push_back(Zone{static_cast<int16_t>(row), static_cast<int16_t>(col),
+                     static_cast<int16_t>(row), static_cast<int16_t>(col + 2),
+                     static_cast<int16_t>(t)});
+  }
+  int exitRow = startRow + 14;
+  z.push_back(Zone{static_cast<int16_t>(exitRow), 6, static_cast<int16_t>(exitRow), 8, 29});
+  return z;
+}
+
+// The key a grid zone's code stands for.
+std::string KeyOfZoneCode(int code) {
+  if (code >= 1 && code <= 26) return std::string(1, static_cast<char>(code + 64));
+  if (code == 27 || code == 28) return std::string(1, static_cast<char>(code + 22));
+  if (code == 29) return kF10;
+  return "";
+}
+
+}  // namespace
+
+const std::vector<Zone>& TeamGridZones(int startRow) {
+  static const std::vector<Zone> kRow6 = MakeGridZones(6);
+  static const std::vector<Zone> kRow4 = MakeGridZones(4);
+  return startRow == 4 ? kRow4 : kRow6;
+}
+
+int TeamOfKey(const std::string& key) {
+  if (key.size() != 1) return 0;
+  char c = key[0];
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+  if (c >= 'a' && c <= 'z') return c - 'a' + 1;
+  if (c == '1' || c == '2') return 26 + (c - '0');
+  return 0;
+}
+
+void DrawTeamGrid(Program& p, int& startRow) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  for (int t = 1; t <= kTeams; ++t) {
+    int col = kGridColumns[static_cast<size_t>((t - 1) % 4)];
+    MoveCursor(s, startRow, col);
+    SetColours(s, 0, 7);
+    std::string label = " ";
+    label += t <= 26 ? static_cast<char>('A' + t - 1) : static_cast<char>('0' + t - 26);
+    label += " ";
+    PrintText(s, label);
+    SetColours(s, p.pickState[static_cast<size_t>(t)], 0);
+    PrintText(s, " " + TeamName(t), true);
+    if (t % 4 == 0 && t != kTeams) startRow += 2;
+  }
+  ShowPointer(s);
+}
+
+int PickTeam(Program& p, int startRow, PickContext context) {
+  Screen& s = p.screen;
+  int row = startRow;
+  DrawTeamGrid(p, row);
+
+  if (context == PickContext::Statistics || context == PickContext::FirstPick) {
+    row += 2;
+    MoveCursor(s, row, 6);
+    SetColours(s, 0, 7);
+    PrintText(s, "F10");
+    WriteAttr(s, " Exit QNT", 3);
+  }
+  if (context == PickContext::Statistics) {
+    MoveCursor(s, 23, 17);
+    SetColours(s, 15, 0);
+    PrintText(s, "Press The Corresponding Key To Choose A Team", true);
+    SetColours(s, 3, 0);
+    DrawBox(s, 22, 15, 24, 62, 1, 15);
+    DrawBox(s, 22, 66, 24, 80, 1, 15);
+    Clock(s, 23, 68, 15, 1);
+  } else if (context == PickContext::FirstPick) {
+    DrawMatchupBoxes(p);
+  } else if (context == PickContext::AfterBoth) {
+    return 0;
+  }
+
+  ShowPointer(s);
+  for (;;) {
+    std::string key = ReadKey(s);
+    if (s.mousePresent) {
+      int mrow = 0, mcol = 0, button = 0, code = 0;
+      PollMouse(s, Slot::Grid, 29, mrow, mcol, button, code);
+      if (code != 0) {
+        key = KeyOfZoneCode(code);
+        std::vector<Zone>& zones = Zones(s, Slot::Grid);
+        if (code <= static_cast<int>(zones.size())) {
+          const Zone& z = zones[static_cast<size_t>(code - 1)];
+          Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, 15);
+        }
+      }
+    }
+    if (key.empty()) continue;
+    if (key == kF10) QuitProgram(s);
+    int team = TeamOfKey(key);
+    if (team == 0 || p.pickState[static_cast<size_t>(team)] == 0) {
+      Effect(s, 6);
+      continue;
+    }
+    p.pickState[static_cast<size_t>(team)] = 0;
+    p.matchup.startRow = 4;
+    if (s.mousePresent) {
+      std::vector<Zone>& zones = Zones(s, Slot::Grid);
+      if (team <= static_cast<int>(zones.size())) zones[static_cast<size_t>(team - 1)].code = 0;
+    }
+    return team;
+  }
+}
+
+}  // namespace q
