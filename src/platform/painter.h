@@ -1,0 +1,67 @@
+// Draws the 80 x 25 cell grid on a terminal: code page 437 bytes as Unicode
+// glyphs (or ASCII look-alikes when the terminal cannot show them), DOS
+// attributes as ANSI colours, and only the cells that changed since the last
+// frame. Pure: it builds the bytes, the terminal backend writes them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace q {
+
+// How the terminal takes colours.
+enum class ColourMode {
+  Eight,    // 8 colours: the bright foregrounds as bold
+  Sixteen,  // the 16 ANSI colours (SGR 30-37, 90-97, 40-47)
+  Direct,   // 24-bit colour: the DOS palette's own shades
+};
+
+// From terminfo's colour count and the COLORTERM variable.
+ColourMode ColourModeFor(int terminfoColours, std::string_view colorterm);
+
+// The ANSI colour number (0-7) of a DOS colour 0-7.
+int AnsiOfDos(int dos);
+
+// The full select-graphic-rendition sequence for a DOS attribute.
+std::string SgrFor(uint8_t attr, ColourMode mode);
+
+// The printable ASCII character that looks most like a code page 437 glyph.
+char AsciiLookalike(uint8_t cp437);
+
+// The attribute the text-mode pointer gives the cell under it: both colours
+// inverted (exclusive-or 7), intensity and blink cleared.
+uint8_t PointerAttr(uint8_t attr);
+
+class Painter {
+ public:
+  Painter(ColourMode mode, bool utf8) : mode_(mode), utf8_(utf8) {}
+
+  // The bytes that bring the terminal from the last painted frame to this
+  // one: changed cells, then the cursor. Nothing when nothing changed.
+  std::string Paint(const CellGrid& cells, int cursorRow, int cursorCol, CursorShape cursor);
+  // The terminal's contents are unknown (start, resize, resume): the next
+  // Paint clears the terminal and draws every cell.
+  void Invalidate() {
+    valid_ = false;
+    shown_ = -1;
+  }
+  bool Valid() const { return valid_; }
+
+  // The glyph of a cell byte as this painter sends it.
+  std::string Glyph(uint8_t cp437) const;
+
+ private:
+  ColourMode mode_;
+  bool utf8_;
+  bool valid_ = false;
+  CellGrid last_{};
+  int attr_ = -1;          // the terminal's current attribute (-1 unknown)
+  int row_ = 0, col_ = 0;  // the terminal's cursor (0 unknown)
+  int cursorRow_ = 0, cursorCol_ = 0;
+  int shown_ = -1;  // CursorShape last sent (-1 unknown)
+};
+
+}  // namespace q

@@ -1,0 +1,160 @@
+#include "platform/printer.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/cp437.h"
+
+namespace q {
+
+bool FoundOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "/usr/bin:/bin";
+  while (true) {
+    size_t colon = rest.find(':');
+    std::string dir(rest.substr(0, colon));
+    if (dir.empty()) dir = ".";
+    std::string file = dir + "/" + name;
+    struct stat st {};
+    if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0) {
+      return true;
+    }
+    if (colon == std::string_view::npos) return false;
+    rest.remove_prefix(colon + 1);
+  }
+}
+
+std::string PrinterTextAsUtf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (char ch : cp437) {
+    auto b = static_cast<uint8_t>(ch);
+    if (b < 32 || b == 127) {
+      out += ch;
+    } else {
+      AppendUtf8(out, Cp437ToUnicode(b));
+    }
+  }
+  return out;
+}
+
+Printer::Printer(std::string target) : target_(std::move(target)), spooler_(target_ == "lp") {}
+
+Printer::~Printer() { Finish(); }
+
+bool Printer::Ready() {
+  if (target_.empty()) return false;
+  if (spooler_) return FoundOnPath("lp");
+  if (fd_ >= 0) return true;
+  int fd = open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                0644);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+bool Printer::StartJob() {
+  if (spooler_) {
+    // A spooler that dies mid-job is a printer error, not the end of us.
+    signal(SIGPIPE, SIG_IGN);
+    int pipefd[2];
+    if (pipe2(pipefd, O_CLOEXEC) != 0) return false;
+    pid_t pid = fork();
+    if (pid < 0) {
+      close(pipefd[0]);
+      close(pipefd[1]);
+      return false;
+    }
+    if (pid == 0) {
+      // The job's text on stdin; lp's own messages must not reach the screen.
+      dup2(pipefd[0], STDIN_FILENO);
+      int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+      }
+      signal(SIGPIPE, SIG_DFL);
+      char arg0[] = "lp";
+      char* argv[] = {arg0, nullptr};
+      execvp("lp", argv);
+      _exit(127);
+    }
+    close(pipefd[0]);
+    fd_ = pipefd[1];
+    child_ = pid;
+    raw_ = false;
+    return true;
+  }
+  fd_ = open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd_ < 0) return false;
+  struct stat st {};
+  raw_ = fstat(fd_, &st) == 0 && S_ISCHR(st.st_mode);
+  return true;
+}
+
+bool Printer::WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+void Printer::Abandon() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  if (child_ > 0) {
+    int status = 0;
+    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  child_ = -1;
+}
+
+bool Printer::EndJob() {
+  bool ok = true;
+  if (fd_ >= 0 && close(fd_) != 0) ok = false;
+  fd_ = -1;
+  if (child_ > 0) {
+    int status = 0;
+    pid_t r;
+    while ((r = waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (r != child_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+  }
+  child_ = -1;
+  return ok;
+}
+
+bool Printer::Write(std::string_view cp437) {
+  if (target_.empty()) return false;
+  while (!cp437.empty()) {
+    if (fd_ < 0 && !StartJob()) return false;
+    size_t ff = cp437.find('\f');
+    std::string_view part = cp437.substr(0, ff == std::string_view::npos ? cp437.size() : ff + 1);
+    cp437.remove_prefix(part.size());
+    bool ok = raw_ ? WriteAll(part) : WriteAll(PrinterTextAsUtf8(part));
+    if (!ok) {
+      Abandon();
+      return false;
+    }
+    if (ff != std::string_view::npos && !EndJob()) return false;
+  }
+  return true;
+}
+
+bool Printer::Finish() {
+  if (fd_ < 0) return true;
+  return EndJob();
+}
+
+}  // namespace q

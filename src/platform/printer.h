@@ -1,0 +1,48 @@
+// The printer of the terminal backend: a file that printouts are appended to,
+// the system's print spooler (the `lp` command), or none.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace q {
+
+class Printer {
+ public:
+  // "" no printer; "lp" the print spooler; anything else a file or device.
+  explicit Printer(std::string target);
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // Sends nothing: a file is ready when it opens for appending, the spooler
+  // when `lp` is found on the PATH.
+  bool Ready();
+  // Code page 437 bytes. A form feed ends the print job. False on an error
+  // (the job is abandoned; the next write starts a new one).
+  bool Write(std::string_view cp437);
+  // Ends the job in progress, if any (at the end of the program).
+  bool Finish();
+
+ private:
+  bool StartJob();
+  bool EndJob();
+  bool WriteAll(std::string_view bytes);
+  void Abandon();
+
+  std::string target_;
+  bool spooler_ = false;
+  int fd_ = -1;       // the open file, or the pipe to lp
+  bool raw_ = false;  // a character device: code page 437 as it is
+  pid_t child_ = -1;  // the running lp
+};
+
+// Whether an executable of that name is on the PATH.
+bool FoundOnPath(const std::string& name);
+
+// Code page 437 printer text as UTF-8; control bytes (line ends, form feed)
+// stay as they are.
+std::string PrinterTextAsUtf8(std::string_view cp437);
+
+}  // namespace q

@@ -1,0 +1,460 @@
+#include "platform/terminal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/terminfo.h"
+
+namespace q {
+
+namespace {
+
+constexpr size_t kTypeAhead = 15;       // keys the type-ahead buffer holds
+constexpr int64_t kEscWait = 50000;     // a lone Esc: no byte after it for 50 ms
+
+// What the signal handlers need: the terminal's saved and raw modes and the
+// byte strings that leave and re-enter the program's terminal modes, all
+// prepared before any handler is installed, so a handler only calls
+// async-signal-safe functions on fixed memory. This is the one piece of
+// process-wide state of the backend; a signal handler has no other way to
+// reach it.
+struct SignalShared {
+  int in = 0;
+  int out = 1;
+  termios saved{};
+  termios raw{};
+  char leave[160] = {};
+  size_t leaveLen = 0;
+  char enter[96] = {};
+  size_t enterLen = 0;
+  int wakeRead = -1;
+  int wakeWrite = -1;
+  volatile sig_atomic_t active = 0;
+  volatile sig_atomic_t resized = 0;
+  volatile sig_atomic_t resumed = 0;
+};
+SignalShared g_tty;
+
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+                                 SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+void WriteRaw(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+void Wake() {
+  if (g_tty.wakeWrite >= 0) {
+    char b = 1;
+    ssize_t ignored = write(g_tty.wakeWrite, &b, 1);
+    (void)ignored;
+  }
+}
+
+void LeaveTerminalModes() {
+  WriteRaw(g_tty.out, g_tty.leave, g_tty.leaveLen);
+  tcsetattr(g_tty.in, TCSANOW, &g_tty.saved);
+}
+
+void EnterTerminalModes() {
+  tcsetattr(g_tty.in, TCSANOW, &g_tty.raw);
+  WriteRaw(g_tty.out, g_tty.enter, g_tty.enterLen);
+}
+
+void OnFatal(int sig) {
+  int saved = errno;
+  if (g_tty.active) {
+    g_tty.active = 0;
+    LeaveTerminalModes();
+  }
+  errno = saved;
+  // End the way the signal would have ended us (a crash still dumps core).
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void OnResize(int) {
+  int saved = errno;
+  g_tty.resized = 1;
+  Wake();
+  errno = saved;
+}
+
+void OnContinue(int) {
+  int saved = errno;
+  if (g_tty.active) {
+    EnterTerminalModes();
+    g_tty.resumed = 1;
+    Wake();
+  }
+  errno = saved;
+}
+
+void OnSuspend(int) {
+  int saved = errno;
+  if (g_tty.active) LeaveTerminalModes();
+  raise(SIGSTOP);
+  // continued
+  if (g_tty.active) {
+    EnterTerminalModes();
+    g_tty.resumed = 1;
+    Wake();
+  }
+  errno = saved;
+}
+
+void Install(int sig, void (*handler)(int)) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;
+  sigaction(sig, &sa, nullptr);
+}
+
+void AppendTo(char* buf, size_t cap, size_t& len, std::string_view s) {
+  size_t n = std::min(s.size(), cap - len);
+  std::memcpy(buf + len, s.data(), n);
+  len += n;
+}
+
+bool LocaleIsUtf8() {
+  std::setlocale(LC_CTYPE, "");
+  const char* cs = nl_langinfo(CODESET);
+  return cs != nullptr && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+}
+
+ColourMode DetectColourMode() {
+  const char* ct = std::getenv("COLORTERM");
+  return ColourModeFor(TerminfoColours(std::getenv("TERM")), ct ? ct : "");
+}
+
+int64_t Micros(const timespec& t) {
+  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+}  // namespace
+
+std::string TerminalConsole::TooSmallMessage(int rows, int cols) {
+  return "QUENTARO needs a terminal of 80 x 25; this one is " + std::to_string(cols) + " x " +
+         std::to_string(rows);
+}
+
+TerminalConsole::TerminalConsole(const TerminalSettings& settings)
+    : utf8_(LocaleIsUtf8()),
+      date_(settings.date),
+      painter_(DetectColourMode(), utf8_),
+      decoder_(utf8_),
+      printer_(settings.printer) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("QUENTARO needs a terminal: standard input and output must be one");
+  }
+  in_ = STDIN_FILENO;
+  out_ = STDOUT_FILENO;
+  clock_gettime(CLOCK_MONOTONIC, &start_);
+  mouseOn_ = !settings.noMouse;
+
+  g_tty.in = in_;
+  g_tty.out = out_;
+  if (tcgetattr(in_, &g_tty.saved) != 0) throw std::runtime_error("cannot read the terminal's modes");
+  termios raw = g_tty.saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // keys one by one, signals kept
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+  raw.c_cc[VMIN] = 0;  // reads never block: the program waits in poll
+  raw.c_cc[VTIME] = 0;
+  g_tty.raw = raw;
+
+  g_tty.leaveLen = 0;
+  auto leave = [&](std::string_view s) { AppendTo(g_tty.leave, sizeof g_tty.leave, g_tty.leaveLen, s); };
+  leave("\x1b[0m");
+  if (mouseOn_) leave("\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l");
+  leave("\x1b[?7h\x1b[0 q\x1b[?25h\x1b[24;1H");
+  g_tty.enterLen = 0;
+  auto enter = [&](std::string_view s) { AppendTo(g_tty.enter, sizeof g_tty.enter, g_tty.enterLen, s); };
+  enter("\x1b[?7l\x1b[?25l");
+  if (mouseOn_) enter("\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h");
+
+  int wake[2];
+  if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
+  g_tty.wakeRead = wake[0];
+  g_tty.wakeWrite = wake[1];
+  g_tty.resized = 0;
+  g_tty.resumed = 0;
+
+  signal(SIGPIPE, SIG_IGN);
+  for (int sig : kFatalSignals) Install(sig, OnFatal);
+  Install(SIGWINCH, OnResize);
+  Install(SIGCONT, OnContinue);
+  Install(SIGTSTP, OnSuspend);
+
+  g_tty.active = 1;
+  EnterTerminalModes();
+  CheckSize();
+}
+
+TerminalConsole::~TerminalConsole() { Restore(); }
+
+void TerminalConsole::Restore() {
+  if (restored_) return;
+  restored_ = true;
+  printer_.Finish();
+  for (int sig : kFatalSignals) signal(sig, SIG_DFL);
+  signal(SIGWINCH, SIG_DFL);
+  signal(SIGCONT, SIG_DFL);
+  signal(SIGTSTP, SIG_DFL);
+  if (g_tty.active) {
+    g_tty.active = 0;
+    LeaveTerminalModes();
+  }
+  close(g_tty.wakeRead);
+  close(g_tty.wakeWrite);
+  g_tty.wakeRead = g_tty.wakeWrite = -1;
+}
+
+void TerminalConsole::Write(std::string_view bytes) {
+  if (!bytes.empty()) WriteRaw(out_, bytes.data(), bytes.size());
+}
+
+// ---- the screen -------------------------------------------------------------
+
+void TerminalConsole::CheckSize() {
+  winsize ws{};
+  if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    termRows_ = ws.ws_row;
+    termCols_ = ws.ws_col;
+  }
+  tooSmall_ = termRows_ < kRows || termCols_ < kCols;
+  painter_.Invalidate();
+  if (tooSmall_) {
+    ShowTooSmall();
+  } else {
+    Draw();
+  }
+}
+
+void TerminalConsole::ShowTooSmall() {
+  std::string msg = TooSmallMessage(termRows_, termCols_);
+  if (static_cast<int>(msg.size()) > termCols_) msg.resize(static_cast<size_t>(termCols_));
+  Write("\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + msg);
+}
+
+void TerminalConsole::HandleSignals() {
+  if (g_tty.wakeRead >= 0) {
+    char buf[64];
+    while (read(g_tty.wakeRead, buf, sizeof buf) > 0) {
+    }
+  }
+  bool resized = g_tty.resized != 0;
+  bool resumed = g_tty.resumed != 0;
+  g_tty.resized = 0;
+  g_tty.resumed = 0;
+  if (resized || resumed) CheckSize();
+}
+
+void TerminalConsole::Draw() {
+  if (tooSmall_ || !haveFrame_) return;
+  CellGrid shown = cells_;
+  if (frame_.pointerVisible && frame_.pointerRow >= 1 && frame_.pointerRow <= kRows &&
+      frame_.pointerCol >= 1 && frame_.pointerCol <= kCols) {
+    Cell& c = shown[(frame_.pointerRow - 1) * kCols + (frame_.pointerCol - 1)];
+    c.attr = PointerAttr(c.attr);
+  }
+  Write(painter_.Paint(shown, frame_.cursorRow, frame_.cursorCol, frame_.cursor));
+}
+
+void TerminalConsole::Present(const Frame& frame) {
+  HandleSignals();
+  if (frame.cells != nullptr) cells_ = *frame.cells;
+  frame_ = frame;
+  frame_.cells = &cells_;
+  haveFrame_ = true;
+  Draw();
+}
+
+// ---- input ----------------------------------------------------------------
+
+void TerminalConsole::Apply(const InputEvent& e) {
+  if (e.kind == InputEvent::Key) {
+    keys_.push_back(e.key);
+    return;
+  }
+  if (!mouseOn_) return;
+  mouseMoved_ = true;
+  mouse_.x = std::clamp((e.col - 1) * 8, 0, kCols * 8 - 1);
+  mouse_.y = std::clamp((e.row - 1) * 8, 0, kRows * 8 - 1);
+  bool down = e.action != InputEvent::Release;
+  if (e.action == InputEvent::Motion && e.button == 0) return;
+  if (e.button == 0) {  // a release that does not say which button
+    mouse_.left = mouse_.right = false;
+  } else if (e.button == 1) {
+    mouse_.left = down;
+    if (e.action == InputEvent::Press) leftLatch_ = true;
+  } else if (e.button == 2) {
+    mouse_.right = down;
+    if (e.action == InputEvent::Press) rightLatch_ = true;
+  }
+}
+
+void TerminalConsole::FeedBytes(bool keysToo) {
+  size_t used = 0;
+  while (used < backlog_.size() && (!keysToo || keys_.size() < kTypeAhead)) {
+    bool wasPending = decoder_.Pending();
+    decoder_.Feed(backlog_[used++]);
+    if (!wasPending && decoder_.Pending()) pendingSince_ = NowMicros();
+    if (decoder_.HasEvent()) {
+      for (const InputEvent& e : decoder_.Take()) {
+        if (keysToo || e.kind == InputEvent::Mouse) Apply(e);
+      }
+    }
+  }
+  backlog_.erase(0, used);
+  if (!decoder_.Pending()) pendingSince_ = -1;
+}
+
+void TerminalConsole::Pump() {
+  if (tooSmall_) return;
+  char buf[4096];
+  while (keys_.size() < kTypeAhead) {
+    if (backlog_.empty()) {
+      ssize_t n = read(in_, buf, sizeof buf);
+      if (n <= 0) break;
+      backlog_.assign(buf, static_cast<size_t>(n));
+    }
+    FeedBytes(true);
+  }
+  CheckEscTimeout();
+}
+
+void TerminalConsole::CheckEscTimeout() {
+  if (pendingSince_ >= 0 && backlog_.empty() && NowMicros() - pendingSince_ >= kEscWait) {
+    decoder_.Timeout();
+    pendingSince_ = -1;
+    for (const InputEvent& e : decoder_.Take()) Apply(e);
+  }
+}
+
+void TerminalConsole::WaitInput(int64_t deadline) {
+  if (pendingSince_ >= 0 && backlog_.empty()) deadline = std::min(deadline, pendingSince_ + kEscWait);
+  int64_t left = deadline - NowMicros();
+  if (left < 0) left = 0;
+  pollfd fds[2];
+  nfds_t n = 0;
+  fds[n++] = {g_tty.wakeRead, POLLIN, 0};
+  bool watchTty = !tooSmall_ && keys_.size() < kTypeAhead && backlog_.empty();
+  if (watchTty) fds[n++] = {in_, POLLIN, 0};
+  timespec ts{static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
+  int r = ppoll(fds, n, &ts, nullptr);
+  if (r > 0 && watchTty && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
+      !(fds[1].revents & POLLIN)) {
+    raise(SIGHUP);  // the terminal has gone
+  }
+}
+
+std::string TerminalConsole::ReadKey() {
+  HandleSignals();
+  Pump();
+  if (keys_.empty()) {
+    // Wait for a key until the current tick ends.
+    int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
+    mouseMoved_ = false;
+    while (keys_.empty() && !mouseMoved_ && NowMicros() < deadline) {
+      WaitInput(deadline);
+      HandleSignals();
+      Pump();
+    }
+  }
+  if (keys_.empty()) return "";
+  std::string k = std::move(keys_.front());
+  keys_.pop_front();
+  return k;
+}
+
+void TerminalConsole::DiscardKeys() {
+  HandleSignals();
+  keys_.clear();
+  // Everything the terminal has sent so far: keys go, mouse reports count.
+  char buf[4096];
+  while (true) {
+    FeedBytes(false);
+    ssize_t n = read(in_, buf, sizeof buf);
+    if (n <= 0) break;
+    backlog_.append(buf, static_cast<size_t>(n));
+  }
+  FeedBytes(false);
+  if (decoder_.Pending()) {
+    decoder_.Reset();
+    pendingSince_ = -1;
+  }
+}
+
+MouseState TerminalConsole::Mouse() {
+  HandleSignals();
+  Pump();
+  MouseState m = mouse_;
+  m.left = m.left || leftLatch_;
+  m.right = m.right || rightLatch_;
+  leftLatch_ = rightLatch_ = false;
+  return m;
+}
+
+void TerminalConsole::MoveMouse(int x, int y) {
+  mouse_.x = std::clamp(x, 0, kCols * 8 - 1);
+  mouse_.y = std::clamp(y, 0, kRows * 8 - 1);
+}
+
+// ---- time -------------------------------------------------------------------
+
+int64_t TerminalConsole::NowMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return Micros(now) - Micros(start_);
+}
+
+void TerminalConsole::WaitUntil(int64_t micros) {
+  while (true) {
+    HandleSignals();
+    Pump();
+    if (NowMicros() >= micros) return;
+    WaitInput(micros);
+  }
+}
+
+double TerminalConsole::SecondsSinceMidnight() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+         static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+std::string TerminalConsole::SystemDate() {
+  if (!date_.empty()) return date_;
+  time_t now = time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  char buf[16];
+  strftime(buf, sizeof buf, "%m-%d-%Y", &local);
+  return buf;
+}
+
+void TerminalConsole::Bell() { Write("\a"); }
+
+}  // namespace q

@@ -1,0 +1,101 @@
+// The terminal backend of Console: the 80 x 25 screen at the top left of the
+// terminal the program runs in, its keyboard and xterm mouse, the system
+// clock, the terminal bell as the speaker, and a file or the print spooler as
+// the printer.
+//
+// The terminal is put in raw mode (signals still work) on construction and
+// put back by Restore() or the destructor, and by the signal handlers on
+// every other way out. The screen is drawn on the normal screen, so the last
+// frame stays visible after the program has ended. One TerminalConsole per
+// process.
+#pragma once
+
+#include <ctime>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+#include "platform/painter.h"
+#include "platform/printer.h"
+
+namespace q {
+
+struct TerminalSettings {
+  std::string date;     // "MM-DD-YYYY", or "" for the system clock's date
+  std::string printer;  // "" none, "lp" the spooler, else a file or device
+  bool noMouse = false;
+};
+
+class TerminalConsole : public Console {
+ public:
+  // Throws std::runtime_error when standard input and output are not a terminal.
+  explicit TerminalConsole(const TerminalSettings& settings);
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  // Puts the terminal back: colours, cursor (row 24, column 1, shown), mouse
+  // reporting off, line mode. The last screen stays. Safe to call twice.
+  void Restore();
+
+  void Present(const Frame& frame) override;
+  std::string ReadKey() override;
+  void DiscardKeys() override;
+  bool MouseAvailable() override { return mouseOn_; }
+  MouseState Mouse() override;
+  void MoveMouse(int x, int y) override;
+  int64_t NowMicros() override;
+  void WaitUntil(int64_t micros) override;
+  double SecondsSinceMidnight() override;
+  std::string SystemDate() override;
+  void SoundOn(int) override {}
+  void SoundOff() override {}
+  void Bell() override;
+  bool PrinterReady() override { return printer_.Ready(); }
+  bool PrinterWrite(std::string_view cp437) override { return printer_.Write(cp437); }
+
+  // The message shown while the terminal is smaller than 80 x 25.
+  static std::string TooSmallMessage(int rows, int cols);
+
+ private:
+  void HandleSignals();
+  void CheckSize();
+  void Draw();
+  void ShowTooSmall();
+  // Reads what the terminal has sent, decoding while the type-ahead buffer
+  // has room; bytes beyond that stay unread.
+  void Pump();
+  void Apply(const InputEvent& e);
+  void FeedBytes(bool keysToo);
+  // Sleeps until input, a signal or the deadline, whichever is first.
+  void WaitInput(int64_t deadlineMicros);
+  void CheckEscTimeout();
+  void Write(std::string_view bytes);
+
+  int in_ = 0, out_ = 1;
+  bool utf8_ = true;
+  bool mouseOn_ = false;
+  std::string date_;
+  Painter painter_;
+  KeyDecoder decoder_;
+  Printer printer_;
+  timespec start_{};
+
+  CellGrid cells_{};
+  Frame frame_{};
+  bool haveFrame_ = false;
+  int termRows_ = 25, termCols_ = 80;
+  bool tooSmall_ = false;
+
+  std::deque<std::string> keys_;  // the type-ahead buffer
+  std::string backlog_;           // bytes read but not yet decoded
+  int64_t pendingSince_ = -1;     // when an unfinished sequence began
+  bool mouseMoved_ = false;       // a mouse report arrived during a wait
+  MouseState mouse_;
+  bool leftLatch_ = false, rightLatch_ = false;
+  bool restored_ = false;
+};
+
+}  // namespace q

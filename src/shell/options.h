@@ -1,0 +1,30 @@
+// The command line: options first, then the command tail.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace q {
+
+struct Options {
+  std::string date;         // "MM-DD-YYYY" the program believes, or "" for the clock's
+  std::string printer;      // "" none, "lp" the spooler, else a file or device
+  bool noMouse = false;
+  bool help = false;
+  bool version = false;
+  std::string commandTail;  // the words after the options, joined by blanks
+  std::string error;        // a usage error ("" when the line is good)
+};
+
+// args: the arguments after the program's name. Options come first; the
+// first word that is not an option (or everything after "--") starts the
+// command tail.
+Options ParseOptions(const std::vector<std::string>& args);
+
+// A real calendar date written MM-DD-YYYY.
+bool ValidDate(const std::string& mmddyyyy);
+
+// The --help text.
+std::string UsageText();
+
+}  // namespace q
