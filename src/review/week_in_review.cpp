@@ -1,10 +1,341 @@
-// Not built yet: the section is refused with the error beep.
+// The Week In Review: the final scores of the saved slate, game by game,
+// settled against the spread and written to FOOTBALL.DAT before the next.
 #include "review/week_in_review.h"
+
+#include <string>
+#include <vector>
+
+#include "common/basic.h"
+#include "review/results_panel.h"
+#include "review/season_update.h"
+#include "review/settlement.h"
+#include "review/visit.h"
+#include "season/calendar.h"
+#include "season/football_file.h"
 
 namespace q {
 
+namespace {
+
+const char* const kShade = "▒▒▒▒▒▒▒▒▒";
+
+// F10 anywhere on this screen: the quit signal, then the quit sequence.
+[[noreturn]] void Quit(Program& p) {
+  p.week.playsCount = -1;
+  QuitProgram(p.screen);
+}
+
+void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
+  SetColours(s, fg, bg);
+  MoveCursor(s, row, col);
+  PrintText(s, text);
+}
+
+// Waits for a key. A click on zone i of the dialog list (loaded by the
+// caller) gives keys[i - 1] after flashing the zone; an empty key there
+// ignores the click.
+std::string WaitKey(Screen& s, const std::vector<std::string>& keys, int pressed, int normal) {
+  int row = 0, col = 0, button = 0, code = 0;
+  for (;;) {
+    std::string key = ReadKey(s);
+    if (s.mousePresent && !keys.empty()) {
+      code = 0;
+      PollMouse(s, Slot::Dialog, static_cast<int>(keys.size()), row, col, button, code);
+      if (code > 0 && code <= static_cast<int>(keys.size()) &&
+          !keys[static_cast<size_t>(code - 1)].empty()) {
+        key = keys[static_cast<size_t>(code - 1)];
+        FlashZone(s, Slot::Dialog, code, pressed, normal, 4);
+      }
+    }
+    if (!key.empty()) return key;
+  }
+}
+
+// Zones that report their own position in the list.
+void LoadPositionZones(Screen& s, std::vector<Zone> zones) {
+  for (Zone& z : zones) z.code = -1;
+  LoadZones(s, Slot::Dialog, zones);
+}
+
+void DrawFrame(Program& p) {
+  Screen& s = p.screen;
+  SetColours(s, 7, 1);
+  ClearScreen(s);
+  DrawBox(s, 2, 27, 4, 54, 1, 71);
+  FillBox(s, 3, 55, 4, 56, 0);
+  FillBox(s, 5, 29, 5, 56, 0);
+  Put(s, 3, 28, 7, 4, "    The Week In Review    ");
+  DrawBox(s, 6, 7, 8, 25, 1, 23);
+  DrawBox(s, 6, 28, 8, 35, 1, 23);
+  DrawBox(s, 6, 46, 8, 64, 1, 23);
+  DrawBox(s, 6, 67, 8, 74, 1, 23);
+  FillBox(s, 7, 9, 7, 23, 112);
+  FillBox(s, 7, 48, 7, 62, 112);
+  Put(s, 7, 38, 7, 1, "- VS -");
+  Put(s, 2, 6, 7, 1, "Week #");
+  SetColours(s, 15, 1);
+  PrintNumber(s, p.calendar.lastWeekRun);
+  Put(s, 2, 64, 7, 1, "Game #");
+  Put(s, 10, 8, 7, 1, "Bet:  ");
+  Put(s, 10, 47, 7, 1, "Play:  ");
+  Put(s, 13, 6, 7, 1, "Vig:");
+  SetColours(s, 15, 1);
+  PrintNumber(s, static_cast<double>(p.week.storedVigorish * 100.0f));
+  PrintText(s, "%");
+  DrawBox(s, 12, 34, 14, 46, 1, 23);
+  Put(s, 13, 36, 7, 1, kShade);
+}
+
+// A team's spread as the Bet and Play lines show it.
+std::string SpreadText(float spread) {
+  if (spread > 0) return " +" + NumberText(static_cast<double>(spread)) + " ";
+  if (spread < 0) return " " + NumberText(static_cast<double>(spread)) + " ";
+  return " Pick 'em";
+}
+
+struct GameNames {
+  std::string home;     // capitals
+  std::string visitor;  // as the team table has it
+};
+
+void DrawBetAndPlay(Screen& s, int code, float homeSpread, float amount, const GameNames& n) {
+  const std::string home = n.home + " " + SpreadText(homeSpread);
+  const std::string visitor = n.visitor + " " + SpreadText(-homeSpread);
+  const std::string stake = "$" + NumberText(static_cast<double>(amount)) + " on ";
+
+  std::string bet;
+  switch (BetSideOf(code)) {
+    case 1: bet = stake + home; break;
+    case 2: bet = stake + visitor; break;
+    default: bet = code == 1 ? "None  {" + home + "}" : "None"; break;
+  }
+  Put(s, 10, 13, 7, 1, bet);
+
+  switch (PlaySideOf(code)) {
+    case 1: Put(s, 10, 53, 7, 1, home); break;
+    case 2: Put(s, 10, 53, 7, 1, visitor); break;
+    default: Put(s, 10, code == 1 ? 54 : 53, 7, 1, "None"); break;
+  }
+}
+
+void DrawGame(Program& p, int k, int code, float homeSpread, float amount, const GameNames& n) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  FillBox(s, 7, 9, 7, 23, 112);
+  FillBox(s, 7, 48, 7, 62, 112);
+  Put(s, 7, 16 - static_cast<int>(n.home.size()) / 2, 0, 7, n.home);
+  Put(s, 7, 55 - static_cast<int>(n.visitor.size()) / 2, 0, 7, n.visitor);
+  SetColours(s, 15, 1);
+  MoveCursor(s, 2, 70);
+  PrintNumber(s, k);
+  SetColours(s, 7, 1);
+  FillBox(s, 10, 13, 10, 46, 21);
+  FillBox(s, 10, 53, 10, 79, 21);
+  DrawBetAndPlay(s, code, homeSpread, amount, n);
+  ShowPointer(s);
+}
+
+// One score, typed at (7, col): digits only, at most two.
+int EnterScore(Program& p, int col) {
+  Screen& s = p.screen;
+  MoveCursor(s, 7, col, 1);
+  std::string text;
+  int count = 0;
+  float limit = 3;
+  NumericEntry(s, text, count, limit, 7, col - 39, 7, 1, 0);
+  if (limit == -1) Quit(p);
+  return Cint(Val(text));
+}
+
+// The confirmation box: true for Yes; false for No, Esc and Skip (skip set).
+bool ConfirmScores(Program& p, bool& skip) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  SaveBox(s, 13, 22, 16, 60, 0);
+  FillBox(s, 13, 22, 15, 58, 71);
+  Recolour(s, 14, 59, 15, 60, 8);
+  Recolour(s, 16, 24, 16, 60, 8);
+  DrawBox(s, 13, 22, 15, 58, 2, 71);
+  MoveCursor(s, 14, 25, 0);
+  Put(s, 14, 25, 15, 4, "Scores Correct ?");
+  Put(s, 14, 43, 7, 4, "( es/ o/ kip)");
+  Put(s, 14, 44, 15, 4, "Y");
+  Put(s, 14, 48, 15, 4, "N");
+  Put(s, 14, 51, 15, 4, "S");
+  SetColours(s, 7, 1);
+  ShowPointer(s);
+  std::vector<std::string> keys;
+  if (s.mousePresent) {
+    LoadPositionZones(s, {{14, 44, 14, 46, 0}, {14, 48, 14, 49, 0}, {14, 51, 14, 54, 0}});
+    keys = {"Y", "N", "S"};
+  }
+  for (;;) {
+    std::string key = WaitKey(s, keys, 112, 71);
+    if (key == kF10) Quit(p);
+    if (key == kEsc || key == "N" || key == "n" || key == "Y" || key == "y" || key == "S" ||
+        key == "s") {
+      RestoreBox(s, 13, 22, 16, 60, 0);
+      skip = key == "S" || key == "s";
+      return key == "Y" || key == "y";
+    }
+    Effect(s, 6);
+  }
+}
+
+// Both scores, typed again after No or Esc; false when the game is skipped.
+bool EnterScores(Program& p, int& home, int& visitor) {
+  Screen& s = p.screen;
+  for (;;) {
+    Put(s, 7, 31, 7, 1, "0 ");
+    Put(s, 7, 70, 7, 1, "0 ");
+    if (s.mousePresent) {
+      SaveBox(s, 11, 67, 21, 79, 0);
+      ShowKeypad(s);
+    }
+    home = EnterScore(p, 31);
+    visitor = EnterScore(p, 70);
+    if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 0);
+    bool skip = false;
+    if (ConfirmScores(p, skip)) return true;
+    if (skip) return false;
+  }
+}
+
+// The menu line of row 25 item: a key label in black on white, its name.
+void MenuItem(Screen& s, int col, const std::string& key, const std::string& name) {
+  Put(s, 25, col, 0, 7, key);
+  Put(s, 25, CursorColumn(s), 7, 1, name);
+}
+
+void TabItem(Program& p) {
+  MenuItem(p.screen, 32, " Tab ", p.week.resultsMode == 1 ? " $ Statistics " : " % Statistics ");
+}
+
+void Prompt(Screen& s, int col, const std::string& key) {
+  Put(s, 23, col, 15, 1, "Please enter your choice ");
+  WriteAttr(s, key, 240);
+  SetColours(s, 7, 1);
+}
+
+const std::vector<Zone> kMenuZones = {
+    {25, 21, 25, 23, 0}, {25, 32, 25, 36, 0}, {25, 52, 25, 54, 0}, {25, 67, 25, 69, 0}};
+
+// After a reviewed game that is not the slate's last.
+void GameMenu(Program& p, ReviewVisit& v) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  MoveCursor(s, s.row, s.col, 0);
+  TabItem(p);
+  MenuItem(s, 52, " N ", " Next Game ");
+  MenuItem(s, 67, "F10", " Quit ");
+  Prompt(s, 26, " N ");
+  ShowPointer(s);
+  std::vector<std::string> keys;
+  if (s.mousePresent) {
+    LoadPositionZones(s, kMenuZones);
+    keys = {"P", kTab, "N", kF10};
+  }
+  for (;;) {
+    std::string key = WaitKey(s, keys, 31, 112);
+    if (key == kF10) Quit(p);
+    if (key.size() == 2 && key[0] == '\0') continue;  // other extended keys
+    if (key == "N" || key == "n" || key == kEnter) break;
+    if (key == kTab) {
+      ToggleResultsMode(p, v);
+      continue;
+    }
+    Effect(s, 6);
+  }
+  HidePointer(s);
+  FillBox(s, 23, 26, 25, 74, 23);
+  Put(s, 13, 36, 7, 1, kShade);
+  ShowPointer(s);
+}
+
+void DrawEndMenu(Program& p, bool mainMenu) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  MenuItem(s, 21, " P ", " Print ");
+  TabItem(p);
+  if (mainMenu) MenuItem(s, 52, " M ", " Main Menu ");
+  MenuItem(s, 67, "F10", " Quit ");
+  Prompt(s, 16, " P ");
+  ShowPointer(s);
+}
+
+// After the loop: Print (acknowledged only), Tab, Main Menu when offered, F10.
+void EndMenu(Program& p, ReviewVisit& v) {
+  Screen& s = p.screen;
+  MoveCursor(s, s.row, s.col, 0);
+  const bool mainMenu = !(p.calendar.currentWeek == p.calendar.lastWeekRun &&
+                          p.week.gamesReviewed == p.week.slateGames);
+  std::vector<std::string> keys;
+  if (s.mousePresent) {
+    LoadPositionZones(s, kMenuZones);
+    keys = {"P", kTab, mainMenu ? "M" : "", kF10};
+  }
+  DrawEndMenu(p, mainMenu);
+  for (;;) {
+    std::string key = WaitKey(s, keys, 31, 112);
+    if (key == kF10) Quit(p);
+    if (key == "P" || key == "p" || key == kEnter) {
+      Put(s, 23, 42, 0, 7, "P");
+      SetColours(s, 7, 1);
+      Pause(s, 9);
+      DrawEndMenu(p, mainMenu);
+    } else if (mainMenu && (key == "M" || key == "m")) {
+      return;
+    } else if (key == kTab) {
+      ToggleResultsMode(p, v);
+    } else {
+      Effect(s, 6);
+    }
+  }
+}
+
+}  // namespace
+
 void RunWeekInReview(Program& p) {
-  Effect(p.screen, 6);
+  Screen& s = p.screen;
+  FootballFile file;
+  std::string error;
+  if (!OpenFootballFile(file, p.FilePath("FOOTBALL.DAT"), &error))
+    ReportWriteFailure(s, "FOOTBALL.DAT", error);
+  ReviewVisit v = StartVisit(ReadWeekRecord(file), ReadSeasonRecord(file));
+
+  HidePointer(s);
+  DrawFrame(p);
+  DrawResultsPanel(p, v);
+  ShowPointer(s);
+
+  const int games = Cint(p.week.slateGames);
+  for (int k = 1; k <= games; ++k) {
+    SlateRecord r = ReadSlateRecord(file, k);
+    if (r.reviewMark.empty() || r.reviewMark[0] != 'N') continue;
+    const int code = PickBetCodeOf(r.pickBetCode);
+    const float homeSpread = HomeSpreadOf(r.pickSpread, code);
+    ReviewedGame g;
+    g.k = k;
+    g.homeTeam = TeamNumberOf(r.homeTeam);
+    g.visitorTeam = TeamNumberOf(r.visitorTeam);
+    const GameNames names{UCase(TeamName(g.homeTeam)), TeamName(g.visitorTeam)};
+    DrawGame(p, k, code, homeSpread, r.betAmount, names);
+
+    if (!EnterScores(p, g.homeScore, g.visitorScore)) continue;
+
+    Settlement settled = SettleGame(code, g.homeScore, g.visitorScore, homeSpread, r.betAmount,
+                                    p.week.storedVigorish, v.week);
+    g.letter = settled.letter;
+    Put(s, 13, 36, 7, 1, settled.message);
+    p.week.gamesReviewed += 1;
+    RefreshResultsPanel(p, v);
+    RecordReviewedGame(p, v, g);
+    if (k == games) break;
+    GameMenu(p, v);
+  }
+
+  CloseFootballFile(file);
+  EndMenu(p, v);
 }
 
 }  // namespace q

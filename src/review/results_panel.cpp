@@ -1,0 +1,165 @@
+#include "review/results_panel.h"
+
+#include <string>
+
+namespace q {
+
+namespace {
+
+constexpr const char* kPercent = "###.#";
+constexpr const char* kMoney = "+$$##,###.##";
+
+void Label(Screen& s, int row, int col, const std::string& text) {
+  SetColours(s, 7, 1);
+  MoveCursor(s, row, col);
+  PrintText(s, text);
+}
+
+// A value whose last digit stands in column c - 1.
+void RightAligned(Screen& s, int row, int c, float value) {
+  SetColours(s, 15, 1);
+  MoveCursor(s, row, c - static_cast<int>(NumberText(static_cast<double>(value)).size()));
+  PrintNumber(s, static_cast<double>(value));
+}
+
+void Percent(Screen& s, int row, int col, double value, const char* after) {
+  SetColours(s, 15, 1);
+  MoveCursor(s, row, col);
+  PrintFormatted(s, kPercent, value);
+  PrintText(s, after);
+}
+
+void Money(Screen& s, int row, int col, float value) {
+  SetColours(s, 15, 1);
+  MoveCursor(s, row, col);
+  PrintFormatted(s, kMoney, static_cast<double>(value));
+}
+
+const char* WeekWord(const Program& p) {
+  return p.calendar.lastWeekRun == p.calendar.currentWeek ? "This Week" : "Last Week";
+}
+
+void WeeklyCounts(Screen& s, const WeekResults& w) {
+  RightAligned(s, 17, 29, w.betsWon);
+  RightAligned(s, 17, 39, w.betsDecided);
+  RightAligned(s, 17, 67, w.picksWon);
+  RightAligned(s, 17, 77, w.picksDecided);
+}
+
+float PlYearToDate(const ReviewVisit& v) { return v.week.plWeek + v.weekAtOpen.plBefore; }
+
+// Rows 19 and 21 from column 6: the bet percentages or profit and loss.
+void DrawPlayerArea(Program& p, const ReviewVisit& v) {
+  Screen& s = p.screen;
+  if (p.week.resultsMode == 1) {
+    Label(s, 19, 6, std::string("Player ") + WeekWord(p) + " % : ");
+    Percent(s, 19, 27, WeekPercentShown(v.percentages.weekBet), " %");
+    Label(s, 21, 6, "Player Year To Date % : ");
+    Percent(s, 21, 30, static_cast<double>(v.percentages.ytdBet), " %");
+  } else {
+    Label(s, 19, 6, std::string("P/L ") + WeekWord(p) + ": ");
+    Money(s, 19, 21, v.week.plWeek);
+    Label(s, 19, 33, "  ");
+    Label(s, 21, 6, "P/L YTD: ");
+    Money(s, 21, 15, PlYearToDate(v));
+    Label(s, 21, 27, std::string(11, ' '));
+  }
+  SetColours(s, 7, 1);
+}
+
+}  // namespace
+
+void DrawResultsPanel(Program& p, ReviewVisit& v) {
+  Screen& s = p.screen;
+  UpdatePercentages(v.percentages, v.week, FoldedOf(v));
+
+  Label(s, 15, 6, "Games Bet: ");
+  RightAligned(s, 15, 21, p.week.gamesBet);
+  Label(s, 15, CursorColumn(s), "   Stake: ");
+  SetColours(s, 15, 1);
+  PrintText(s, "$");
+  PrintNumber(s, static_cast<double>(p.week.stakeTotal));
+
+  Label(s, 15, 44, "Picks: ");
+  RightAligned(s, 15, 55, p.week.playsCount);
+  Label(s, 15, CursorColumn(s), "   Games Reviewed: ");
+  SetColours(s, 15, 1);
+  PrintNumber(s, static_cast<double>(p.week.gamesReviewed));
+
+  Label(s, 17, 6, "# Of Correct Bets:        of ");
+  Label(s, 17, 44, "QNT Correct Picks:        of");
+  WeeklyCounts(s, v.week);
+
+  Label(s, 19, 44, std::string("QNT ") + WeekWord(p) + " % :  ");
+  Percent(s, 19, 63, WeekPercentShown(v.percentages.weekPlay), " %");
+  Label(s, 21, 44, "QNT Year To Date % :  ");
+  Percent(s, 21, 66, static_cast<double>(v.percentages.ytdPlay), " %");
+
+  DrawBox(s, 14, 17, 16, 22, 1, 23);
+  DrawBox(s, 14, 51, 16, 56, 1, 23);
+  DrawBox(s, 16, 25, 18, 30, 1, 23);
+  DrawBox(s, 16, 35, 18, 40, 1, 23);
+  DrawBox(s, 16, 63, 18, 68, 1, 23);
+  DrawBox(s, 16, 73, 18, 78, 1, 23);
+
+  DrawPlayerArea(p, v);
+  ShowTieNotes(p, v);
+}
+
+void RefreshResultsPanel(Program& p, ReviewVisit& v) {
+  Screen& s = p.screen;
+  UpdatePercentages(v.percentages, v.week, FoldedOf(v));
+  SetColours(s, 15, 1);
+  MoveCursor(s, 15, 74);
+  PrintNumber(s, static_cast<double>(p.week.gamesReviewed));
+  WeeklyCounts(s, v.week);
+  Percent(s, 19, 63, WeekPercentShown(v.percentages.weekPlay), " %  ");
+  Percent(s, 21, 66, static_cast<double>(v.percentages.ytdPlay), " %  ");
+  if (p.week.resultsMode == 0) {
+    Money(s, 19, 21, v.week.plWeek);
+    Money(s, 21, 15, PlYearToDate(v));
+  } else {
+    Percent(s, 19, 27, WeekPercentShown(v.percentages.weekBet), " %");
+    Percent(s, 21, 30, static_cast<double>(v.percentages.ytdBet), " %");
+  }
+  SetColours(s, 7, 1);
+  ShowTieNotes(p, v);
+}
+
+void ToggleResultsMode(Program& p, const ReviewVisit& v) {
+  Screen& s = p.screen;
+  p.week.resultsMode = p.week.resultsMode == 1 ? 0 : 1;
+  Label(s, 25, 38, p.week.resultsMode == 1 ? "$" : "%");
+  DrawPlayerArea(p, v);
+}
+
+void ShowTieNotes(Program& p, const ReviewVisit& v) {
+  Screen& s = p.screen;
+  if (v.week.betTies != 0) {
+    SetColours(s, 31, 1);
+    MoveCursor(s, 16, 41);
+    PrintText(s, "*");
+    SetColours(s, 15, 1);
+    MoveCursor(s, 24, 4);
+    PrintText(s, "*");
+    SetColours(s, 7, 1);
+    PrintText(s, " Plus");
+    PrintNumber(s, static_cast<double>(v.week.betTies));
+    PrintText(s, "Tie(s)");
+  }
+  if (v.week.pickTies != 0) {
+    SetColours(s, 31, 1);
+    MoveCursor(s, 16, 79);
+    PrintText(s, "**");
+    SetColours(s, 15, 1);
+    MoveCursor(s, 25, 3);
+    PrintText(s, "**");
+    SetColours(s, 7, 1);
+    PrintText(s, " Plus");
+    PrintNumber(s, static_cast<double>(v.week.pickTies));
+    PrintText(s, "Tie(s)");
+  }
+  SetColours(s, 7, 1);
+}
+
+}  // namespace q
