@@ -1,0 +1,218 @@
+// The team schedules on the headless console.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "charts/charts.h"
+#include "screens/charts_fixture.h"
+
+namespace q::test {
+namespace {
+
+constexpr int kQuit = 0;
+constexpr int kReturned = -1;
+
+// From the season's schedule: Chicago (key B) is in none of week 3's ten
+// games; week 9 (Sunday 10/31/93) ends with Washington (W) at Buffalo (X) on
+// Monday night; week 1 ends with Dallas at Washington on Monday night.
+constexpr char kChicago = 'B';
+constexpr char kWashington = 'W';
+constexpr char kBuffalo = 'X';
+constexpr int kOpenWeekRow = 7;      // week 3
+constexpr int kMondayWeekRow = 13;   // week 9
+
+std::string Keys(char c) { return std::string(1, c); }
+
+std::string Repeat(const std::string& piece, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+// Columns 13-66 of a schedule line.
+std::string Line(const std::string& date, const std::string& visitor, const std::string& home) {
+  std::string line = "  " + date;                  // from column 13
+  line.resize(13, ' ');                             // to column 25
+  line += visitor;
+  line.resize(34, ' ');                             // to column 46
+  line += home;
+  line.resize(54, ' ');
+  return line;
+}
+
+TEST(TeamSchedules, TheChoiceScreen) {
+  ChartsRun run;
+  run.con.Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_EQ(run.Text(1, 17, 43), "┌" + Repeat("─", 41) + "┐");
+  EXPECT_EQ(run.Text(2, 19, 39), " * *  T E A M   S C H E D U L E S  * * ");
+  EXPECT_EQ(run.Attr(2, 19), 112);
+  EXPECT_EQ(run.Attr(1, 17), 6);
+  EXPECT_EQ(run.Text(6, 6, 17), " A  San Francisco");
+  EXPECT_EQ(run.Text(18, 60, 15), " 2  Kansas City");
+  EXPECT_EQ(run.Text(20, 6, 12), "F10 Exit QNT");
+  EXPECT_EQ(run.Attr(20, 6), 240);
+  EXPECT_EQ(run.Attr(20, 9), 3);
+  EXPECT_EQ(run.Text(23, 17, 44), "Press The Corresponding Key To Choose A Team");
+  EXPECT_EQ(run.Text(22, 15, 1), "┌");
+  EXPECT_EQ(run.Attr(23, 17), 15);
+}
+
+TEST(TeamSchedules, AnOpenWeekAndTheHighlightedTeam) {
+  ChartsRun run;
+  run.con.Type(Keys(kChicago)).Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_EQ(run.Text(1, 12, 56),
+            "╔" + Repeat("═", 11) + "│  Chicago 1993 Team Schedule  │" + Repeat("═", 11) + "╗");
+  EXPECT_EQ(run.Attr(1, 24), 31);
+  EXPECT_EQ(run.Text(3, 17, 48), "Date       Visitor     Score   Home Team   Score");
+  EXPECT_EQ(run.Text(4, 17, 48), "----       -------     -----   ---- ----   -----");
+  // Week 1: NY Gnts at Chicago, the chosen team at home.
+  EXPECT_EQ(run.Text(5, 13, 54), Line("09/05/93", "NY Gnts", "CHICAGO"));
+  EXPECT_EQ(run.Attr(5, 26), 23);
+  EXPECT_EQ(run.Attr(5, 47), 31);
+  // Week 3: the open week.
+  EXPECT_EQ(run.Text(kOpenWeekRow, 13, 54),
+            "  09/19/93" + Repeat(" ", 9) + "***  Open Week  ***" + Repeat(" ", 16));
+  EXPECT_EQ(run.Attr(kOpenWeekRow, 32), 23);
+  // Week 9: Chicago at Green Bay, the chosen team visiting.
+  EXPECT_EQ(run.Text(kMondayWeekRow, 13, 54), Line("10/31/93", "Chicago", "GREEN BAY"));
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 26), 31);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 32), 31);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 33), 23);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 47), 23);
+  EXPECT_EQ(run.Text(23, 12, 1), "╚");
+
+  EXPECT_EQ(run.Text(25, 10, 70), std::string(" N ") + " Next Team Schedule " + " " + " P " +
+                                      " Print Schedule " + " " + " C " + " Continue QNT " + " " +
+                                      "F10" + " Quit");
+  EXPECT_EQ(run.Attr(25, 10), 240);
+  EXPECT_EQ(run.Attr(25, 13), 15);
+  EXPECT_EQ(run.Attr(25, 34), 112);
+  EXPECT_EQ(run.Attr(25, 54), 112);
+  EXPECT_EQ(run.Attr(25, 72), 112);
+}
+
+TEST(TeamSchedules, TheMondayNightDateAndMarkEveryTime) {
+  ChartsRun run;
+  run.con.Type(Keys(kWashington)).Type("n").Type(Keys(kWashington)).Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_TRUE(run.FlashSeen(25, 10, 12, 31));
+  EXPECT_EQ(run.Text(1, 22, 35), "│  Washington 1993 Team Schedule  │");
+  EXPECT_EQ(run.Text(kMondayWeekRow, 13, 54), Line("11/01/93m", "Washington", "BUFFALO"));
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 23), 31);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 26), 31);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 47), 23);
+  // Week 1: Dallas at Washington, also a Monday night.
+  EXPECT_EQ(run.Text(5, 13, 54), Line("09/06/93m", "Dallas", "WASHINGTON"));
+  EXPECT_EQ(run.Attr(5, 26), 23);
+  EXPECT_EQ(run.Attr(5, 47), 31);
+  // The stored week date is not changed by the Monday date.
+  EXPECT_EQ(WeekDate(run.p.calendar, 9), 931031.0f);
+
+  ChartsRun home;
+  home.con.Type(Keys(kBuffalo)).Key(kEsc);
+  ASSERT_EQ(home.Run(ShowTeamSchedules), kReturned);
+  EXPECT_EQ(home.Text(kMondayWeekRow, 13, 54), Line("11/01/93m", "Washington", "BUFFALO"));
+  EXPECT_EQ(home.Attr(kMondayWeekRow, 26), 23);
+  EXPECT_EQ(home.Attr(kMondayWeekRow, 47), 31);
+}
+
+TEST(TeamSchedules, DigitsChooseTheLastTwoTeamsAndOtherKeysBeep) {
+  ChartsRun run;
+  run.con.Type("3[").Key(kF1).Type("2").Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_TRUE(run.Beeped());
+  EXPECT_EQ(run.Text(1, 22, 36), "│  Kansas City 1993 Team Schedule  │");
+
+  ChartsRun refused;
+  refused.con.Type("3").Key(kEsc);
+  ASSERT_EQ(refused.Run(ShowTeamSchedules), kReturned);
+  EXPECT_TRUE(refused.Beeped());
+  EXPECT_EQ(refused.Text(2, 19, 39), " * *  T E A M   S C H E D U L E S  * * ");
+
+  ChartsRun lower;
+  lower.con.Type("b").Key(kEsc);
+  ASSERT_EQ(lower.Run(ShowTeamSchedules), kReturned);
+  EXPECT_EQ(lower.Text(1, 24, 32), "│  Chicago 1993 Team Schedule  │");
+}
+
+TEST(TeamSchedules, TheMenuKeys) {
+  // Enter goes back to the choice screen, like N; x beeps; C leaves.
+  ChartsRun run;
+  run.con.Type(Keys(kChicago)).Type("x").Key(kEnter).Type("A").Type("C");
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_TRUE(run.Beeped());
+  EXPECT_TRUE(run.FlashSeen(25, 54, 56, 31));
+  EXPECT_EQ(run.Text(1, 21, 38), "│  San Francisco 1993 Team Schedule  │");
+
+  ChartsRun quit;
+  quit.con.Type(Keys(kChicago)).Key(kF10);
+  ASSERT_EQ(quit.Run(ShowTeamSchedules), kQuit);
+  EXPECT_TRUE(quit.FlashSeen(25, 72, 74, 31));
+
+  ChartsRun quitChoice;
+  quitChoice.con.Key(kF10);
+  ASSERT_EQ(quitChoice.Run(ShowTeamSchedules), kQuit);
+}
+
+TEST(TeamSchedules, ClicksOnTheGridAndTheMenu) {
+  ChartsRun run;
+  // The label of Chicago (row 6, columns 24-26), then the menu's N, then a
+  // right click outside the zones: Esc.
+  run.con.Click(6, 25).Click(25, 11).Click(12, 40, 2);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_TRUE(run.FlashSeen(6, 24, 26, 23));
+  EXPECT_TRUE(run.TextSeen(1, 24, "│  Chicago 1993 Team Schedule  │"));
+  EXPECT_EQ(run.Text(2, 19, 39), " * *  T E A M   S C H E D U L E S  * * ");
+
+  ChartsRun quit;
+  quit.con.Click(20, 7);
+  ASSERT_EQ(quit.Run(ShowTeamSchedules), kQuit);
+}
+
+TEST(TeamSchedules, LeavingTakesTheTeamGridOutOfTheGridZones) {
+  ChartsRun run;
+  run.con.Type(Keys(kChicago)).Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_FALSE(run.p.matchup.gridZonesLoaded);
+  EXPECT_TRUE(Zones(run.p.screen, Slot::Grid).empty());
+}
+
+TEST(TeamSchedules, PrintScheduleSendsTheScreenAsOnePage) {
+  ChartsRun run;
+  run.con.SetPrinterReady(true);
+  run.con.Type(Keys(kChicago)).Type("P").Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_TRUE(run.FlashSeen(25, 34, 36, 31));
+  EXPECT_TRUE(run.TextSeen(24, 47, "  Printing Schedule...  "));
+
+  std::string want;
+  for (int i = 0; i < 8; ++i) want += "\r\n";
+  for (int r = 1; r <= 24; ++r) want += run.RowBytes(r) + "\r\n";
+  want += std::string(80, ' ') + "\r\n";  // the menu is not on paper
+  want += "\f\r\n";
+  EXPECT_EQ(run.con.Printed(), want);
+  EXPECT_EQ(PrintedLine(run.con.Printed(), 8 + kOpenWeekRow - 1),
+            Repeat(" ", 11) + "║  09/19/93" + Repeat(" ", 9) + "***  Open Week  ***" + Repeat(" ", 16) +
+                "║" + Repeat(" ", 13));
+  // The menu is back.
+  EXPECT_EQ(run.Text(25, 10, 3), " N ");
+  EXPECT_EQ(run.Attr(25, 34), 112);
+}
+
+TEST(TeamSchedules, PrintScheduleWithThePrinterOffAsksAndEscChangesNothing) {
+  ChartsRun plain;
+  plain.con.Type(Keys(kChicago)).Key(kEsc);
+  ASSERT_EQ(plain.Run(ShowTeamSchedules), kReturned);
+
+  ChartsRun run;
+  run.con.Type(Keys(kChicago)).Type("p").Key(kEsc).Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_TRUE(run.TextSeen(22, 45, "     Print Cancelled...    "));  // the dialog answered
+  EXPECT_TRUE(run.con.Printed().empty());
+  EXPECT_TRUE(run.con.Cells() == plain.con.Cells());
+}
+
+}  // namespace
+}  // namespace q::test
