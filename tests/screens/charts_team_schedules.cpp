@@ -4,6 +4,7 @@
 #include <string>
 
 #include "charts/charts.h"
+#include "selection/game_selection.h"
 #include "screens/charts_fixture.h"
 
 namespace q::test {
@@ -177,6 +178,22 @@ TEST(TeamSchedules, LeavingTakesTheTeamGridOutOfTheGridZones) {
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
   EXPECT_FALSE(run.p.matchup.gridZonesLoaded);
   EXPECT_TRUE(Zones(run.p.screen, Slot::Grid).empty());
+}
+
+TEST(TeamSchedules, AfterLeavingAClickInTheGameListChoosesTheGameClicked) {
+  ChartsRun run;
+  run.p.calendar.currentWeek = 1;
+  DeriveWeekFigures(run.p.calendar);
+  // Chicago's schedule, then Esc: back at the Data Section.
+  run.con.Type(Keys(kChicago)).Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  // The Game Selection: its introduction, a click on the label of week 1's
+  // third game (row 6, columns 6-8: Phoenix at Philadelphia), yes, then F10
+  // at the analysis's first question.
+  run.con.Key(kEnter).Click(6, 7).Key(kEnter).Key(kF10);
+  EXPECT_EQ(run.Run(RunGameSelection), kQuit);
+  EXPECT_EQ(run.p.matchup.visitor, 8);
+  EXPECT_EQ(run.p.matchup.home, 5);
 }
 
 TEST(TeamSchedules, PrintScheduleSendsTheScreenAsOnePage) {
