@@ -88,7 +88,7 @@ std::optional<TeamGame> FindTeamGame(const ScheduleFile& f, int week, int team) 
 float MondayDate(float sunday) {
   // The day after on the YYMMDD number; the season's one month end that a
   // Monday night falls across is 31 October 1993.
-  int32_t monday = Clng(sunday) + 1;
+  int64_t monday = static_cast<int64_t>(Clng(sunday)) + 1;
   if (monday == 931032) monday = 931101;
   return static_cast<float>(monday);
 }
