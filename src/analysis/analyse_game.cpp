@@ -102,6 +102,8 @@ void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int 
 }
 
 void DrawMenu(Screen& s) {
+  // Row 25 is outside the cleared rows: the yes/no help must not show through.
+  FillBox(s, 25, 1, 25, 80, 0);
   for (const MenuEntry& e : kMenu) {
     MoveCursor(s, 25, e.col);
     WriteAttr(s, e.label, 112);

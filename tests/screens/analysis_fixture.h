@@ -1,0 +1,175 @@
+// A program on the headless console over a fresh season's folder, with the
+// game analysis' matchup, calendar and stored slate set up by hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "platform/cp437.h"
+#include "platform/headless.h"
+#include "season/football_file.h"
+#include "season/schedule.h"
+#include "shell/program.h"
+#include "support/paths.h"
+
+namespace q::test {
+
+inline constexpr int kChicago = 2;
+inline constexpr int kDallas = 17;
+
+// The teams of the engine's worked example, ten games each.
+inline constexpr std::array<float, 6> kVisitorStats = {1100, 2050, 1200, 1900, 280, 250};
+inline constexpr std::array<float, 6> kHomeStats = {1350, 2200, 1000, 2100, 330, 210};
+
+struct AnalysisRun {
+  PlayFolder folder;
+  HeadlessConsole con;
+  Program p{con};
+
+  explicit AnalysisRun(bool mouse = false, int week = 5) {
+    con.SetMousePresent(mouse);
+    p.screen.folder = folder.path();
+    MouseReset(p.screen);
+    ScheduleFile schedule;
+    EXPECT_TRUE(OpenScheduleFile(schedule, folder.File("SCHEDULE.93")));
+    auto dates = ReadWeekDates(schedule);
+    for (int w = 1; w <= 22; ++w) p.calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
+    SetWeek(week);
+    SetStats(kChicago, kVisitorStats);
+    SetStats(kDallas, kHomeStats);
+    Game(1, kChicago, kDallas, 10, 10);
+  }
+
+  void SetWeek(int week) {
+    p.calendar.currentWeek = p.calendar.selectedWeek = week;
+    DeriveWeekFigures(p.calendar);
+  }
+
+  void Game(int number, int visitor, int home, int visitorPlayed, int homePlayed) {
+    p.matchup.gameNumber = number;
+    p.matchup.visitor = visitor;
+    p.matchup.home = home;
+    p.matchup.visitorPlayed = visitorPlayed;
+    p.matchup.homePlayed = homePlayed;
+    p.matchup.gameSectionFlag = true;
+  }
+
+  // Run mode for AnalyseGame as Run This Weeks Games sets it up.
+  void Stored(float pickSpread, float hfa, float amount, int code, float weekTotal) {
+    AnalysisState& st = p.analysis;
+    st.runMode = true;
+    st.storedSpread = pickSpread;
+    st.storedHfa = hfa;
+    st.storedBetAmount = st.currentBetAmount = amount;
+    st.storedCode = code;
+    st.weekBetTotal = weekTotal;
+  }
+
+  template <typename F>
+  void Edit(F change) {
+    FootballFile f;
+    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
+    change(f);
+    std::string error;
+    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
+  }
+
+  void SetStats(int team, const std::array<float, 6>& stats) {
+    Edit([&](FootballFile& f) {
+      TeamRecord r = ReadTeamRecord(f, team);
+      r.stats = stats;
+      WriteTeamRecord(f, team, r);
+    });
+  }
+
+  void StoreSlate(const std::vector<SlateRecord>& slate) {
+    Edit([&](FootballFile& f) {
+      for (size_t k = 0; k < slate.size(); ++k) WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
+    });
+  }
+
+  SlateRecord SlateOnDisk(int k) {
+    FootballFile f;
+    EXPECT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
+    return ReadSlateRecord(f, k);
+  }
+
+  // Runs a section: -1 when it returned to its caller, else the exit status.
+  template <typename F>
+  int Run(F section) {
+    try {
+      section(p);
+    } catch (const ProgramExit& e) {
+      return e.code;
+    } catch (const HeadlessExhausted& e) {
+      ADD_FAILURE() << "the script ran out:\n" << e.what();
+      return -2;
+    }
+    return -1;
+  }
+  int Analyse(bool runMode) {
+    return Run([runMode](Program& pr) { AnalyseGame(pr, runMode); });
+  }
+
+  std::string Text(int row, int col, int len) const { return con.Text(row, col, len); }
+  std::string Line(int row) const { return con.Text(row, 1, 80); }
+  int Attr(int row, int col) const { return con.Attr(row, col); }
+
+  // Error beeps so far (effect 6 sounds 659 Hz twice).
+  int Beeps() const {
+    int n = 0;
+    for (const auto& t : con.Tones())
+      if (t.hz == 659) ++n;
+    return n / 2;
+  }
+
+  // Whether a pause saw the text at a place.
+  bool TextSeen(int row, int col, const std::string& utf8) const {
+    std::string want = Utf8ToCp437(utf8);
+    for (const auto& snap : con.PauseLog()) {
+      std::string got;
+      for (size_t i = 0; i < want.size(); ++i)
+        got += static_cast<char>(snap.cells[static_cast<size_t>((row - 1) * kCols + col - 1) + i].ch);
+      if (got == want) return true;
+    }
+    return false;
+  }
+  bool FlashSeen(int row, int left, int right, int attr) const {
+    for (const auto& snap : con.PauseLog()) {
+      bool all = true;
+      for (int c = left; c <= right; ++c)
+        if (snap.cells[static_cast<size_t>((row - 1) * kCols + c - 1)].attr != attr) all = false;
+      if (all) return true;
+    }
+    return false;
+  }
+};
+
+// An 80-column line with texts placed at columns.
+inline std::string Placed(const std::vector<std::pair<int, std::string>>& pieces) {
+  std::string line(80, ' ');
+  for (const auto& [col, text] : pieces) {
+    const std::string cells = Utf8ToCp437(text);
+    line.replace(static_cast<size_t>(col - 1), cells.size(), cells);
+  }
+  return Cp437ToUtf8(line);
+}
+
+// One printed line of a page, in UTF-8, without its line end.
+inline std::string PageLine(const std::string& printed, size_t line) {
+  size_t pos = 0;
+  for (size_t i = 0; i < line; ++i) {
+    pos = printed.find("\r\n", pos);
+    if (pos == std::string::npos) return "<missing>";
+    pos += 2;
+  }
+  size_t end = printed.find("\r\n", pos);
+  return Cp437ToUtf8(printed.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+}
+
+}  // namespace q::test

@@ -1,0 +1,291 @@
+// The analysis screen, its menu, bets and printing on the headless console.
+#include <gtest/gtest.h>
+
+#include "analysis/game.h"
+#include "screens/analysis_fixture.h"
+
+namespace q::test {
+namespace {
+
+// The worked example: spread -3, advantage 3 (bare Enter in selection mode).
+const char* const kToAnalysis = "-3\r\r\r\r";
+
+TEST(AnalysisScreen, RowsOfTheWorkedExample) {
+  AnalysisRun run;
+  run.con.Type(kToAnalysis).Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+
+  EXPECT_EQ(run.Text(1, 23, 35), "For Sunday 10/03/93   ♦   Week # 5 ");
+  EXPECT_EQ(run.Attr(1, 23), 15);
+  EXPECT_EQ(run.Line(3), Placed({{28, "Chicago    AT    DALLAS  -3 "}}));
+  EXPECT_EQ(run.Line(5),
+            "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA");
+  EXPECT_EQ(run.Line(6),
+            "   ----        ---    ---    ---    ---    ---    ---    ---    ---    ---   ---");
+  EXPECT_EQ(run.Line(7), Placed({{1, "Chicago"}, {15, "1100"}, {22, "1200"}, {29, "2050"},
+                                 {36, "1900"}, {44, "280"}, {51, "250"}, {57, "3150"},
+                                 {64, "3100"}, {73, "10"}}));
+  EXPECT_EQ(run.Line(8), Placed({{1, "DALLAS"}, {15, "1350"}, {22, "1000"}, {29, "2200"},
+                                 {36, "2100"}, {44, "330"}, {51, "210"}, {57, "3550"},
+                                 {64, "3100"}, {73, "10"}, {79, "3"}}));
+  EXPECT_EQ(run.Line(10), Placed({{54, "   Under / Over:   54"}}));
+  EXPECT_EQ(run.Line(12), Placed({{1, "  Points/Yard:  Chicago"}, {31, "28"}, {35, "DALLAS"},
+                                  {49, "34    Diff.   6"}}));
+  EXPECT_EQ(run.Line(14), Placed({{1, " Sum/Averages:  Chicago"}, {31, "27"}, {35, "DALLAS"},
+                                  {49, "37    Diff.   10"}}));
+  EXPECT_EQ(run.Line(16), Placed({{50, "╔══════════════════════════╗"}}));
+  EXPECT_EQ(run.Line(17), Placed({{1, " Bet:  $ 0"}, {17, "Team:"}, {50, "║"},
+                                  {52, "BET    DALLAS -3"}, {77, "║"}}));
+  EXPECT_EQ(run.Line(18), Placed({{50, "╚══════════════════════════╝"}}));
+  EXPECT_EQ(run.Line(19), Placed({{1, " $ Bet This Week:   $ 0 ( 0 )"}}));
+  EXPECT_EQ(run.Line(23), Placed({{1, "Please Enter Your Choice..."}}));
+  EXPECT_EQ(run.Line(25), Placed({{3, " B  Bet "}, {13, " H  History "}, {27, " N  Next Game "},
+                                  {43, " P  Print "}, {55, " R  Run Again "}, {71, "F10 Quit "}}));
+  EXPECT_EQ(run.Attr(25, 3), 112);
+  EXPECT_EQ(run.Attr(25, 6), 3);
+  EXPECT_EQ(run.Attr(16, 50), 7);
+  // F10 flashed its label.
+  EXPECT_TRUE(run.FlashSeen(25, 71, 73, 31));
+  EXPECT_EQ(run.p.analysis.games[1].pickBetCode, kHomePick);
+}
+
+TEST(AnalysisScreen, VisitorPick) {
+  AnalysisRun run;
+  // Spread -12 (margin 12): both differences (6 and 10) below it.
+  run.con.Type("-12\r\r\r\r").Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.Text(17, 52, 20), "BET    Chicago + 12 ");
+  EXPECT_EQ(run.p.analysis.games[1].pickBetCode, kVisitorPick);
+}
+
+TEST(AnalysisScreen, PreviousSeasonIncluded) {
+  AnalysisRun run;
+  run.p.week.previousSeasonFlag = 1;
+  run.p.week.previousSeasonGames = 30;
+  const auto chicago92 = ReadTeamTotals(run.folder.File("1992STAT.DAT"), kChicago);
+  run.con.Type(kToAnalysis).Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.Text(10, 8, 39), "[ Previous Season Statistics Included ]");
+  EXPECT_EQ(run.Attr(10, 8), 15);
+  // The table shows the combined totals: RYF 1100 plus the 1992 figure.
+  const std::string ryf = " " + std::to_string(1100 + chicago92[0]) + " ";
+  EXPECT_EQ(run.Text(7, 14, 6), ryf);
+}
+
+TEST(AnalysisScreen, NoGamesPlayedShowsZerosAndNoPlay) {
+  AnalysisRun run;
+  run.Game(1, kChicago, kDallas, 0, 0);
+  run.con.Type(kToAnalysis).Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.Line(10), Placed({{54, "   Under / Over:   0"}}));
+  EXPECT_EQ(run.Line(12), Placed({{1, "  Points/Yard:  Chicago"}, {31, "0"}, {35, "DALLAS"},
+                                  {49, "0    Diff.   0"}}));
+  EXPECT_EQ(run.Text(17, 58, 13), "N O   P L A Y");
+}
+
+TEST(AnalysisScreen, LargeValuesShiftRight) {
+  AnalysisRun run;
+  run.SetStats(kChicago, {12345, 2050, 1200, 1900, 280, 250});
+  run.con.Type(kToAnalysis).Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  // 12345 keeps k from its last four digits (2345): one column right of c + 4.
+  EXPECT_EQ(run.Text(7, 14, 6), " 12345");
+  EXPECT_EQ(run.Text(7, 56, 6), " 14395");
+}
+
+TEST(AnalysisScreen, MenuKeysAndFlashes) {
+  AnalysisRun run;
+  run.con.Type(kToAnalysis).Type("x3P").Key(kEsc).Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.Beeps(), 2);
+  EXPECT_TRUE(run.FlashSeen(25, 43, 45, 31));
+  EXPECT_EQ(run.Attr(25, 43), 112);
+  EXPECT_EQ(run.con.Printed(), "");
+}
+
+TEST(AnalysisScreen, NextGameRecordsTheGameAndMovesOn) {
+  AnalysisRun run;
+  run.con.Type(kToAnalysis).Type("\r");
+  ASSERT_EQ(run.Analyse(false), -1);
+  const AnalysedGame& g = run.p.analysis.games[1];
+  EXPECT_EQ(g.homeTeam, kDallas);
+  EXPECT_EQ(g.visitorTeam, kChicago);
+  EXPECT_FLOAT_EQ(g.pickSpread, -3);
+  EXPECT_EQ(g.homeFieldAdvantage, 3);
+  EXPECT_EQ(g.pickBetCode, kHomePick);
+  EXPECT_EQ(g.betTeam, "DALLAS*");
+  EXPECT_EQ(g.opponent, "Chicago");
+  ASSERT_EQ(run.p.analysis.plays.size(), 1u);
+  EXPECT_EQ(run.p.analysis.plays[0].picked, "DALLAS");
+  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+}
+
+TEST(AnalysisScreen, MouseZonesActAsKeys) {
+  AnalysisRun run(true);
+  run.con.Type(kToAnalysis).Click(25, 28);  // Next Game
+  ASSERT_EQ(run.Analyse(false), -1);
+  EXPECT_TRUE(run.FlashSeen(25, 27, 29, 31));
+  AnalysisRun quit(true);
+  quit.con.Type(kToAnalysis).Click(25, 72);
+  EXPECT_EQ(quit.Analyse(false), 0);
+}
+
+TEST(AnalysisScreen, RunAgainAsksTheSpreadAgain) {
+  AnalysisRun run;
+  run.con.Type(kToAnalysis).Type("r").Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_TRUE(run.FlashSeen(25, 55, 57, 31));
+  EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 1        * * * * ");
+  EXPECT_EQ(run.Text(22, 19, 7), "Chicago");
+  EXPECT_EQ(run.Text(22, 54, 6), "DALLAS");
+  EXPECT_EQ(run.Text(8, 15, 31), "What Is The Spread For DALLAS? ");
+  EXPECT_EQ(run.Line(12), std::string(80, ' '));
+
+  AnalysisRun again;
+  again.con.Type(kToAnalysis).Type("r").Type("7\r\r\r\r").Key(kF10);
+  ASSERT_EQ(again.Analyse(false), 0);
+  EXPECT_EQ(again.Line(3), Placed({{28, "Chicago    AT    DALLAS  + 7 "}}));
+}
+
+// ---- bets ------------------------------------------------------------------
+
+TEST(AnalysisBets, NoCurrentBetHasTwoLinesAndRefusesC) {
+  AnalysisRun run;
+  run.con.Type(kToAnalysis).Type("bc").Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.Beeps(), 1);
+  EXPECT_EQ(run.Text(16, 6, 32), "╔══════════════════════════════╗");
+  EXPECT_EQ(run.Text(17, 7, 20), " Bet On:   1) DALLAS");
+  EXPECT_EQ(run.Text(18, 7, 21), "           2) Chicago");
+  EXPECT_EQ(run.Text(19, 7, 30), std::string(30, ' '));
+  EXPECT_EQ(run.Attr(19, 9), 23);
+}
+
+TEST(AnalysisBets, ZeroDollarBetOnTheHomeTeam) {
+  AnalysisRun run;
+  run.con.Type(kToAnalysis).Type("b1\r").Type("\r");
+  ASSERT_EQ(run.Analyse(false), -1);
+  const AnalysedGame& g = run.p.analysis.games[1];
+  EXPECT_EQ(g.pickBetCode, kHomePick + 1);
+  EXPECT_FLOAT_EQ(g.betAmount, 0);
+  EXPECT_EQ(g.betTeam, "DALLAS");
+  EXPECT_EQ(run.Text(17, 1, 30), " Bet:  $ 0      Team: DALLAS  ");
+}
+
+TEST(AnalysisBets, BetOnTheVisitorShowsItsSpread) {
+  AnalysisRun run;
+  run.con.Type(kToAnalysis).Type("b2").Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.Text(17, 8, 22), "Bet On: Chicago + 3   ");
+  EXPECT_EQ(run.Text(19, 8, 16), "Amount Bet:  $ 0");
+  AnalysisRun typed;
+  typed.con.Type(kToAnalysis).Type("b27").Key(kF10);
+  ASSERT_EQ(typed.Analyse(false), 0);
+  EXPECT_EQ(typed.Text(19, 8, 16), "Amount Bet:  $ 7");
+}
+
+TEST(AnalysisBets, SelectionModeBetLine) {
+  AnalysisRun run;
+  run.p.matchup.gameNumber = 2;
+  run.p.analysis.weekBetTotal = 100;
+  run.con.Type(kToAnalysis).Type("b2125\r").Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.Text(17, 1, 32), " Bet:  $ 125    Team: Chicago   ");
+  EXPECT_EQ(run.Text(19, 1, 40), " $ Bet This Week:   $ 100    ( 225 )    ");
+}
+
+struct StoredBet : ::testing::Test {
+  AnalysisRun run;
+  void SetUp() override {
+    // $50 stored on the home team of a home pick (code 5); $120 bet this week.
+    run.Stored(-3, 3, 50, 5, 120);
+  }
+};
+
+TEST_F(StoredBet, ReBetAsEightyShowsTheTotalPlusThirty) {
+  run.con.Type(kToAnalysis).Type("b180\r").Key(kF10);
+  ASSERT_EQ(run.Analyse(true), 0);
+  EXPECT_EQ(run.Text(17, 1, 30), " Bet:  $ 80     Team: DALLAS  ");
+  EXPECT_EQ(run.Text(19, 1, 38), " $ Bet This Week:   $ 120   ( 150 )   ");
+}
+
+TEST_F(StoredBet, CancelShowsTheTotalMinusFifty) {
+  run.con.Type(kToAnalysis);
+  // The stored bet is shown first.
+  run.con.Type("bc").Type("\r");
+  ASSERT_EQ(run.Analyse(true), -1);
+  EXPECT_EQ(run.Text(19, 1, 36), " $ Bet This Week:   $ 120   ( 70 )  ");
+  const AnalysedGame& g = run.p.analysis.games[1];
+  EXPECT_EQ(g.pickBetCode, kHomePick);
+  EXPECT_FLOAT_EQ(g.betAmount, 0);
+  EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 70);
+}
+
+TEST_F(StoredBet, EscKeepsTheStoredBet) {
+  run.con.Type(kToAnalysis).Type("b").Key(kEsc).Type("\r");
+  ASSERT_EQ(run.Analyse(true), -1);
+  const AnalysedGame& g = run.p.analysis.games[1];
+  EXPECT_EQ(g.pickBetCode, kHomePick + 1);
+  EXPECT_FLOAT_EQ(g.betAmount, 50);
+  EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 120);
+}
+
+TEST_F(StoredBet, RunAgainGivesTheGameItsStoredBetBack) {
+  // $80 on the visitor, then Run Again, then Next Game.
+  run.con.Type(kToAnalysis).Type("b280\r").Type("r").Type(kToAnalysis);
+  run.con.Type("\r");
+  ASSERT_EQ(run.Analyse(true), -1);
+  const AnalysedGame& g = run.p.analysis.games[1];
+  EXPECT_EQ(g.pickBetCode, kHomePick + 1);
+  EXPECT_FLOAT_EQ(g.betAmount, 50);
+  EXPECT_EQ(g.betTeam, "DALLAS");
+  EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 120);
+}
+
+TEST(AnalysisBets, CloseMarkActsAsEsc) {
+  AnalysisRun run(true);
+  run.con.Type(kToAnalysis).Type("b").Click(16, 6).Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_TRUE(run.FlashSeen(16, 6, 6, 31));
+  // The box is gone, the analysis screen is back underneath.
+  EXPECT_EQ(run.Text(17, 1, 30), " Bet:  $ 0      Team:         ");
+  EXPECT_EQ(run.Text(18, 7, 20), std::string(20, ' '));
+}
+
+// ---- printing ----------------------------------------------------------------
+
+TEST(AnalysisPrint, ScreenCopyAfterEightEmptyLines) {
+  AnalysisRun run;
+  run.con.SetPrinterReady(true);
+  run.con.Type(kToAnalysis).Type("p").Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  const std::string& out = run.con.Printed();
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(PageLine(out, i), "") << i;
+  // The diamond is below code 32 and goes to paper as a blank.
+  EXPECT_EQ(PageLine(out, 8), Placed({{23, "For Sunday 10/03/93       Week # 5"}}));
+  EXPECT_EQ(PageLine(out, 10), Placed({{28, "Chicago    AT    DALLAS  -3"}}));
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), '\f');
+}
+
+TEST(AnalysisPrint, PrinterNotReadyCancelledWithEsc) {
+  AnalysisRun run;
+  run.con.Type(kToAnalysis).Type("p").Key(kEsc).Key(kF10);
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.con.Printed(), "");
+  EXPECT_TRUE(run.TextSeen(22, 45, "     Print Cancelled...    "));
+  EXPECT_EQ(run.Line(23), Placed({{1, "Please Enter Your Choice..."}}));
+}
+
+TEST(AnalysisPrint, PrinterFailingMidPageStopsTheCopy) {
+  AnalysisRun run;
+  run.con.SetPrinterReady(true);
+  run.con.SetPrinterFailAfter(300);
+  run.con.Type(kToAnalysis).Type("p").Type("\r");
+  ASSERT_EQ(run.Analyse(false), -1);
+  EXPECT_LT(run.con.Printed().size(), 400u);
+  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+}
+
+}  // namespace
+}  // namespace q::test
