@@ -191,8 +191,8 @@ void KeyDecoder::Feed(char byte) {
       }
       if (IsParam(b) || IsIntermediate(b)) {
         seq_ += static_cast<char>(b);
-        if (seq_.size() > kMaxSequence) {
-          state_ = State::Ground;
+        if (seq_.size() > kMaxSequence) {  // noise: skip to its end
+          state_ = State::Skip;
           seq_.clear();
         }
         return;
@@ -224,6 +224,12 @@ void KeyDecoder::Feed(char byte) {
         seq_.clear();
         Ground(b);
       }
+      return;
+
+    case State::Skip:
+      if (IsParam(b) || IsIntermediate(b)) return;
+      state_ = State::Ground;
+      if (!IsFinal(b)) Ground(b);
       return;
 
     case State::X10:

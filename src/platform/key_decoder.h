@@ -46,7 +46,7 @@ class KeyDecoder {
   std::vector<InputEvent> Take();
 
  private:
-  enum class State { Ground, Esc, Csi, Ss3, X10, Utf8 };
+  enum class State { Ground, Esc, Csi, Ss3, X10, Utf8, Skip };
   void Ground(unsigned char b);
   void FinishCsi(unsigned char final);
   void FinishSs3(unsigned char final);
