@@ -1,0 +1,112 @@
+// A program on the headless console over a fresh play folder, set to a week
+// by hand, for the screen tests of the statistics entry, the team picker and
+// the game selection.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/headless.h"
+#include "season/football_file.h"
+#include "shell/program.h"
+#include "support/paths.h"
+
+namespace q::test {
+
+// A headless console that can run one action the first time a key is asked
+// for while a text stands at a place (to change the world mid-screen).
+class TriggerConsole : public HeadlessConsole {
+ public:
+  void When(int row, int col, std::string utf8, std::function<void()> action) {
+    row_ = row;
+    col_ = col;
+    want_ = Utf8ToCp437(utf8);
+    action_ = std::move(action);
+  }
+  std::string ReadKey() override {
+    if (action_ && Text(row_, col_, static_cast<int>(want_.size())) == Cp437ToUtf8(want_)) {
+      auto a = std::move(action_);
+      action_ = nullptr;
+      a();
+    }
+    return HeadlessConsole::ReadKey();
+  }
+
+ private:
+  int row_ = 0, col_ = 0;
+  std::string want_;
+  std::function<void()> action_;
+};
+
+struct EntryRun {
+  PlayFolder folder;
+  TriggerConsole con;
+  Program p{con};
+
+  explicit EntryRun(int week, bool mouse = false) {
+    con.SetMousePresent(mouse);
+    p.screen.folder = folder.path();
+    MouseReset(p.screen);
+    p.calendar.currentWeek = week;
+    DeriveWeekFigures(p.calendar);
+    p.pickState.fill(3);
+  }
+
+  // Runs a section: -1 when it returned to its caller, else the exit status.
+  int Run(const std::function<void()>& section) {
+    try {
+      section();
+    } catch (const ProgramExit& e) {
+      return e.code;
+    } catch (const HeadlessExhausted& e) {
+      ADD_FAILURE() << "the script ran out:\n" << e.what();
+      return -2;
+    }
+    return -1;
+  }
+
+  // The screen as the program last drew it.
+  std::string Text(int row, int col, int len) const { return TextAt(p.screen, row, col, len); }
+  int Attr(int row, int col) const { return AttrAt(p.screen, row, col); }
+  // Every cell of a row's stretch has the attribute.
+  bool AttrIs(int row, int left, int right, int attr) const {
+    for (int c = left; c <= right; ++c)
+      if (Attr(row, c) != attr) return false;
+    return true;
+  }
+
+  // Error beeps heard so far (effect 6 sounds 659 Hz twice).
+  int Beeps() const {
+    int n = 0;
+    for (const auto& t : con.Tones())
+      if (t.hz == 659) ++n;
+    return n / 2;
+  }
+
+  TeamRecord Team(int team) {
+    FootballFile f;
+    EXPECT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
+    return ReadTeamRecord(f, team);
+  }
+  void SetStats(int team, const std::array<float, 6>& stats) {
+    FootballFile f;
+    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
+    TeamRecord r = ReadTeamRecord(f, team);
+    r.stats = stats;
+    WriteTeamRecord(f, team, r);
+    std::string error;
+    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
+  }
+};
+
+// The script of keys for one team's form: six entries and a yes.
+inline void TypeForm(HeadlessConsole& con, const std::array<std::string, 6>& entries) {
+  for (const auto& e : entries) con.Type(e + "\r");
+  con.Key(kEnter);  // YES
+}
+
+}  // namespace q::test
