@@ -49,7 +49,7 @@ void ReadWeekDatesInto(Program& p) {
 void StartUp(Program& p) {
   Screen& s = p.screen;
   for (const char* name : {"FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT"})
-    if (FileExists(s, p.FilePath(name)) == 0) MissingFile(s, name);
+    if (FileExists(s, name) == 0) MissingFile(s, name);  // looked up in the folder
 
   PrintScreenKey(s, false);
   p.pickState.fill(3);

@@ -1,0 +1,94 @@
+// A program on the headless console over a fresh play folder, and helpers to
+// shape the stored week state in its FOOTBALL.DAT.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "season/football_file.h"
+#include "screen/screen.h"
+#include "shell/program.h"
+#include "shell/run.h"
+#include "support/paths.h"
+
+namespace q::test {
+
+struct ShellRun {
+  PlayFolder folder;
+  HeadlessConsole console;
+  std::unique_ptr<Program> program;
+
+  ShellRun() {
+    program = std::make_unique<Program>(console);
+    program->screen.folder = folder.path();
+    program->screen.mousePresent = console.MouseAvailable();
+  }
+  Program& p() { return *program; }
+
+  // The whole run from the title; returns the exit status.
+  int Run(const std::string& tail = "") {
+    RunSettings settings;
+    settings.folder = folder.path();
+    settings.commandTail = tail;
+    return RunProgram(console, settings);
+  }
+
+  // Runs a screen function until it ends the run; returns the exit status
+  // (-1 when it returned by itself).
+  template <class F>
+  int Until(F&& f) {
+    try {
+      f();
+    } catch (const ProgramExit& e) {
+      return e.code;
+    }
+    return -1;
+  }
+
+  // Writes the settings text and the slate records into FOOTBALL.DAT.
+  void Store(const std::string& settings, const std::vector<SlateRecord>& slate = {}) {
+    FootballFile f;
+    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
+    WeekRecord w = ReadWeekRecord(f);
+    w.settingsText = settings;
+    WriteWeekRecord(f, w);
+    for (size_t k = 0; k < slate.size(); ++k) WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
+    std::string error;
+    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
+  }
+
+  // Makes a directly called screen's last drawing visible.
+  void Show() { Present(program->screen); }
+
+  std::string Text(int row, int col, int len) const { return console.Text(row, col, len); }
+  int Attr(int row, int col) const { return console.Attr(row, col); }
+  std::string Dump() const { return console.Dump(); }
+};
+
+// Scripts a run of key codes: "\0" and the next byte are one extended key.
+inline void Keys(HeadlessConsole& c, const std::string& codes) {
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == '\0' && i + 1 < codes.size()) {
+      c.Key(codes.substr(i, 2));
+      ++i;
+    } else {
+      c.Key(codes.substr(i, 1));
+    }
+  }
+}
+
+inline SlateRecord Slate(float code, float amount, const std::string& mark) {
+  SlateRecord r;
+  r.homeTeam = 1;
+  r.visitorTeam = 2;
+  r.pickBetCode = code;
+  r.betAmount = amount;
+  r.reviewMark = mark + std::string(4 - mark.size(), ' ');
+  return r;
+}
+
+}  // namespace q::test

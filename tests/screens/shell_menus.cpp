@@ -1,0 +1,256 @@
+// The main menu, the Data Section submenu, the section introductions and the
+// week warning.
+#include "screen/screen.h"
+#include "shell/menus.h"
+#include "shell_fixture.h"
+
+namespace q::test {
+namespace {
+
+int Menu(ShellRun& r, int slateState, int week, int last = 0) {
+  r.p().week.slateState = slateState;
+  r.p().calendar.currentWeek = week;
+  r.p().calendar.lastWeekRun = last;
+  return r.Until([&r] { MainMenu(r.p()); });
+}
+
+size_t Beeps(const ShellRun& r) { return r.console.Tones().size(); }
+
+TEST(ShellMainMenu, Layout) {
+  ShellRun r;
+  r.console.Key(kF10);
+  EXPECT_EQ(Menu(r, 1, 5), 0);
+  EXPECT_EQ(r.Text(2, 16, 1), "┌");
+  EXPECT_EQ(r.Attr(10, 17), 71);
+  EXPECT_EQ(r.Attr(10, 62), 0);
+  EXPECT_EQ(r.Text(3, 19, 7), "╔═════╗");
+  EXPECT_EQ(r.Text(4, 19, 7), "║ F1  ║");
+  EXPECT_EQ(r.Text(19, 19, 7), "║ F4  ║");
+  EXPECT_EQ(r.Text(4, 30, 27), "║      Data Section       ║");
+  EXPECT_EQ(r.Text(9, 31, 25), " Game Selection Section  ");
+  EXPECT_EQ(r.Text(14, 31, 25), "  Run This Weeks Games   ");
+  EXPECT_EQ(r.Text(19, 31, 25), "   The Week In Review    ");
+  EXPECT_EQ(r.Attr(4, 20), 23);
+  EXPECT_EQ(r.Attr(5, 26), 0);
+  EXPECT_EQ(r.Attr(6, 21), 0);
+  EXPECT_EQ(r.Attr(6, 58), 0);
+  EXPECT_EQ(r.Attr(23, 18), 0);
+  EXPECT_EQ(r.Attr(24, 1), 23);
+  for (int row : {4, 9, 14, 19}) EXPECT_EQ(r.Attr(row, 40), 23) << row;
+}
+
+TEST(ShellMainMenu, DimmedAndRefusedSections) {
+  struct Dim {
+    int row, from, to;
+  };
+  struct Case {
+    int slateState, week;
+    std::vector<Dim> dimmed;
+    std::vector<std::string> refused;
+  } cases[] = {
+      {0, 5, {{14, 33, 53}, {19, 34, 51}}, {kF3, kF4}},
+      {2, 5, {{14, 33, 53}}, {kF3}},
+      {1, 5, {}, {}},
+      {1, 23, {{4, 34, 51}, {9, 32, 53}, {14, 33, 53}}, {kF1, kF2, kF3}},
+      {0, 23, {{4, 34, 51}, {9, 32, 53}, {14, 33, 53}, {19, 34, 51}}, {kF1, kF2, kF3, kF4}},
+  };
+  for (const Case& c : cases) {
+    ShellRun r;
+    for (const auto& key : c.refused) r.console.Key(key);
+    r.console.Type("x\r").Key(ExtKey(63)).Key(kF10);
+    EXPECT_EQ(Menu(r, c.slateState, c.week), 0);
+    for (int row : {4, 9, 14, 19}) {
+      for (int col = 31; col <= 55; ++col) {
+        bool dim = false;
+        for (const Dim& d : c.dimmed) dim = dim || (d.row == row && col >= d.from && col <= d.to);
+        ASSERT_EQ(r.Attr(row, col), dim ? 24 : 23)
+            << "state " << c.slateState << " week " << c.week << " at " << row << "," << col;
+      }
+    }
+    // Every refused key and the three keys without a meaning beep once.
+    EXPECT_EQ(Beeps(r) > 0, true);
+    EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ");
+  }
+}
+
+TEST(ShellMainMenu, RefusedKeysOnlyBeep) {
+  ShellRun a, b;
+  a.console.Key(kF3).Key(kF10);
+  b.console.Key(kF10);
+  Menu(a, 0, 5);
+  Menu(b, 0, 5);
+  EXPECT_GT(Beeps(a), Beeps(b));
+  EXPECT_EQ(a.console.Cells(), b.console.Cells());
+}
+
+TEST(ShellMainMenu, ClickOnAKeyBoxOpensTheSubmenu) {
+  ShellRun r;
+  r.console.Click(4, 22).Key(kF10);
+  EXPECT_EQ(Menu(r, 1, 5), 0);
+  EXPECT_EQ(r.Text(3, 28, 22), "    Data   Section    ");
+  EXPECT_EQ(r.Attr(3, 28), 48);
+  bool flashed = false;
+  for (const auto& snap : r.console.PauseLog())
+    if (snap.cells[(4 - 1) * 80 + (22 - 1)].attr == 112) flashed = true;
+  EXPECT_TRUE(flashed);
+}
+
+TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
+  ShellRun r;
+  r.console.Key(kF1).Type("q").Key(kF4).Click(12, 70, 2).Key(kF10);
+  EXPECT_EQ(Menu(r, 1, 5), 0);
+  // Back in the main menu after the right click.
+  EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ");
+  EXPECT_GE(Beeps(r), 2u);
+
+  ShellRun s;
+  s.console.Key(kF1).Key(kF10);
+  EXPECT_EQ(Menu(s, 1, 5), 0);
+  EXPECT_EQ(s.Text(2, 27, 24), "╔══════════════════════╗");
+  EXPECT_EQ(s.Text(9, 19, 7), "║ F1  ║");
+  EXPECT_EQ(s.Text(9, 31, 25), "       Data Entry        ");
+  EXPECT_EQ(s.Text(14, 31, 25), "  Teams vs. The Spread   ");
+  EXPECT_EQ(s.Text(19, 31, 25), "     Team Schedules      ");
+  EXPECT_EQ(s.Text(7, 16, 1), "┌");
+  EXPECT_EQ(s.Attr(8, 62), 0);
+  EXPECT_EQ(s.Attr(5, 52), 0);
+  EXPECT_TRUE(s.p().screen.quitRequest);
+}
+
+TEST(ShellSubmenu, SectionMenuKeys) {
+  struct Case {
+    std::string script, result;
+  } cases[] = {{kF1, kF1}, {kF2, kF2}, {kF3, kF3}, {kEsc, kEsc}, {"z" + kF10, kF10}};
+  for (const Case& c : cases) {
+    ShellRun r;
+    Keys(r.console, c.script);
+    std::string key = SectionMenu(r.p(), "T", "a", "b", "c");
+    EXPECT_EQ(key, c.result);
+  }
+}
+
+TEST(ShellIntro, Screens) {
+  ShellRun r;
+  r.console.Type("a").Type("\r");
+  EXPECT_EQ(SectionIntro(r.p(), "       The Week In Review       ", "line one", "line two", "line three"),
+            kEnter);
+  r.Show();
+  EXPECT_EQ(r.Text(7, 23, 32), "       The Week In Review       ");
+  EXPECT_EQ(r.Attr(7, 23), 23);
+  EXPECT_EQ(r.Text(6, 22, 1), "╔");
+  EXPECT_EQ(r.Text(4, 16, 1), "┌");
+  EXPECT_EQ(r.Text(11, 17, 8), "line one");
+  EXPECT_EQ(r.Text(15, 17, 10), "line three");
+  EXPECT_EQ(r.Attr(11, 40), 71);
+  EXPECT_EQ(r.Text(21, 49, 12), " Press  ◄─┘ ");
+  EXPECT_EQ(r.Attr(21, 49), 71);
+  EXPECT_EQ(r.Attr(23, 63), 0);
+  EXPECT_EQ(r.Attr(18, 18), 0);
+  EXPECT_EQ(r.Attr(1, 1), 23);
+  EXPECT_GT(Beeps(r), 0u);  // the "a"
+  bool flashed = false;
+  for (const auto& snap : r.console.PauseLog())
+    if (snap.cells[(21 - 1) * 80 + (50 - 1)].attr == 112) flashed = true;
+  EXPECT_TRUE(flashed);
+
+  ShellRun e;
+  EXPECT_EQ(SectionIntro(e.p(), "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
+                         std::string(44, ' '), std::string(44, ' ')),
+            "");
+  e.Show();
+  EXPECT_EQ(e.Text(11, 17, 44), "       Select Data Type To Be Entered       ");
+  EXPECT_EQ(e.Text(21, 49, 12), "            ");
+  ASSERT_EQ(Zones(e.p().screen, Slot::Dialog).size(), 1u);
+  EXPECT_EQ(Zones(e.p().screen, Slot::Dialog)[0].code, 13);
+}
+
+TEST(ShellIntro, MouseAndKeys) {
+  struct Case {
+    const char* name;
+    int clickRow, clickCol, button;
+    std::string key, result;
+  } cases[] = {
+      {"click on Press", 21, 55, 1, "", kEnter},
+      {"right click elsewhere", 3, 3, 2, "", kEsc},
+      {"left click elsewhere does nothing", 3, 3, 1, kEsc, kEsc},
+      {"F10", 0, 0, 0, kF10, kF10},
+  };
+  for (const Case& c : cases) {
+    ShellRun r;
+    if (c.clickRow) r.console.Click(c.clickRow, c.clickCol, c.button);
+    if (!c.key.empty()) r.console.Key(c.key);
+    EXPECT_EQ(SectionIntro(r.p(), "      Run This Weeks Games      ", "", "", ""), c.result) << c.name;
+    r.Show();
+    EXPECT_EQ(Beeps(r), 0u) << c.name;
+  }
+}
+
+TEST(ShellReview, WarningOnlyForAnEarlierWeek) {
+  struct Case {
+    int last, week;
+    bool warned;
+  } cases[] = {{5, 6, false}, {5, 5, false}, {5, 7, true}, {3, 7, true}};
+  for (const Case& c : cases) {
+    ShellRun r;
+    // F4, Enter at the introduction, then F10 wherever that leads.
+    r.console.Key(kF4).Type("\r").Key(kF10);
+    EXPECT_EQ(Menu(r, 1, c.week, c.last), 0);
+    EXPECT_EQ(r.Text(9, 21, 8) == "WARNING:", c.warned) << c.last << " " << c.week << "\n" << r.Dump();
+  }
+}
+
+TEST(ShellReview, WarningScreenNamesTheWeeks) {
+  ShellRun r;
+  r.console.Key(kF4).Type("\r").Type("k").Key(kF10);
+  EXPECT_EQ(Menu(r, 1, 7, 5), 0);
+  EXPECT_EQ(r.Text(9, 21, 34), "WARNING: You Will Review Week # 5.");
+  EXPECT_EQ(r.Attr(9, 21), 159);
+  EXPECT_EQ(r.Attr(9, 30), 31);
+  EXPECT_EQ(r.Text(11, 30, 17), "This Is Week # 7.");
+  EXPECT_EQ(r.Text(13, 22, 34), "◄─┘ = Continue    Esc = Main Menu ");
+  EXPECT_EQ(r.Text(8, 19, 1), "╔");
+  EXPECT_EQ(r.Attr(8, 19), 31);
+  EXPECT_EQ(r.Attr(10, 58), 8);
+  EXPECT_EQ(r.Attr(15, 40), 8);
+  // The introduction's texts are still there around it.
+  EXPECT_EQ(r.Text(21, 49, 12), " Press  ◄─┘ ");
+}
+
+TEST(ShellReview, WarningVariantsAndKeys) {
+  struct Case {
+    int variant;
+    std::string script;
+    std::string result;
+    int row, col;
+    const char* text;
+  } cases[] = {
+      {2, "\x1b", kEsc, 10, 23, "FINAL STATISTICS For JUST The 8"},
+      {3, "\r", kEnter, 10, 33, "   NOT Recommended."},
+      {2, kF10, kF10, 11, 23, "Teams Continuing In The Playoffs."},
+      {3, "x\r", kEnter, 11, 31, "   (See Manual - Page 7)  "},
+  };
+  for (const Case& c : cases) {
+    ShellRun r;
+    Keys(r.console, c.script);
+    SectionIntro(r.p(), "       Data Entry Section       ", "", "", "");
+    size_t before = Beeps(r);
+    EXPECT_EQ(WeekWarning(r.p(), c.variant), c.result);
+    r.Show();
+    std::string text = c.text;
+    EXPECT_EQ(r.Text(c.row, c.col, static_cast<int>(text.size())), text) << c.variant;
+    EXPECT_EQ(r.Text(9, 21, 10), "IMPORTANT:");
+    EXPECT_GT(Beeps(r), before);  // effects 3 and 1
+  }
+  // A click in the introduction's Press box continues.
+  ShellRun r;
+  r.console.Click(21, 50);
+  SectionIntro(r.p(), "       Data Entry Section       ", "", "", "");
+  EXPECT_EQ(WeekWarning(r.p(), 1), kEnter);
+  ShellRun right;
+  right.console.Click(3, 3, 2);
+  SectionIntro(right.p(), "       Data Entry Section       ", "", "", "");
+  EXPECT_EQ(WeekWarning(right.p(), 1), kEsc);
+}
+
+}  // namespace
+}  // namespace q::test

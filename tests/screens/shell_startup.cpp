@@ -1,0 +1,245 @@
+// Start-up: the title, the three error ends, the date check and the week
+// state read back from FOOTBALL.DAT.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "screen/screen.h"
+#include "shell/stored_week.h"
+#include "shell/title.h"
+#include "shell_fixture.h"
+
+namespace q::test {
+namespace {
+
+TEST(ShellTitle, LineIsThirtyOneCharacters) { EXPECT_EQ(std::string(kTitleLine).size(), 31u); }
+
+TEST(ShellTitle, DrawsTitlePanelAndLoadingThenStopsAtAMissingFile) {
+  ShellRun r;
+  std::filesystem::remove(r.folder.File("1992STAT.DAT"));
+  EXPECT_EQ(r.Run(), 1);
+  EXPECT_EQ(r.Text(3, 27, 30), std::string(kTitleLine).substr(0, 30));
+  EXPECT_EQ(r.Attr(3, 30), 71);
+  EXPECT_EQ(r.Text(2, 26, 1), "┌");
+  EXPECT_EQ(r.Text(3, 57, 1), "│");
+  EXPECT_EQ(r.Attr(3, 58), 0);
+  EXPECT_EQ(r.Attr(5, 59), 0);
+  EXPECT_EQ(r.Attr(25, 1), 48);
+  EXPECT_EQ(r.Attr(25, 80), 48);
+  EXPECT_EQ(r.Text(18, 13, 16), "SUPER BOWL XXVII");
+  EXPECT_EQ(r.Text(19, 9, 24), "╟──────────────────────╢");
+  EXPECT_EQ(r.Text(20, 11, 20), "Buffalo Bills     17");
+  EXPECT_EQ(r.Text(21, 11, 20), "Dallas Cowboys    52");
+  EXPECT_EQ(r.Attr(21, 11), 112);
+  EXPECT_EQ(r.Attr(23, 34), 0);
+  EXPECT_EQ(r.Text(20, 38, 41), "ERROR: File `1992STAT.DAT' Is Not Found. ");
+}
+
+TEST(ShellTitle, TuneUnlessTheTailEndsInSlashS) {
+  struct Case {
+    const char* tail;
+    bool tune;
+  } cases[] = {{"", true}, {"/S", false}, {"/s", false}, {"/S ", true}};
+  for (const Case& c : cases) {
+    ShellRun r;
+    std::filesystem::remove(r.folder.File("FOOTBALL.DAT"));
+    r.Run(c.tail);
+    std::vector<int> hz;
+    for (const auto& t : r.console.Tones()) hz.push_back(t.hz);
+    std::vector<int> tune = {400, 470, 600, 700, 600, 700};
+    bool played = hz.size() >= 6 && std::vector<int>(hz.begin(), hz.begin() + 6) == tune;
+    EXPECT_EQ(played, c.tune) << "tail '" << c.tail << "'";
+    // Title and panel are drawn either way.
+    EXPECT_EQ(r.Text(18, 13, 16), "SUPER BOWL XXVII");
+  }
+}
+
+TEST(ShellStartUp, OnlyTheFirstMissingFileIsNamed) {
+  struct Case {
+    std::vector<const char*> removed;
+    const char* named;
+  } cases[] = {{{"SCHEDULE.93"}, "SCHEDULE.93"},
+               {{"FOOTBALL.DAT", "SCHEDULE.93"}, "FOOTBALL.DAT"},
+               {{"1992STAT.DAT"}, "1992STAT.DAT"}};
+  for (const Case& c : cases) {
+    ShellRun r;
+    for (const char* name : c.removed) std::filesystem::remove(r.folder.File(name));
+    EXPECT_EQ(r.Run(), 1);
+    std::string message = std::string(" File `") + c.named + "' Is Not Found.";
+    EXPECT_EQ(r.Text(20, 38, 6), "ERROR:");
+    EXPECT_EQ(r.Attr(20, 38), 128 + 16 + 15);  // blinking bright white on blue
+    EXPECT_EQ(r.Text(20, 44, static_cast<int>(message.size())), message);
+    EXPECT_EQ(r.Attr(20, 45), 23);
+    EXPECT_EQ(r.console.LastFrame().cursorRow, 24);
+    EXPECT_EQ(r.console.LastFrame().cursorCol, 1);
+  }
+}
+
+// Runs the program with the folder write protected and reports the row-20
+// and row-22 texts and the exit status. As root, write permission does not
+// stop a write, so the run happens in a child that gave up root first.
+struct ProtectedResult {
+  int status = -1;
+  bool messageSeen = false;
+};
+
+ProtectedResult RunWriteProtected() {
+  ShellRun r;
+  std::filesystem::permissions(r.folder.path(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec |
+                                   std::filesystem::perms::group_read | std::filesystem::perms::group_exec);
+  auto check = [&r]() {
+    int status = r.Run();
+    bool seen = r.Text(20, 38, 34) == " ERROR:   Disk Is Write Protected." &&
+                r.Text(22, 51, 18) == "Please Correct... " && r.Attr(20, 39) == 159 &&
+                r.Attr(20, 46) == 23 && r.Attr(22, 51) == 23;
+    if (!seen) std::fprintf(stderr, "%s\n", r.Dump().c_str());
+    return ProtectedResult{status, seen};
+  };
+  if (geteuid() != 0) return check();
+  pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
+    ProtectedResult res = check();
+    _exit(res.messageSeen ? res.status : 91);
+  }
+  int wstatus = 0;
+  waitpid(child, &wstatus, 0);
+  ProtectedResult res;
+  res.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  res.messageSeen = res.status == 0 || res.status == 1;
+  return res;
+}
+
+TEST(ShellStartUp, WriteProtectedFolderEndsWithStatusOne) {
+  ProtectedResult res = RunWriteProtected();
+  EXPECT_TRUE(res.messageSeen) << "status " << res.status;
+  EXPECT_EQ(res.status, 1);
+}
+
+TEST(ShellStartUp, SystemDateCheck) {
+  struct Case {
+    const char* date;
+    bool accepted;
+  } cases[] = {{"05-08-1993", false}, {"05-09-1993", true},  {"12-20-2026", true},
+               {"01-01-2000", true},  {"12-31-1992", false}, {"1993-05-09", false},
+               {"13-01-1993", false}, {"", false}};
+  for (const Case& c : cases) {
+    ShellRun r;
+    r.console.SetDate(c.date);
+    r.console.Key(kF10);
+    int status = r.Run();
+    if (c.accepted) {
+      EXPECT_EQ(status, 0) << c.date;
+      EXPECT_EQ(r.Text(5, 20, 13), "Please Enter ") << c.date << "\n" << r.Dump();
+    } else {
+      EXPECT_EQ(status, 1) << c.date;
+      EXPECT_EQ(r.Text(20, 38, 37), "ERROR: Please Correct DOS System Date") << c.date;
+      EXPECT_EQ(r.Attr(20, 44), 23);
+    }
+  }
+}
+
+TEST(ShellRules, TodayNumber) {
+  EXPECT_EQ(TodayNumber("09-12-1993"), 930912);
+  EXPECT_EQ(TodayNumber("12-20-2026"), 1261220);
+  EXPECT_EQ(TodayNumber("03-07-2005"), 1050307);
+  EXPECT_FALSE(TodayNumber("09/12/93").has_value());
+  EXPECT_FALSE(TodayNumber("00-12-1993").has_value());
+  EXPECT_FALSE(TodayNumber("09-32-1993").has_value());
+}
+
+// A FOOTBALL.DAT image in memory: 45 records of zeros.
+FootballFile Image(const std::string& settings, const std::vector<SlateRecord>& slate) {
+  FootballFile f;
+  f.bytes.assign(45 * 32, 0);
+  f.open = true;
+  WeekRecord w;
+  w.settingsText = settings;
+  WriteWeekRecord(f, w);
+  for (size_t k = 0; k < slate.size(); ++k) WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
+  return f;
+}
+
+TEST(ShellRules, SettingsOfTheWeekRecord) {
+  WeekState w;
+  Calendar c;
+  ReadStoredWeekState(Image("1 51", {}), w, c);
+  EXPECT_FLOAT_EQ(w.storedVigorish, 0.1f);
+  EXPECT_EQ(c.lastWeekRun, 5);
+  EXPECT_EQ(w.resultsMode, 1);
+  EXPECT_EQ(w.slateGames, 11);
+}
+
+TEST(ShellRules, CountsOfTheSavedSlate) {
+  // Week 19 has four games.
+  WeekState w;
+  Calendar c;
+  ReadStoredWeekState(
+      Image("0190", {Slate(1, 0, "N"), Slate(2, 20, "W"), Slate(5, 10, "N"), Slate(7, 0, "Y")}), w, c);
+  EXPECT_EQ(w.slateGames, 4);
+  EXPECT_EQ(w.playsCount, 2);
+  EXPECT_EQ(w.gamesBet, 2);
+  EXPECT_EQ(w.stakeTotal, 30);
+  EXPECT_EQ(w.gamesReviewed, 2);
+  EXPECT_EQ(w.slateState, 1);
+}
+
+TEST(ShellRules, UnreadableFileReadsAsZeros) {
+  WeekState w;
+  Calendar c;
+  FootballFile empty;
+  ReadStoredWeekState(empty, w, c);
+  EXPECT_EQ(c.lastWeekRun, 0);
+  EXPECT_EQ(w.storedVigorish, 0);
+  EXPECT_EQ(w.slateGames, 14);
+  EXPECT_EQ(w.playsCount, 0);
+  EXPECT_EQ(w.gamesBet, 0);
+  EXPECT_EQ(w.slateState, 0);  // zero bytes are no "N": nothing to review
+}
+
+TEST(ShellRules, SlateStateOnceTheWeekIsKnown) {
+  struct Case {
+    int last, current, before, after;
+  } cases[] = {{5, 6, 1, 2}, {5, 5, 1, 1}, {18, 1, 1, 0}, {18, 1, 2, 0}, {1, 1, 1, 1}, {5, 7, 0, 0}};
+  for (const Case& k : cases) {
+    WeekState w;
+    w.slateState = k.before;
+    Calendar c;
+    c.lastWeekRun = k.last;
+    c.currentWeek = k.current;
+    SettleSlateState(w, c);
+    EXPECT_EQ(w.slateState, k.after) << k.last << " " << k.current << " " << k.before;
+  }
+}
+
+TEST(ShellStartUp, ShortFootballFileDoesNotStopTheRun) {
+  ShellRun r;
+  WriteWholeFile(r.folder.File("FOOTBALL.DAT"), "1");
+  r.console.SetDate("09-05-1993");
+  r.console.Key(kF10);
+  EXPECT_EQ(r.Run(), 0);
+  EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
+  EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), "1");
+}
+
+TEST(ShellStartUp, StoredStateReachesTheProgram) {
+  ShellRun r;
+  r.Store("1 51", {Slate(5, 10, "N")});
+  r.console.SetDate("10-10-1993");  // week 6
+  std::string before = ReadWholeFile(r.folder.File("FOOTBALL.DAT"));
+  // Week 6 confirmed, the stuffed Tab shows 10 %, the question, then F10 in the menu.
+  r.console.Type("\r\r\r\r").Key(kF10);
+  EXPECT_EQ(r.Run(), 0) << r.Dump();
+  EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ") << r.Dump();
+  // Slate of week 5 waiting while this is week 6: Run This Weeks Games is dimmed.
+  EXPECT_EQ(r.Attr(14, 33), 24);
+  EXPECT_EQ(r.Attr(19, 34), 23);
+  // Nothing was written.
+  EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), before);
+}
+
+}  // namespace
+}  // namespace q::test

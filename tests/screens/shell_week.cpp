@@ -1,0 +1,160 @@
+// The week choice: the proposal from the date, the screen, the refusal below
+// the last week run, the confirmation and the redraw after "no".
+#include "screen/screen.h"
+#include "season/schedule.h"
+#include "shell/week_select.h"
+#include "shell_fixture.h"
+
+namespace q::test {
+namespace {
+
+Calendar SeasonCalendar(float today) {
+  ScheduleFile f;
+  EXPECT_TRUE(OpenScheduleFile(f, SeasonDataDir() + "/SCHEDULE.93"));
+  std::array<float, 22> dates = ReadWeekDates(f);
+  Calendar c;
+  for (int w = 1; w <= 22; ++w) c.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
+  c.weekDate[23] = today;
+  return c;
+}
+
+TEST(ShellWeekRules, Proposal) {
+  struct Case {
+    float today;
+    int week, highest;
+    bool monday;
+  } cases[] = {{930509, 1, 22, false}, {930905, 1, 22, false}, {930912, 2, 22, false},
+               {930913, 2, 22, true},  {930914, 3, 22, false}, {931101, 9, 22, true},
+               {931102, 10, 22, false}, {1261220, 23, 23, false}};
+  for (const Case& k : cases) {
+    WeekProposal w = ProposeWeek(SeasonCalendar(k.today));
+    EXPECT_EQ(w.week, k.week) << k.today;
+    EXPECT_EQ(w.highest, k.highest) << k.today;
+    EXPECT_EQ(w.monday, k.monday) << k.today;
+  }
+  // After the season: the day after week 22's Sunday proposes week 22.
+  Calendar c = SeasonCalendar(0);
+  c.weekDate[23] = c.weekDate[22] + 1;
+  WeekProposal w = ProposeWeek(c);
+  EXPECT_EQ(w.week, 22);
+  EXPECT_EQ(w.highest, 23);
+  EXPECT_TRUE(w.monday);
+  c.weekDate[23] = c.weekDate[22] + 2;
+  EXPECT_EQ(ProposeWeek(c).week, 23);
+}
+
+TEST(ShellWeek, MondayScreen) {
+  ShellRun r;
+  r.console.SetDate("09-13-1993");
+  r.console.Key(kF10);
+  EXPECT_EQ(r.Run(), 0);
+  EXPECT_EQ(r.Text(5, 20, 38), "Please Enter Last Sunday's Week Number");
+  EXPECT_EQ(r.Text(11, 20, 6), "Monday");
+  EXPECT_EQ(r.Attr(11, 20), 143);
+  EXPECT_EQ(r.Text(8, 28, 21), "╔════════╤══════════╗");
+  EXPECT_EQ(r.Text(9, 28, 21), "║ Week # │   Date   ║");
+  EXPECT_EQ(r.Text(11, 28, 21), "║    2   │ 09/12/93 ║");
+  EXPECT_EQ(r.Attr(11, 32), 71);
+  EXPECT_EQ(r.Attr(11, 39), 71);
+  EXPECT_EQ(r.Attr(8, 28), 71);
+  EXPECT_EQ(r.Text(21, 26, 25), " ↑ ↓ Changes Week Number ");
+  EXPECT_EQ(r.Text(22, 26, 25), " ◄─┘ Selects             ");
+  EXPECT_EQ(r.Attr(22, 26), 23);
+  EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
+  EXPECT_EQ(r.Text(21, 55, 1), "┌");
+  // The arrow buttons with a mouse.
+  EXPECT_EQ(r.Text(9, 54, 3), " ↑ ");
+  EXPECT_EQ(r.Text(10, 53, 5), "╟───╢");
+  EXPECT_EQ(r.Text(11, 54, 3), " ↓ ");
+  EXPECT_EQ(r.Attr(9, 55), 112);
+}
+
+TEST(ShellWeek, ThisWeekWithoutAMouse) {
+  ShellRun r;
+  r.console.SetMousePresent(false);
+  r.console.SetDate("09-14-1993");
+  r.console.Key(kF10);
+  EXPECT_EQ(r.Run(), 0);
+  EXPECT_EQ(r.Text(5, 20, 38), "Please Enter This Sunday's Week Number");
+  EXPECT_EQ(r.Text(11, 20, 6), "      ");
+  EXPECT_EQ(r.Text(11, 32, 2), " 3");
+  EXPECT_EQ(r.Text(9, 54, 3), "   ");  // no arrow buttons
+}
+
+TEST(ShellWeek, ConfirmationLine) {
+  struct Case {
+    const char* date;
+    const char* line;
+  } cases[] = {{"10-04-1993", "Is Week # 5 (10/03/93) Correct ?"},
+               {"12-20-2026", "Is Week # 23 (12/20/26) Correct ?"},
+               {"03-07-2005", "Is Week # 23 (03/07/05) Correct ?"}};
+  for (const Case& c : cases) {
+    ShellRun r;
+    r.console.SetDate(c.date);
+    r.console.Type("\r").Key(kF10);
+    EXPECT_EQ(r.Run(), 0);
+    EXPECT_EQ(r.Text(15, 19, 41), "The Correct Week Number Is VERY Important");
+    std::string line = c.line;
+    EXPECT_EQ(r.Text(16, 23, static_cast<int>(line.size())), line) << r.Dump();
+    EXPECT_EQ(r.Attr(21, 30), 0);  // the keys box is gone
+    EXPECT_EQ(r.Text(19, 37, 6), "  YES ");
+  }
+}
+
+TEST(ShellWeek, ArrowsStopAtTheEnds) {
+  ShellRun r;
+  r.console.SetDate("09-05-1993");
+  r.console.Key(kDown).Key(kDown).Key(kUp).Key(kF10);
+  EXPECT_EQ(r.Run(), 0);
+  EXPECT_EQ(r.Text(11, 32, 2), " 2");
+  EXPECT_EQ(r.console.Tones().size(), 6u);  // the tune only: no beep at week 1
+
+  ShellRun after;
+  after.console.SetDate("12-20-2026");
+  after.console.Key(kUp).Key(kDown).Key(kF10);
+  EXPECT_EQ(after.Run(), 0);
+  EXPECT_EQ(after.Text(11, 32, 2), "22");
+  EXPECT_EQ(after.Text(11, 39, 8), "01/30/94");
+}
+
+TEST(ShellWeek, EnterBelowTheLastWeekRunIsRefused) {
+  ShellRun r;
+  r.Store("0 70");
+  r.console.SetDate("10-09-1993");  // week 6 proposed
+  r.console.Type("\r");
+  r.console.Key(kUp).Type("\r");  // week 7: accepted
+  r.console.Key(kDown).Type("\r");  // no
+  r.console.Key(kF10);
+  EXPECT_EQ(r.Run(), 0) << r.Dump();
+  // The refusal: a beep and the last-week box flashed black on white.
+  bool flashed = false;
+  for (const auto& snap : r.console.PauseLog())
+    if (snap.cells[(22 - 1) * 80 + (60 - 1)].attr == 112) flashed = true;
+  EXPECT_TRUE(flashed);
+  EXPECT_GT(r.console.Tones().size(), 6u);
+  // After "no": the screen again, with week 7, and the last-week box normal.
+  EXPECT_EQ(r.Text(11, 32, 2), " 7");
+  EXPECT_EQ(r.Text(11, 39, 8), "10/17/93");
+  EXPECT_EQ(r.Attr(22, 60), 23);
+  EXPECT_EQ(r.Text(15, 19, 10), "          ");
+  EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  7 ");
+}
+
+TEST(ShellWeek, MouseButtonsAndBadKeys) {
+  ShellRun r;
+  r.console.SetDate("09-05-1993");
+  r.console.Click(9, 55).Click(9, 55).Click(11, 55).Type("x").Click(11, 30);
+  r.console.Key(kF10);
+  EXPECT_EQ(r.Run(), 0) << r.Dump();
+  EXPECT_EQ(r.Text(16, 23, 32), "Is Week # 2 (09/12/93) Correct ?");
+  // Each click flashed its zone black on cyan.
+  int flashes = 0;
+  for (const auto& snap : r.console.PauseLog())
+    if (snap.cells[(9 - 1) * 80 + (55 - 1)].attr == 48 || snap.cells[(11 - 1) * 80 + (30 - 1)].attr == 48)
+      ++flashes;
+  EXPECT_GE(flashes, 3);
+  EXPECT_GT(r.console.Tones().size(), 6u);  // "x" beeped
+}
+
+}  // namespace
+}  // namespace q::test
