@@ -1,0 +1,300 @@
+// The review screen on the headless console: the frame and a game's lines,
+// the score entry and its confirmation, the two menus and the results panel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "screens/review_fixture.h"
+
+namespace q::test {
+namespace {
+
+std::string Pad(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+TEST(ReviewScreen, FrameGameAndPanelAfterASettledGame) {
+  ReviewRun run;
+  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 2.5f, 7)},
+                0.1f);
+  run.Start(6);
+  run.con.Type("24\r17\rY");
+  run.RunToEnd();
+
+  const char* rows[] = {
+      "     Week # 5             ┌──────────────────────────┐         Game # 1         ",
+      "                          │    The Week In Review    │                          ",
+      "      │     DALLAS      │  │  24  │  - VS -  │     NY Gnts     │  │  17  │      ",
+      "       Bet: $ 100 on DALLAS  -3               Play: DALLAS  -3                  ",
+      "     Vig: 10 %                   │  We Won ! │                                  ",
+      "     # Of Correct Bets: │  1 │ of │  1 │   QNT Correct Picks: │  1 │ of │  1 │  ",
+      "     Player Last Week % : 100.0 %          QNT Last Week % :  100.0 %           ",
+      "     Player Year To Date % : 100.0 %       QNT Year To Date % :  100.0 %        ",
+      "                         Please enter your choice  N                            ",
+      "                                Tab  $ Statistics   N  Next Game  F10 Quit      ",
+  };
+  const int at[] = {2, 3, 7, 10, 13, 17, 19, 21, 23, 25};
+  for (size_t i = 0; i < std::size(at); ++i) EXPECT_EQ(run.Text(at[i], 1, 80), rows[i]) << at[i];
+  EXPECT_EQ(run.Text(15, 1, 80),
+            "     Games Bet: │  1 │  Stake: $ 100       Picks: │  2 │  Games Reviewed: 1     ");
+
+  EXPECT_EQ(run.Attr(3, 30), 71);
+  EXPECT_EQ(run.Attr(4, 55), 0);   // shadow
+  EXPECT_EQ(run.Attr(7, 13), 112); // name bars
+  EXPECT_EQ(run.Attr(7, 52), 112);
+  EXPECT_EQ(run.Attr(2, 13), 31);  // the week number
+  EXPECT_EQ(run.Attr(15, 20), 31); // a value
+  EXPECT_EQ(run.Attr(15, 6), 23);  // a label
+  EXPECT_EQ(run.Attr(10, 40), 21); // the cleared rest of the Bet line
+  EXPECT_EQ(run.Attr(23, 51), 240);
+  EXPECT_EQ(run.Attr(25, 33), 112);
+  EXPECT_EQ(run.Attr(25, 37), 23);
+}
+
+// Bet and Play lines (row 10 from column 13 and from column 53) for every
+// code, with Dallas at home giving 3 points to the Giants.
+TEST(ReviewScreen, BetAndPlayLinesForEveryCode) {
+  struct Case {
+    int code;
+    float homeSpread;
+    const char* bet;
+    const char* play;
+  } cases[] = {
+      {1, -3, "None  {DALLAS  -3 }", " None"},
+      {2, -3, "$ 100 on DALLAS  -3 ", "None"},
+      {3, -3, "$ 100 on NY Gnts  + 3 ", "None"},
+      {4, -3, "None", "DALLAS  -3 "},
+      {5, -3, "$ 100 on DALLAS  -3 ", "DALLAS  -3 "},
+      {6, -3, "$ 100 on NY Gnts  + 3 ", "DALLAS  -3 "},
+      {7, -3, "None", "NY Gnts  + 3 "},
+      {8, -3, "$ 100 on DALLAS  -3 ", "NY Gnts  + 3 "},
+      {9, -3, "$ 100 on NY Gnts  + 3 ", "NY Gnts  + 3 "},
+      {1, 0, "None  {DALLAS  Pick 'em}", " None"},
+      {9, 6.5f, "$ 100 on NY Gnts  -6.5 ", "NY Gnts  -6.5 "},
+      {2, 0, "$ 100 on DALLAS  Pick 'em", "None"},
+  };
+  for (const Case& c : cases) {
+    ReviewRun run;
+    float amount = c.code == 1 || c.code == 4 || c.code == 7 ? 0 : 100;
+    run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, c.homeSpread, c.code, amount)});
+    run.Start(6);
+    run.con.Key(kF10);
+    EXPECT_EQ(run.Run(), 0);
+    SCOPED_TRACE("code " + std::to_string(c.code));
+    EXPECT_EQ(run.Text(10, 13, 34), Pad(c.bet, 34));
+    EXPECT_EQ(run.Text(10, 53, 27), Pad(c.play, 27));
+    EXPECT_EQ(run.Text(7, 31, 2), "0 ");
+    EXPECT_EQ(run.Text(7, 70, 2), "0 ");
+  }
+}
+
+TEST(ReviewScreen, EscInTheConfirmationAsksForBothScoresAgain) {
+  auto make = [] {
+    auto run = std::make_unique<ReviewRun>();
+    run->SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 2, 100)}, 0.1f);
+    run->Start(6);
+    return run;
+  };
+  auto box = make();
+  box->con.Type("24\r17\r");
+  box->RunToEnd();
+  EXPECT_EQ(box->Text(14, 25, 31), "Scores Correct ?  (Yes/No/Skip)");
+  EXPECT_EQ(box->Attr(14, 44), 79);
+  EXPECT_EQ(box->Attr(14, 45), 71);
+  EXPECT_EQ(box->Attr(16, 40), 8);  // shadow
+  EXPECT_EQ(box->Text(13, 22, 1), "╔");
+
+  for (const std::string answer : {kEsc, std::string("n"), std::string("N")}) {
+    auto again = make();
+    const std::string before = again->Bytes();
+    again->con.Type("24\r17\r").Key(answer);
+    again->RunToEnd();
+    EXPECT_EQ(again->Text(7, 31, 2), "0 ");
+    EXPECT_EQ(again->Text(7, 70, 2), "0 ");
+    // The box is gone and the screen under it is back.
+    EXPECT_EQ(again->Text(14, 22, 39), "┐" + std::string(11, ' ') + "└───────────┘" +
+                                           std::string(4, ' ') + "┌────┐" + std::string(4, ' '));
+    EXPECT_EQ(again->Text(13, 36, 9), "▒▒▒▒▒▒▒▒▒");
+    EXPECT_EQ(again->Bytes(), before);
+  }
+
+  // The scores typed after Esc are the ones settled: 20 - 3 against 17.
+  auto run = make();
+  run->con.Type("24\r17\r\x1b" "20\r17\ry").Key(kF10);
+  EXPECT_EQ(run->Run(), 0);
+  EXPECT_EQ(run->Text(13, 36, 9), "   Tie   ");
+  FootballFile f = run->File();
+  EXPECT_EQ(ReadSlateRecord(f, 1).reviewMark, "T   ");
+  EXPECT_EQ(ReadTeamRecord(f, kDallas).stats[4], 20);
+}
+
+TEST(ReviewScreen, RefusedKeysBeepAndChangeNothing) {
+  ReviewRun run;
+  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 2, 100)}, 0.1f);
+  run.Start(6);
+  // A letter and a minus in the score, a third digit (the field starts
+  // again), a wrong answer, then P and an arrow in the menu.
+  run.con.Type("x-123\r17\rqY").Key(kUp).Type("P");
+  run.RunToEnd();
+  EXPECT_EQ(run.Beeps(), 5);
+  EXPECT_EQ(run.Text(7, 31, 2), "  ");
+  EXPECT_EQ(run.Text(13, 36, 9), " You Lost");  // 0 - 3 against 17
+  EXPECT_EQ(run.Text(23, 26, 28), "Please enter your choice  N ");
+}
+
+TEST(ReviewScreen, EnterAloneSettlesNilNil) {
+  ReviewRun run;
+  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, 0, 5, 20)});
+  run.Start(6);
+  run.con.Type("\r\rY").Key(kF10);
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.Text(13, 36, 9), "   Tie   ");
+  EXPECT_EQ(run.Text(24, 1, 20), "   * Plus 1 Tie(s)  ");
+  EXPECT_EQ(run.Text(25, 1, 20), "  ** Plus 1 Tie(s)  ");
+  EXPECT_EQ(run.Text(16, 41, 1), "*");
+  EXPECT_EQ(run.Attr(16, 41), 159);
+  EXPECT_EQ(run.Text(16, 79, 2), "**");
+  EXPECT_EQ(run.Attr(16, 80), 159);
+  EXPECT_EQ(ReadSlateRecord(run.File(), 1).reviewMark, "T   ");
+}
+
+TEST(ReviewScreen, TabSwitchesThePlayerArea) {
+  auto make = [](const std::string& keys) {
+    auto run = std::make_unique<ReviewRun>();
+    run->SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3.5f, 2, 100)}, 0.1f);
+    run->Edit([](FootballFile& f) {
+      WeekRecord w = ReadWeekRecord(f);
+      w.plBefore = 250;
+      WriteWeekRecord(f, w);
+    });
+    run->Start(6);
+    run->con.Type(keys);
+    return run;
+  };
+  auto once = make("24\r21\rY\t");
+  once->RunToEnd();
+  EXPECT_EQ(once->Text(13, 36, 9), " You Lost");
+  EXPECT_EQ(once->Text(19, 6, 31), "P/L Last Week:     -$110.00    ");
+  EXPECT_EQ(once->Text(21, 6, 32), "P/L YTD:     +$140.00           ");
+  EXPECT_EQ(once->Text(25, 32, 19), " Tab  % Statistics ");
+  EXPECT_EQ(once->p.week.resultsMode, 0);
+
+  auto twice = make("24\r21\rY\t\t");
+  twice->RunToEnd();
+  EXPECT_EQ(twice->Text(19, 6, 31), "Player Last Week % :   0.0 %   ");
+  EXPECT_EQ(twice->Text(21, 6, 32), "Player Year To Date % :   0.0 % ");
+  EXPECT_EQ(twice->Text(25, 32, 19), " Tab  $ Statistics ");
+  EXPECT_EQ(twice->p.week.resultsMode, 1);
+
+  // The mode is written with the next reviewed game, and the refresh
+  // prints the dollar view.
+  auto thrice = make("24\r21\rY\t\t\tN\r\rY");
+  thrice->con.Key(kF10);
+  EXPECT_EQ(thrice->Run(), 0);
+  EXPECT_EQ(ReadWeekRecord(thrice->File()).settingsText, "1 50");
+  EXPECT_EQ(thrice->Text(21, 6, 32), "P/L YTD:     +$140.00           ");
+}
+
+TEST(ReviewScreen, QuitDuringAGameKeepsTheGamesBefore) {
+  ReviewRun run;
+  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 1, 3, 40)});
+  run.Start(6);
+  run.con.Type("24\r17\rYN2").Key(kF10);
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.p.week.playsCount, -1);
+  FootballFile f = run.File();
+  EXPECT_EQ(ReadSlateRecord(f, 1).reviewMark, "W   ");
+  EXPECT_EQ(ReadSlateRecord(f, 2).reviewMark, "N   ");
+  EXPECT_EQ(ReadTeamRecord(f, kDallas).stats[4], 24);
+  EXPECT_EQ(ReadTeamRecord(f, kSanFrancisco).stats[4], 0);
+  EXPECT_EQ(ReadTeamRecord(f, kSanFrancisco).atsText, "0-0-0   ");
+  EXPECT_EQ(ReadWeekRecord(f).weekTally, " 1 1 1 1");
+  EXPECT_EQ(ReadWeekRecord(f).plWeek, 100);
+
+  // F10 in the confirmation box leaves the box on the screen.
+  ReviewRun box;
+  box.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100)});
+  box.Start(6);
+  const std::string before = box.Bytes();
+  box.con.Type("24\r17\r").Key(kF10);
+  EXPECT_EQ(box.Run(), 0);
+  EXPECT_EQ(box.Text(14, 25, 16), "Scores Correct ?");
+  EXPECT_EQ(box.Bytes(), before);
+}
+
+TEST(ReviewScreen, EndMenuPrintIsAcknowledgedOnly) {
+  ReviewRun run;
+  run.SaveSlate(22, {SavedGame(kDallas, kNyGiants, -3, 1)});
+  run.Start(23);  // the season is over; the Super Bowl is reviewed
+  run.con.Type("30\r13\rY");
+  run.con.Type("p");
+  run.RunToEnd();
+  EXPECT_EQ(run.Text(23, 16, 28), "Please enter your choice  P ");
+  EXPECT_EQ(run.Attr(23, 42), 240);
+  EXPECT_EQ(run.Text(25, 1, 80),
+            "                     P  Print   Tab  $ Statistics   M  Main Menu  F10 Quit      ");
+  // During the pause the P stands in black on white; nothing is printed.
+  ASSERT_FALSE(run.con.PauseLog().empty());
+  const Cell& p = run.con.PauseLog().back().cells[22 * 80 + 41];
+  EXPECT_EQ(p.ch, 'P');
+  EXPECT_EQ(p.attr, 112);
+  EXPECT_EQ(run.con.Printed(), "");
+
+  ReviewRun end;
+  end.SaveSlate(22, {SavedGame(kDallas, kNyGiants, -3, 1)});
+  end.Start(23);
+  end.con.Type("30\r13\rY\rx\tm");
+  EXPECT_EQ(end.Run(), 1);
+  EXPECT_EQ(end.Beeps(), 1);
+  EXPECT_EQ(end.p.week.resultsMode, 0);
+  EXPECT_EQ(end.p.week.slateState, 0);
+  EXPECT_EQ(end.p.week.gamesReviewed, 1);
+}
+
+TEST(ReviewScreen, MouseClicksStandForKeys) {
+  auto make = [] {
+    auto run = std::make_unique<ReviewRun>(true);
+    run->SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 1, 3, 40)});
+    run->Start(6);
+    // Keypad 2, 4, Enter; 1, 7, Enter.
+    run->con.Click(12, 73).Click(14, 69).Click(20, 75).Click(12, 69).Click(16, 69).Click(20, 75);
+    return run;
+  };
+  auto scores = make();
+  scores->RunToEnd();
+  EXPECT_EQ(scores->Text(7, 31, 2), "24");
+  EXPECT_EQ(scores->Text(7, 70, 2), "17");
+  EXPECT_EQ(scores->Text(11, 67, 13), std::string(13, ' '));  // keypad put away
+  EXPECT_EQ(scores->Text(14, 25, 16), "Scores Correct ?");
+
+  // Yes in the box; Tab and Next Game on the menu line; the keypad again.
+  auto next = make();
+  next->con.Click(14, 45).Click(25, 34).Click(25, 53);
+  next->RunToEnd();
+  EXPECT_EQ(next->p.week.resultsMode, 0);
+  EXPECT_EQ(next->Text(25, 38, 1), " ");  // the menu line is cleared
+  EXPECT_EQ(next->Text(19, 6, 14), "P/L Last Week:");
+  EXPECT_EQ(next->Text(2, 64, 9), "Game # 2 ");
+  EXPECT_EQ(next->Text(11, 67, 13), "╔═══╤═══╤═══╗");
+  EXPECT_EQ(ReadSlateRecord(next->File(), 1).reviewMark, "W   ");
+
+  // Skip the second game by its zone, review the third, then F10 on the
+  // menu line.
+  auto end = make();
+  end->con.Click(14, 45).Click(25, 53).Type("\r\r").Click(14, 52);
+  end->con.Type("\r\r").Click(14, 45).Click(25, 68);
+  EXPECT_EQ(end->Run(), 0);
+  EXPECT_EQ(end->Text(2, 64, 9), "Game # 3 ");
+  EXPECT_EQ(ReadSlateRecord(end->File(), 2).reviewMark, "N   ");
+  EXPECT_EQ(ReadSlateRecord(end->File(), 3).reviewMark, "Y   ");
+  // Each click flashed its zone: the F10 zone in bright white on blue.
+  bool flashed = false;
+  for (const auto& snap : end->con.PauseLog())
+    flashed = flashed || (snap.cells[24 * 80 + 66].attr == 31 && snap.cells[24 * 80 + 66].ch == 'F');
+  EXPECT_TRUE(flashed);
+}
+
+}  // namespace
+}  // namespace q::test
