@@ -272,6 +272,23 @@ class _ScreenReader:
                       "%r to leave row %d, column %d" % (text, row, col))
 
 
+class _Snapshot(_ScreenReader):
+    """A copy of a screen at one moment, read like a Term."""
+
+    def __init__(self, screen):
+        copy = _Screen(screen.columns, screen.lines)
+        for y in range(screen.lines):
+            line = screen.buffer[y]
+            for x in range(screen.columns):
+                copy.buffer[y][x] = line[x]
+        copy.cursor.x, copy.cursor.y = screen.cursor.x, screen.cursor.y
+        copy.cursor.hidden = screen.cursor.hidden
+        self.screen = copy
+
+    def _screen(self):
+        return self.screen
+
+
 # ------------------------------------------------------------ pyte runner --
 
 def _clean_env(term, env):
@@ -307,6 +324,8 @@ class Term(_ScreenReader):
         self.lock = threading.Lock()
         self.output_bytes = b""
         self.status = None
+        self._watches = {}
+        self._seen = {}
         e = _clean_env(term, env)
         argv = [self.binary] + self.args
         pid, fd = pty.fork()
@@ -341,6 +360,35 @@ class Term(_ScreenReader):
             with self.lock:
                 self.output_bytes += data
                 self.stream.feed(data)
+                self._check_watches()
+
+    def _check_watches(self):
+        for name, pred in list(self._watches.items()):
+            try:
+                hit = pred(self)
+            except IndexError:
+                hit = False
+            if hit:
+                self._seen[name] = _Snapshot(self.screen)
+                del self._watches[name]
+
+    def watch(self, name, predicate):
+        """Checks the predicate after every piece of output, from now on; the
+        first time it holds, the screen is kept as snapshot `name`. For what
+        shows only for a moment (a flash, a message before the next screen)."""
+        with self.lock:
+            self._watches[name] = predicate
+            self._check_watches()
+
+    def wait_seen(self, name, timeout=10):
+        """The snapshot of a watch (see watch), waiting for it to be taken."""
+        end = time.monotonic() + timeout
+        while name not in self._seen:
+            if time.monotonic() > end:
+                raise AssertionError("timed out after %ss waiting for watch %r\n%s"
+                                     % (timeout, name, self.dump()))
+            time.sleep(0.02)
+        return self._seen[name]
 
     def _screen(self):
         return self.screen
