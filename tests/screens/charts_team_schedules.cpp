@@ -172,6 +172,18 @@ TEST(TeamSchedules, ClicksOnTheGridAndTheMenu) {
   ASSERT_EQ(quit.Run(ShowTeamSchedules), kQuit);
 }
 
+TEST(TeamSchedules, AScheduleCutShortShowsTheMissingWeeksOpen) {
+  ChartsRun run;
+  // The week dates and week 1's games only (records 12-25 end at byte 300).
+  std::string bytes = ReadWholeFile(run.folder.File("SCHEDULE.93")).substr(0, 300);
+  WriteWholeFile(run.folder.File("SCHEDULE.93"), bytes);
+  run.con.Type(Keys(kWashington)).Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_EQ(run.Text(5, 13, 54), Line("09/06/93m", "Dallas", "WASHINGTON"));
+  for (int row = 6; row <= 22; ++row)
+    EXPECT_EQ(run.Text(row, 32, 19), "***  Open Week  ***") << row;
+}
+
 TEST(TeamSchedules, LeavingTakesTheTeamGridOutOfTheGridZones) {
   ChartsRun run;
   run.con.Type(Keys(kChicago)).Key(kEsc);
