@@ -49,6 +49,7 @@ void TitleScreen(Program& p) {
 
   SetColours(s, 7, 0);
   FlushKeys(s);
+  Present(s);  // shown while the files are read
 }
 
 }  // namespace q

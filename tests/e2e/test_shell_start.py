@@ -1,0 +1,98 @@
+"""The real binary in a terminal, from the start to the main menu: the week
+proposed from the date, the confirmation, the season questions, the main
+menu and its colours, a mouse click into the Data Section, and F10."""
+
+import unittest
+
+import harness
+
+
+class StartToMainMenu(unittest.TestCase):
+    def test_week_vigorish_question_menu_and_mouse(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993"], cwd=folder) as t:
+            t.watch("loading", lambda t: t.text(20, 50, 15) == "Loading Data...")
+            t.wait_text(3, 32, "QUENTARO  1993 SEASON")
+            t.wait_seen("loading", timeout=20)
+
+            # Monday after week 5's Sunday: week 5, "Last", "Monday" blinking.
+            t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=20)
+            self.assertEqual(t.text(11, 20, 6), "Monday")
+            self.assertEqual(t.dos_attr(11, 20), 143)
+            t.wait_text(11, 32, " 5")
+            t.wait_text(11, 39, "10/03/93")
+            self.assertEqual(t.dos_attr(11, 32), 71)
+            self.assertEqual(t.text(22, 56, 22), " Last Week Run Was  0 ")
+            self.assertEqual(t.text(9, 54, 3), " ↑ ")
+
+            # Up and Down with the keys, then Enter and the confirmation.
+            t.key("Up")
+            t.wait_text(11, 32, " 6")
+            t.key("Down")
+            t.wait_text(11, 32, " 5")
+            t.key("Enter")
+            t.wait_text(16, 23, "Is Week # 5 (10/03/93) Correct ?")
+            self.assertEqual(t.text(15, 19, 41), "The Correct Week Number Is VERY Important")
+            t.wait_text(19, 37, "  YES ")
+            t.key("Enter")
+
+            # 10 % vigorish.
+            t.wait_text(10, 20, " Enter Vigorish % :")
+            t.wait_text(16, 69, "Change")
+            t.key("Tab")
+            t.wait_text(10, 43, "10")
+            t.key("Enter")
+
+            # Week 5: the previous-year question starts on YES.
+            t.wait_text(8, 36, "Include")
+            t.wait_text(11, 32, "Previous Year's")
+            t.wait_text(19, 37, "  YES ")
+            self.assertEqual(t.dos_attr(19, 38), 112)
+            t.key("Enter")
+
+            # The main menu of a fresh season: nothing to review or run.
+            t.wait_text(4, 31, "      Data Section       ")
+            self.assertEqual(t.text(9, 31, 25), " Game Selection Section  ")
+            self.assertEqual(t.text(14, 31, 25), "  Run This Weeks Games   ")
+            self.assertEqual(t.text(19, 31, 25), "   The Week In Review    ")
+            self.assertEqual(t.text(4, 19, 7), "║ F1  ║")
+            self.assertEqual(t.dos_attr(4, 40), 23)
+            self.assertEqual(t.dos_attr(9, 40), 23)
+            self.assertEqual(t.dos_attr(14, 40), 24)
+            self.assertEqual(t.dos_attr(19, 40), 24)
+            self.assertEqual(t.dos_attr(10, 17), 71)
+            self.assertEqual(t.dos_attr(10, 62), 0)
+            self.assertEqual(t.dos_attr(1, 1), 23)
+
+            # A click on the F1 key box opens the Data Section submenu.
+            t.quiet()
+            t.click(4, 22)
+            t.wait_text(3, 28, "    Data   Section    ")
+            self.assertEqual(t.text(9, 31, 25), "       Data Entry        ")
+            self.assertEqual(t.dos_attr(3, 30), 48)
+
+            # A right click outside its key boxes goes back to the main menu.
+            t.quiet()
+            t.click(12, 70, button=2)
+            t.wait_text(4, 31, "      Data Section       ")
+
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+            row, col, _ = t.cursor()
+            self.assertEqual((row, col), (24, 1))
+
+    def test_missing_file_ends_with_status_one(self):
+        folder = harness.play_folder(files=("FOOTBALL.DAT", "1992STAT.DAT"))
+        with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder) as t:
+            t.wait_text(20, 38, "ERROR: File `SCHEDULE.93' Is Not Found.", timeout=20)
+            self.assertEqual(t.wait_exit(), 1)
+
+    def test_date_before_the_season_ends_with_status_one(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "05-08-1993", "/S"], cwd=folder) as t:
+            t.wait_text(20, 38, "ERROR: Please Correct DOS System Date", timeout=20)
+            self.assertEqual(t.wait_exit(), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
