@@ -1,0 +1,114 @@
+// The yes/no selector, driven by keys and clicks.
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+#include "screen/screen.h"
+
+namespace q {
+namespace {
+
+struct YesNo : ::testing::Test {
+  HeadlessConsole console;
+  Screen s{console};
+  int answer = 99;
+  void SetUp() override {
+    MouseReset(s);
+    ShowPointer(s);
+  }
+  void ExpectHighlight(bool yes) {
+    EXPECT_EQ(TextAt(s, 19, 37, 6), "  YES ");
+    EXPECT_EQ(TextAt(s, 21, 37, 6), "  NO  ");
+    EXPECT_EQ(AttrAt(s, 19, 37), yes ? 112 : 7);
+    EXPECT_EQ(AttrAt(s, 21, 42), yes ? 7 : 112);
+  }
+};
+
+TEST_F(YesNo, EnterAtOnceAnswersYesOnTheDrawnBox) {
+  console.Type("\r");
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, -1);
+  EXPECT_FALSE(s.quitRequest);
+  EXPECT_EQ(console.Text(18, 36, 8), "╔══════╗");
+  EXPECT_EQ(console.Text(20, 36, 8), "╠══════╣");
+  EXPECT_EQ(console.Text(22, 36, 8), "╚══════╝");
+  EXPECT_EQ(console.Text(19, 36, 1), "║");
+  EXPECT_EQ(console.Attr(18, 36), 5);
+  EXPECT_EQ(console.Text(24, 24, 29), "Use (↑ ↓) To Change  Yes / No");
+  EXPECT_EQ(console.Text(25, 24, 23), "      ( ◄─┘ ) To Select");
+  EXPECT_EQ(console.Attr(25, 30), 2);
+  ExpectHighlight(true);
+  EXPECT_EQ(Zones(s, Slot::Dialog).size(), 2u);
+  EXPECT_TRUE(console.LastFrame().pointerVisible);
+  EXPECT_EQ(console.Bells(), 0);
+}
+
+TEST_F(YesNo, ArrowsToggle) {
+  console.Key(kDown).Type("\r");
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, 0);
+  ExpectHighlight(false);
+
+  console.Key(kDown).Key(kUp).Type("\r");
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, -1);
+  ExpectHighlight(true);
+
+  console.Key(kUp).Key(kUp).Key(kUp).Type("\r");
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, 0);
+}
+
+TEST_F(YesNo, AClickOnNoAnswersNoAtOnce) {
+  console.Click(21, 40);
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, 0);
+  ExpectHighlight(false);
+  console.Release().Click(19, 42);  // the release of the first click comes first
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, -1);
+  ExpectHighlight(true);
+}
+
+TEST_F(YesNo, AClickBesideTheCellsDoesNothing) {
+  console.Click(20, 40).Type("\r");
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, -1);
+  EXPECT_EQ(console.Bells(), 0);
+}
+
+TEST_F(YesNo, OneStuffedUpStartsOnNo) {
+  console.Type("\r");
+  StuffKeys(s, std::string("\0H", 2));
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, 0);
+  ExpectHighlight(false);
+}
+
+TEST_F(YesNo, F10RaisesTheQuitRequest) {
+  console.Key(kDown).Key(kF10);
+  AskYesNo(s, answer);
+  EXPECT_TRUE(s.quitRequest);
+  EXPECT_TRUE(console.ScriptDone());
+}
+
+TEST_F(YesNo, OtherKeysSoundTheErrorBeep) {
+  console.Type("y").Key(kF1).Type("\x1b\r");
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, -1);
+  EXPECT_EQ(console.Bells(), 3);
+  EXPECT_EQ(console.Tones().size(), 12u);
+  EXPECT_EQ(console.Tones()[0].hz, 659);
+}
+
+TEST_F(YesNo, WithoutAMouse) {
+  console.SetMousePresent(false);
+  MouseReset(s);
+  console.Click(21, 40).Type("\r");
+  AskYesNo(s, answer);
+  EXPECT_EQ(answer, -1) << "clicks mean nothing without a mouse";
+  EXPECT_TRUE(Zones(s, Slot::Dialog).empty());
+  EXPECT_FALSE(console.LastFrame().pointerVisible);
+}
+
+}  // namespace
+}  // namespace q
