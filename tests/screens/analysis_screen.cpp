@@ -194,7 +194,7 @@ TEST(AnalysisBets, SelectionModeBetLine) {
   EXPECT_EQ(run.Text(19, 1, 40), " $ Bet This Week:   $ 100    ( 225 )    ");
 }
 
-struct StoredBet : ::testing::Test {
+struct AnalysisStoredBet : ::testing::Test {
   AnalysisRun run;
   void SetUp() override {
     // $50 stored on the home team of a home pick (code 5); $120 bet this week.
@@ -202,14 +202,14 @@ struct StoredBet : ::testing::Test {
   }
 };
 
-TEST_F(StoredBet, ReBetAsEightyShowsTheTotalPlusThirty) {
+TEST_F(AnalysisStoredBet, ReBetAsEightyShowsTheTotalPlusThirty) {
   run.con.Type(kToAnalysis).Type("b180\r").Key(kF10);
   ASSERT_EQ(run.Analyse(true), 0);
   EXPECT_EQ(run.Text(17, 1, 30), " Bet:  $ 80     Team: DALLAS  ");
   EXPECT_EQ(run.Text(19, 1, 38), " $ Bet This Week:   $ 120   ( 150 )   ");
 }
 
-TEST_F(StoredBet, CancelShowsTheTotalMinusFifty) {
+TEST_F(AnalysisStoredBet, CancelShowsTheTotalMinusFifty) {
   run.con.Type(kToAnalysis);
   // The stored bet is shown first.
   run.con.Type("bc").Type("\r");
@@ -221,7 +221,7 @@ TEST_F(StoredBet, CancelShowsTheTotalMinusFifty) {
   EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 70);
 }
 
-TEST_F(StoredBet, EscKeepsTheStoredBet) {
+TEST_F(AnalysisStoredBet, EscKeepsTheStoredBet) {
   run.con.Type(kToAnalysis).Type("b").Key(kEsc).Type("\r");
   ASSERT_EQ(run.Analyse(true), -1);
   const AnalysedGame& g = run.p.analysis.games[1];
@@ -230,7 +230,7 @@ TEST_F(StoredBet, EscKeepsTheStoredBet) {
   EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 120);
 }
 
-TEST_F(StoredBet, RunAgainGivesTheGameItsStoredBetBack) {
+TEST_F(AnalysisStoredBet, RunAgainGivesTheGameItsStoredBetBack) {
   // $80 on the visitor, then Run Again, then Next Game.
   run.con.Type(kToAnalysis).Type("b280\r").Type("r").Type(kToAnalysis);
   run.con.Type("\r");
