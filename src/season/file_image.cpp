@@ -83,7 +83,7 @@ bool WriteBesideAndRename(const std::string& target, const std::vector<uint8_t>&
   };
   if (old) {
     // Keep the owner where this process may; a failure here is not an error.
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0) (void)0;
+    [[maybe_unused]] int kept = ::fchown(fd, old->st_uid, old->st_gid);
   }
   if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of " + temp);
   if (!WriteAll(fd, bytes)) return fail("cannot write " + temp);

@@ -118,8 +118,9 @@ std::string MakeSettings(float vigorish, int lastWeekRun, int resultsMode) {
 }
 
 int TeamNumberOf(float value) {
-  int n = Cint(value);
-  return (n >= 1 && n <= kTeams) ? n : 0;
+  if (!std::isfinite(value) || value != std::floor(value)) return 0;
+  if (value < 1.0f || value > static_cast<float>(kTeams)) return 0;
+  return static_cast<int>(value);
 }
 
 int PickBetCodeOf(float value) {

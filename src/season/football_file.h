@@ -34,7 +34,7 @@ struct Settings {
 Settings ParseSettings(const std::string& settingsText);
 std::string MakeSettings(float vigorish, int lastWeekRun, int resultsMode);
 
-// A team number read from a record: 1-28, or 0 for anything else.
+// A team number read from a record: a whole number 1-28, or 0 for anything else.
 int TeamNumberOf(float value);
 // A pick_bet_code read from a record: a whole number 1-9, anything else is 1.
 int PickBetCodeOf(float value);

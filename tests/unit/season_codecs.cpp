@@ -135,7 +135,7 @@ TEST(SeasonGuards, TeamNumbersAndCodes) {
     int team;
   };
   const TeamCase teams[] = {{1, 1},   {28, 28}, {0, 0},     {29, 0},   {30, 0},      {-1, 0},
-                            {2.4f, 2}, {27.6f, 28}, {1e30f, 0}, {-1e30f, 0},
+                            {2.4f, 0}, {27.5f, 0}, {0.6f, 0}, {1e30f, 0}, {-1e30f, 0},
                             {std::numeric_limits<float>::quiet_NaN(), 0},
                             {std::numeric_limits<float>::infinity(), 0}};
   for (const TeamCase& c : teams) EXPECT_EQ(TeamNumberOf(c.v), c.team) << c.v;
