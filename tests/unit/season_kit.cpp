@@ -214,8 +214,11 @@ TEST(SeasonKit, TheKitRefusesBadTables) {
   };
   for (const Case& c : cases) {
     test::TempFolder data, out;
-    for (const auto& e : fs::directory_iterator(test::SourceDir() + "/data"))
+    for (const auto& e : fs::directory_iterator(test::SourceDir() + "/data")) {
       fs::copy_file(e.path(), data.File(e.path().filename()));
+      fs::permissions(data.File(e.path().filename()), fs::perms::owner_write,
+                      fs::perm_options::add);
+    }
     Edit(data.File(c.file), c.from, c.to);
     KitRun r = RunKit(data.path(), out.path());
     EXPECT_NE(r.status, 0) << c.says;
