@@ -172,6 +172,8 @@ constexpr Zone kSummaryZones[5] = {{25, 4, 25, 6, 86},    {25, 20, 25, 22, 66},
                                    {25, 67, 25, 69, 11}};
 
 void DrawSummaryMenu(Screen& s, const std::string& toggle) {
+  // Row 25 is outside the cleared rows: nothing of the last menu may show.
+  FillBox(s, 25, 1, 25, 80, 0);
   const std::string captions[5] = {toggle, " Print Bets ", " Print Plays ", " Continue ", " Quit "};
   for (int i = 0; i < 5; ++i) {
     MoveCursor(s, 25, kEntries[i].col);

@@ -2,7 +2,6 @@
 // Games on the headless console.
 #include <gtest/gtest.h>
 
-
 #include <cstring>
 #include <filesystem>
 
