@@ -1,0 +1,100 @@
+"""The real binary in a terminal: keys as terminals send them (a lone Esc
+in a plain terminal and inside tmux, several keys in one read) and the
+mouse (a quick click, the pointer drawn inverted, --no-mouse)."""
+
+import time
+import unittest
+
+import harness
+
+WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
+MAIN_MENU_F1 = (4, 37, "Data Section")
+DATA_SECTION = (3, 32, "Data   Section")
+
+
+def to_main_menu(t):
+    t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
+    t.key("Enter")
+    t.wait_text(16, 23, "Is Week")
+    t.key("Enter")
+    t.wait_text(10, 21, "Enter Vigorish")
+    t.key("Enter")
+    t.wait_text(11, 32, "Previous Year's")
+    t.key("Enter")
+    t.wait_text(*MAIN_MENU_F1)
+
+
+class Keys(unittest.TestCase):
+    def test_lone_esc_leaves_the_data_section(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
+            to_main_menu(t)
+            t.key("F1")
+            t.wait_text(*DATA_SECTION)
+            start = time.monotonic()
+            t.key("Esc")
+            t.wait_text(*MAIN_MENU_F1)
+            self.assertLess(time.monotonic() - start, 1.0)
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+
+    def test_lone_esc_inside_tmux_with_a_short_escape_time(self):
+        folder = harness.play_folder()
+        with harness.tmux(args=["--date", "10-04-1993", "/s"], cwd=folder, escape_time=10) as m:
+            to_main_menu(m)
+            m.key("F1")
+            m.wait_text(*DATA_SECTION)
+            m.key("Esc")
+            m.wait_text(*MAIN_MENU_F1)
+            m.key("F10")
+            self.assertEqual(m.wait_exit(), 0)
+
+    def test_several_keys_in_one_read_are_all_taken_in_order(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
+            t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
+            t.send(harness.KEYS["Up"] * 3 + harness.KEYS["Down"] + b"\x1b[1;2A")
+            t.wait_text(11, 33, "8")
+            t.quiet(0.3)
+            t.send(b"\x1b[99~" + harness.KEYS["Down"])  # an unknown sequence is dropped
+            t.wait_text(11, 33, "7")
+            t.quiet(0.3)
+            self.assertEqual(t.text(11, 33, 1), "7")
+
+
+class Mouse(unittest.TestCase):
+    def test_quick_click_in_one_read_chooses_the_zone(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
+            to_main_menu(t)
+            self.assertIn(b"\x1b[?1006h", t.output_bytes)
+            t.click(4, 22)  # on the F1 key box: press and release in one write
+            t.wait_text(*DATA_SECTION)
+
+    def test_pointer_is_the_cell_with_both_colours_inverted(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
+            to_main_menu(t)
+            t.quiet(0.2)
+            normal = t.dos_attr(14, 40)
+            t.move(14, 40)
+            inverted = ((((normal >> 4) & 7) ^ 7) << 4) | (((normal & 15) ^ 7) & 7)
+            t.wait_for(lambda t: t.dos_attr(14, 40) == inverted, what="the pointer at 14,40")
+            t.move(15, 40)
+            t.wait_for(lambda t: t.dos_attr(14, 40) == normal, what="the pointer to leave 14,40")
+
+    def test_no_mouse_option(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993", "--no-mouse", "/s"], cwd=folder) as t:
+            to_main_menu(t)
+            self.assertNotIn(b"\x1b[?1000h", t.output_bytes)
+            self.assertNotIn(b"\x1b[?1006h", t.output_bytes)
+            t.click(4, 22)
+            time.sleep(0.5)
+            self.assertEqual(t.text(*MAIN_MENU_F1[:2], len(MAIN_MENU_F1[2])), MAIN_MENU_F1[2])
+            t.key("F1")
+            t.wait_text(*DATA_SECTION)
+
+
+if __name__ == "__main__":
+    harness.main()

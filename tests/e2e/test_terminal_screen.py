@@ -1,0 +1,133 @@
+"""The real binary in a terminal: the screen at the terminal's top left, a
+terminal too small and resized back, colours with 16 and with 8 colours,
+glyphs and their ASCII look-alikes, and only changed cells drawn."""
+
+import time
+import unittest
+
+import harness
+
+WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
+
+
+def at_week_prompt(test, **kw):
+    folder = harness.play_folder()
+    args = kw.pop("args", ["--date", "10-04-1993", "/s"])
+    t = harness.Term(args=args, cwd=folder, **kw)
+    test.addCleanup(t.close)
+    t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
+    t.quiet(0.3)
+    return t
+
+
+class Resize(unittest.TestCase):
+    def test_too_small_says_so_keys_wait_and_the_screen_comes_back(self):
+        t = at_week_prompt(self)
+        self.assertEqual(t.text(11, 33, 1), "5")
+        t.resize(20, 70)
+        t.wait_text(1, 1, "QUENTARO needs a terminal of 80 x 25; this one is 70 x 20")
+        self.assertEqual(t.row(2).strip(), "")
+        t.key("Up")  # waits unread while the terminal is too small
+        time.sleep(0.5)
+        self.assertTrue(t.row(1).startswith("QUENTARO needs a terminal"), t.dump())
+        t.resize(25, 80)
+        t.wait_text(5, 20, WEEK_PROMPT)
+        t.wait_text(11, 33, "6")
+        self.assertEqual(t.text(8, 28, 3), "╔══")
+        self.assertEqual(t.dos_attr(11, 20), 143)
+        self.assertEqual(t.dos_attr(8, 28), 71)
+
+    def test_narrower_terminal_than_the_message(self):
+        t = at_week_prompt(self)
+        t.resize(25, 30)
+        t.wait_text(1, 1, "QUENTARO needs a terminal of 8")
+        t.resize(25, 80)
+        t.wait_text(5, 20, WEEK_PROMPT)
+
+    def test_larger_terminal_keeps_the_screen_at_the_top_left(self):
+        t = at_week_prompt(self)
+        t.resize(40, 120)
+        t.wait_text(5, 20, WEEK_PROMPT)
+        t.quiet(0.3)
+        self.assertEqual(t.text(8, 28, 3), "╔══")
+        self.assertEqual(t.row(30).strip(), "")
+        self.assertEqual(t.text(5, 81, 40).strip(), "")
+
+
+class Colours(unittest.TestCase):
+    def test_sixteen_colours_bright_is_the_bright_colour(self):
+        t = at_week_prompt(self, term="xterm-256color")
+        c = t.cell(11, 20)  # "Monday": blinking bright white on black
+        self.assertEqual((c.fg, c.bg, c.bright, c.bold, c.blink), ("white", "black", True, False, True))
+        self.assertEqual(t.dos_attr(11, 20), 143)
+        self.assertEqual(t.dos_attr(8, 28), 71)
+        self.assertEqual(t.dos_attr(5, 20), 7)
+        self.assertNotIn(b"\x1b[0;1;", t.output_bytes)
+
+    def test_eight_colours_bright_is_bold(self):
+        t = at_week_prompt(self, term="xterm")
+        c = t.cell(11, 20)
+        self.assertEqual((c.fg, c.bg, c.bright, c.bold, c.blink), ("white", "black", False, True, True))
+        self.assertEqual(t.dos_attr(11, 20), 143)
+        self.assertEqual(t.dos_attr(8, 28), 71)
+        self.assertNotIn(b"\x1b[0;9", t.output_bytes)
+
+    def test_eight_colour_terminal_inside_tmux(self):
+        folder = harness.play_folder()
+        with harness.tmux(args=["--date", "10-04-1993", "/s"], cwd=folder,
+                          default_terminal="screen") as m:
+            m.wait_text(5, 20, WEEK_PROMPT, timeout=15)
+            c = m.cell(11, 20)
+            self.assertTrue(c.bold, m.dump())
+            self.assertEqual(m.dos_attr(11, 20), 143)
+            self.assertEqual(m.dos_attr(8, 28), 71)
+            self.assertEqual(m.text(8, 28, 3), "╔══")
+
+    def test_direct_colour_when_colorterm_says_truecolor(self):
+        t = at_week_prompt(self, env={"COLORTERM": "truecolor"})
+        self.assertEqual(t.cell(8, 28).bg, "aa0000")
+        self.assertEqual(t.dos_attr(11, 20), 143)
+        self.assertEqual(t.dos_attr(8, 28), 71)
+
+
+class Glyphs(unittest.TestCase):
+    def test_code_page_437_glyphs(self):
+        t = at_week_prompt(self)
+        self.assertEqual(t.text(8, 28, 10), "╔════════╤")
+        self.assertEqual(t.text(9, 55, 1), "↑")
+        self.assertEqual(t.text(11, 55, 1), "↓")
+        self.assertEqual(t.text(22, 27, 3), "◄─┘")
+
+    def test_locale_without_utf8_gets_ascii_lookalikes(self):
+        t = at_week_prompt(self, env={"LC_ALL": "C", "LANG": "C"})
+        self.assertEqual(t.text(8, 28, 10), "+========+")
+        self.assertEqual(t.text(9, 55, 1), "^")
+        self.assertEqual(t.text(11, 55, 1), "v")
+        self.assertEqual(t.text(22, 27, 3), "<-+")
+        self.assertTrue(all(b < 0x80 for b in t.output_bytes), "a byte beyond ASCII was sent")
+
+
+class ChangedCellsOnly(unittest.TestCase):
+    def test_unchanged_screen_writes_nothing_and_a_small_change_little(self):
+        t = at_week_prompt(self)
+        before = len(t.output_bytes)
+        time.sleep(1.0)
+        self.assertEqual(len(t.output_bytes), before, "an idle screen wrote bytes")
+        t.key("Up")
+        t.wait_text(11, 33, "6")
+        t.quiet(0.3)
+        changed = len(t.output_bytes) - before
+        self.assertLess(changed, 120, t.output_bytes[before:])
+        before = len(t.output_bytes)
+        t.resize(25, 80)  # same size: nothing to redraw
+        time.sleep(0.3)
+        t.resize(24, 80)
+        t.wait_text(1, 1, "QUENTARO needs a terminal")
+        t.resize(25, 80)
+        t.wait_text(5, 20, WEEK_PROMPT)
+        t.quiet(0.3)
+        self.assertGreater(len(t.output_bytes) - before, 2000)
+
+
+if __name__ == "__main__":
+    harness.main()
