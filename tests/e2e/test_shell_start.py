@@ -2,6 +2,7 @@
 proposed from the date, the confirmation, the season questions, the main
 menu and its colours, a mouse click into the Data Section, and F10."""
 
+import os
 import unittest
 
 import harness
@@ -80,6 +81,50 @@ class StartToMainMenu(unittest.TestCase):
             self.assertEqual(t.wait_exit(), 0)
             row, col, _ = t.cursor()
             self.assertEqual((row, col), (24, 1))
+
+    def test_review_of_an_earlier_week_is_warned(self):
+        folder = harness.play_folder()
+        path = os.path.join(folder, "FOOTBALL.DAT")
+        with open(path, "r+b") as f:
+            data = bytearray(f.read())
+            # Last week run 5, its eleven games saved and not yet reviewed.
+            data[29 * 32 + 20:29 * 32 + 24] = b"0 50"
+            for k in range(1, 12):
+                at = (29 + k) * 32 + 28
+                data[at:at + 4] = b"N   "
+            f.seek(0)
+            f.write(data)
+        before = bytes(data)
+        # The Monday after week 7's Sunday.
+        with harness.Term(args=["--date", "10-18-1993", "/S"], cwd=folder) as t:
+            t.wait_text(11, 32, " 7", timeout=20)
+            t.key("Enter")
+            t.wait_text(16, 23, "Is Week # 7 (10/17/93) Correct ?")
+            t.key("Enter")
+            t.wait_text(10, 20, " Enter Vigorish % :")
+            t.key("Enter")
+            # Week 7: the question starts on NO.
+            t.wait_text(8, 36, "Include")
+            t.wait_for(lambda t: t.dos_attr(21, 38) == 112, what="NO highlighted")
+            t.key("Enter")
+
+            t.wait_text(19, 31, "   The Week In Review    ")
+            self.assertEqual(t.dos_attr(14, 40), 24)  # an earlier week waits: no run
+            self.assertEqual(t.dos_attr(19, 40), 23)
+            t.key("F4")
+            t.wait_text(7, 23, "       The Week In Review       ")
+            t.wait_text(21, 49, " Press  ◄─┘ ")
+            t.key("Enter")
+            t.wait_text(9, 21, "WARNING: You Will Review Week # 5.")
+            self.assertEqual(t.text(11, 30, 17), "This Is Week # 7.")
+            self.assertEqual(t.dos_attr(9, 22), 159)
+            self.assertEqual(t.text(13, 22, 34), "◄─┘ = Continue    Esc = Main Menu ")
+            t.key("Esc")
+            t.wait_text(4, 31, "      Data Section       ")
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), before)
 
     def test_missing_file_ends_with_status_one(self):
         folder = harness.play_folder(files=("FOOTBALL.DAT", "1992STAT.DAT"))
