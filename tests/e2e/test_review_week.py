@@ -1,0 +1,219 @@
+"""The real binary in a terminal: week 5's slate is saved through Run This
+Weeks Games and its plays summary (a $25 bet on the first game), then a
+start in week 6 reviews every game in The Week In Review; the panel is read
+on the screen and the folded week with the dump tool."""
+
+import csv
+import math
+import os
+import struct
+import unittest
+
+import harness
+
+# What the result window says for each code when the home team covers.
+HOME_COVERS = {1: "No Action", 2: " You Won ", 3: " You Lost", 4: "  I Won  ",
+               5: " We Won !", 6: "  I Won  ", 7: " I Lost  ", 8: " You Won ",
+               9: " We Lost "}
+
+
+def mbf(value):
+    """A number as the 4-byte MBF single of the data files."""
+    if value == 0:
+        return b"\0\0\0\0"
+    bits = struct.unpack("<I", struct.pack("<f", value))[0]
+    sign = bits >> 31
+    exponent = ((bits >> 23) & 0xFF) + 2
+    mantissa = bits & 0x7FFFFF
+    return bytes([mantissa & 0xFF, (mantissa >> 8) & 0xFF,
+                  (sign << 7) | (mantissa >> 16), exponent])
+
+
+def week_games(week):
+    path = os.path.join(os.environ["QUENTARO_SOURCE"], "data", "schedule-1993.csv")
+    with open(path, newline="") as f:
+        return [(int(r["visitor"]), int(r["home"])) for r in csv.DictReader(f)
+                if int(r["week"]) == week]
+
+
+def store_slate(folder, week, games):
+    """Leaves the week's games stored for Run This Weeks Games to replay."""
+    path = os.path.join(folder, "FOOTBALL.DAT")
+    with open(path, "r+b") as f:
+        data = bytearray(f.read())
+        week_record = 29 * 32
+        data[week_record + 20:week_record + 24] = b"0%2d0" % week
+        for k, (visitor, home) in enumerate(games, start=1):
+            at = (29 + k) * 32
+            data[at:at + 32] = (mbf(home) + b"    " + mbf(visitor) + mbf(-3) + mbf(3)
+                                + mbf(0) + mbf(1) + b"N   ")
+        f.seek(0)
+        f.write(data)
+
+
+def records(folder):
+    dump = harness.dump(os.path.join(folder, "FOOTBALL.DAT"))
+    return {line.split(":")[0]: line for line in dump.splitlines()}
+
+
+def field(line, name):
+    return line.split(name + " ")[1].split()[0]
+
+
+def start_week(t, week, date):
+    t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=20)
+    t.wait_text(11, 32, "%2d" % week)
+    t.key("Enter")
+    t.wait_text(16, 23, "Is Week # %d (%s) Correct ?" % (week, date))
+    t.key("Enter")
+    t.wait_text(10, 20, " Enter Vigorish % :")
+    t.key("Enter")
+    t.wait_text(11, 32, "Previous Year's")
+    t.key("Enter")
+    t.wait_text(14, 31, "  Run This Weeks Games   ")
+
+
+def cut(won, decided):
+    """A week percentage as the panel shows it: the single-precision fraction
+    cut to one decimal."""
+    if decided == 0:
+        return 0.0
+    single = struct.unpack("<f", struct.pack("<f", won / decided))[0]
+    return math.floor(single * 1000) / 10
+
+
+class WeekInReview(unittest.TestCase):
+    def save_week_five(self, folder):
+        games = week_games(5)
+        store_slate(folder, 5, games)
+        with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder) as t:
+            start_week(t, 5, "10/03/93")
+            t.key("F3")
+            t.wait_text(7, 23, "      Run This Weeks Games      ")
+            t.key("Enter")
+            # Game 1: San Francisco gives 7 to Minnesota; $25 on San Francisco.
+            t.wait_text(8, 15, "What Is The Spread For SAN FRANCISCO? ")
+            t.type("-7")
+            t.key("Enter")
+            t.wait_text(16, 33, " SAN FRANCISCO - 7 ")
+            t.key("Enter")
+            t.wait_text(6, 10, "How Many Points As A Home Field Advantage")
+            t.key("Enter")
+            t.wait_text(10, 20, "Home Field Advantage =  3  ?")
+            t.key("Enter")
+            t.wait_text(25, 3, " B  Bet ")
+            t.type("b")
+            t.wait_text(17, 7, " Bet On:   1) SAN FRANCISCO")
+            t.type("1")
+            t.wait_text(19, 8, "Amount Bet:  $ 0")
+            t.type("25")
+            t.key("Enter")
+            t.wait_text(17, 1, " Bet:  $ 25 ")
+            t.type("n")
+            for g in range(2, len(games) + 1):
+                t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % g))
+                t.wait_text(8, 15, "What Is The Spread For ")
+                t.key("Enter")
+                t.wait_text(16, 35, " Pick 'Em ")
+                t.key("Enter")
+                t.wait_text(6, 10, "How Many Points As A Home Field Advantage")
+                t.key("Enter")
+                t.wait_text(10, 20, "Home Field Advantage =  3  ?")
+                t.key("Enter")
+                t.wait_text(23, 1, "Please Enter Your Choice...")
+                t.key("Enter")
+            t.wait_text(2, 25, "That's The Last Game ... ")
+            t.type("c")
+            self.assertEqual(t.wait_exit(), 0)
+        return len(games)
+
+    def test_review_every_game_of_the_saved_week(self):
+        folder = harness.play_folder()
+        n = self.save_week_five(folder)
+        saved = records(folder)
+        codes = [int(field(saved["slate %d" % k], "pick_bet_code")) for k in range(1, n + 1)]
+        for k in range(1, n + 1):
+            self.assertIn('review_mark "N   "', saved["slate %d" % k])
+        self.assertIn((codes[0] - 1) % 3, (1,), "the bet is on San Francisco")
+        self.assertTrue(all((c - 1) % 3 == 0 for c in codes[1:]), codes)
+        plays = sum(1 for c in codes if c >= 4)
+        # Every home team covers: plays on the home team win.
+        won = sum(1 for c in codes if (c - 1) // 3 == 1)
+
+        with harness.Term(args=["--date", "10-11-1993", "/S"], cwd=folder) as t:
+            start_week(t, 6, "10/10/93")
+            t.key("F4")
+            t.wait_text(7, 23, "       The Week In Review       ")
+            t.key("Enter")
+            t.wait_text(3, 28, "    The Week In Review    ")
+            t.wait_text(2, 6, "Week # 5 ")
+            t.wait_text(15, 6, "Games Bet: │  1 │  Stake: $ 25 ")
+            t.wait_text(15, 44, "Picks: │%3d │  Games Re" % plays)
+            # The plays summary kept the dollar view of the player's results.
+            t.wait_text(19, 6, "P/L Last Week:       +$0.00  ")
+
+            for k in range(1, n + 1):
+                t.wait_text(2, 64, "Game #%s" % (" %d " % k))
+                t.wait_text(7, 31, "0 ")
+                if k == 1:
+                    t.wait_text(7, 9, " SAN FRANCISCO ")
+                    t.wait_text(10, 13, "$ 25 on SAN FRANCISCO  -7 ")
+                    t.type("28")
+                    t.key("Enter")
+                    t.type("14")
+                else:
+                    t.type("20")
+                    t.key("Enter")
+                    t.type("10")
+                t.key("Enter")
+                t.wait_text(14, 25, "Scores Correct ?  (Yes/No/Skip)")
+                t.type("y")
+                t.wait_text(13, 36, HOME_COVERS[codes[k - 1]])
+                t.wait_text(15, 59, "Games Reviewed: %d " % k)
+                if k < n:
+                    t.wait_text(23, 26, "Please enter your choice  N ")
+                    t.type("n")
+                    t.wait_text(13, 36, "▒▒▒▒▒▒▒▒▒")
+
+            # The end menu, and the panel of the complete week.
+            t.wait_text(23, 16, "Please enter your choice  P ")
+            t.wait_text(25, 52, " M  Main Menu ")
+            t.wait_text(17, 6, "# Of Correct Bets: │  1 │ of │  1 │")
+            t.wait_text(17, 44, "QNT Correct Picks: │%3d │ of │%3d │" % (won, plays))
+            t.wait_text(15, 56, "│  Games Reviewed: %2d " % n)
+            t.wait_text(19, 44, "QNT Last Week %% :  %5.1f %%" % cut(won, plays))
+            t.wait_text(21, 44, "QNT Year To Date %% :  %5.1f %%" % cut(won, plays))
+            t.wait_text(19, 6, "P/L Last Week:      +$25.00  ")
+            t.wait_text(21, 6, "P/L YTD:      +$25.00")
+            t.key("Tab")
+            t.wait_text(19, 6, "Player Last Week % : 100.0 %")
+            t.wait_text(21, 6, "Player Year To Date % : 100.0 %")
+            t.wait_text(25, 32, " Tab  $ Statistics ")
+            t.type("m")
+            t.wait_text(14, 31, "  Run This Weeks Games   ")
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+
+        done = records(folder)
+        self.assertIn('review_mark "W   "', done["slate 1"])
+        for k in range(2, n + 1):
+            self.assertIn('review_mark "Y   "', done["slate %d" % k])
+        week = done["week"]
+        self.assertIn('week_tally "00000000"', week)
+        self.assertIn("pl_week 25 ", week)
+        self.assertIn("pl_before 25 ", week)
+        self.assertIn("bets_won_before 1", week)
+        self.assertIn('settings_text "0 50"', week)  # Tab came after the last write
+        season = done["season"]
+        self.assertIn("bets_ytd 1 ", season)
+        self.assertIn("plays_ytd %d " % plays, season)
+        self.assertIn("picks_won_ytd %d " % won, season)
+        self.assertIn("bet_ties_ytd 0 ", season)
+        sf, minnesota = done["team 1 San Francisco"], done["team 22 Minnesota"]
+        self.assertIn('ats " -  -   "', sf)
+        self.assertIn("points_for 28 points_against 14", sf)
+        self.assertIn("points_for 14 points_against 28", minnesota)
+
+
+if __name__ == "__main__":
+    unittest.main()
