@@ -1,0 +1,200 @@
+"""QUENTARO's terminal benchmark, beside Debian's `dialog` showing a menu in
+the same kind of pseudo-terminal:
+
+  - CPU used over 5 s while the program waits for a key (its first waiting
+    screen, the week prompt), in % of one core;
+  - the time from a key written to the pty to the first byte of the screen's
+    answer (median over 50 keys);
+  - the bytes written for an unchanged screen, a small change (one key at the
+    week prompt) and a full redraw (after a resize).
+
+    /usr/bin/python3 bench/bench.py BUILD_DIR
+"""
+
+import os
+import pty
+import select
+import shutil
+import signal
+import statistics
+import struct
+import sys
+import tempfile
+import termios
+import fcntl
+import time
+
+UP = b"\x1b[A"
+DOWN = b"\x1b[B"
+
+
+class Pty:
+    def __init__(self, argv, cwd, rows=25, cols=80):
+        env = dict(os.environ)
+        env.pop("COLORTERM", None)
+        env.update(TERM="xterm-256color", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        pid, fd = pty.fork()
+        if pid == 0:
+            os.chdir(cwd)
+            try:
+                os.execvpe(argv[0], argv, env)
+            finally:
+                os._exit(127)
+        self.pid, self.fd = pid, fd
+        self.size(rows, cols)
+        self.out = b""
+
+    def size(self, rows, cols):
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+        os.kill(self.pid, signal.SIGWINCH)
+
+    def drain(self, quiet=0.3, limit=30.0):
+        """Reads until the program has been silent for `quiet` seconds."""
+        got = b""
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            r, _, _ = select.select([self.fd], [], [], quiet)
+            if not r:
+                break
+            try:
+                data = os.read(self.fd, 65536)
+            except OSError:
+                break
+            got += data
+        self.out += got
+        return got
+
+    def wait_for(self, text, limit=30.0):
+        end = time.monotonic() + limit
+        while text not in self.out and time.monotonic() < end:
+            r, _, _ = select.select([self.fd], [], [], 0.1)
+            if r:
+                self.out += os.read(self.fd, 65536)
+        if text not in self.out:
+            raise RuntimeError("never saw %r" % text)
+
+    def cpu_seconds(self):
+        with open("/proc/%d/stat" % self.pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        ticks = os.sysconf("SC_CLK_TCK")
+        return (int(fields[11]) + int(fields[12])) / ticks
+
+    def idle_cpu(self, seconds=5.0):
+        self.drain()
+        c0, t0 = self.cpu_seconds(), time.monotonic()
+        # keep reading (and ignoring) anything it writes meanwhile
+        end = t0 + seconds
+        while time.monotonic() < end:
+            r, _, _ = select.select([self.fd], [], [], end - time.monotonic())
+            if r:
+                os.read(self.fd, 65536)
+        c1, t1 = self.cpu_seconds(), time.monotonic()
+        return 100.0 * (c1 - c0) / (t1 - t0)
+
+    def key_latency(self, keys, count=50):
+        times = []
+        for i in range(count):
+            self.drain(quiet=0.15)
+            key = keys[i % len(keys)]
+            t0 = time.perf_counter()
+            os.write(self.fd, key)
+            r, _, _ = select.select([self.fd], [], [], 2.0)
+            t1 = time.perf_counter()
+            if r:
+                self.out += os.read(self.fd, 65536)
+                times.append((t1 - t0) * 1000.0)
+        return statistics.median(times) if times else float("nan"), len(times)
+
+    def close(self):
+        try:
+            os.kill(self.pid, signal.SIGKILL)
+            os.waitpid(self.pid, 0)
+        except (ProcessLookupError, ChildProcessError):
+            pass
+        os.close(self.fd)
+
+
+def bench_quentaro(build):
+    binary = os.path.abspath(os.path.join(build, "quentaro"))
+    data = os.path.join(build, "data")
+    folder = tempfile.mkdtemp(prefix="quentaro-bench-")
+    try:
+        for name in ("FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT"):
+            shutil.copyfile(os.path.join(data, name), os.path.join(folder, name))
+        p = Pty([binary, "--date", "10-04-1993", "/s"], folder)
+        try:
+            p.wait_for(b"Please Enter Last Sunday")
+            p.drain()
+            cpu = p.idle_cpu()
+            before = len(p.out)
+            time.sleep(1.0)
+            unchanged = len(p.drain(quiet=0.2))
+            os.write(p.fd, UP)
+            small = len(p.drain(quiet=0.3))
+            os.write(p.fd, DOWN)
+            p.drain(quiet=0.3)
+            latency, n = p.key_latency([UP, DOWN])
+            p.size(24, 80)
+            p.drain(quiet=0.3)
+            p.size(25, 80)
+            full = len(p.drain(quiet=0.3))
+            return dict(cpu=cpu, latency=latency, keys=n, unchanged=unchanged, small=small, full=full)
+        finally:
+            p.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def bench_dialog():
+    if shutil.which("dialog") is None:
+        return None
+    folder = tempfile.mkdtemp(prefix="quentaro-bench-")
+    try:
+        p = Pty(["dialog", "--menu", "Choose a section", "15", "50", "4",
+                 "F1", "Data Section", "F2", "Game Selection Section",
+                 "F3", "Run This Weeks Games", "F4", "The Week In Review"], folder)
+        try:
+            p.wait_for(b"Choose a section")
+            p.drain()
+            cpu = p.idle_cpu()
+            time.sleep(1.0)
+            unchanged = len(p.drain(quiet=0.2))
+            # ncurses asks for application cursor keys: send them as a terminal would
+            keys = [b"\x1bOB", b"\x1bOA"] if b"\x1b[?1h" in p.out else [DOWN, UP]
+            latency, n = p.key_latency(keys)
+            return dict(cpu=cpu, latency=latency, keys=n, unchanged=unchanged)
+        finally:
+            p.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    q = bench_quentaro(build)
+    d = bench_dialog()
+
+    def col(v, fmt):
+        return fmt % v if v is not None else "-"
+
+    rows = [
+        ("CPU while waiting for a key, 5 s (% of one core)", col(q["cpu"], "%.2f"),
+         col(d and d["cpu"], "%.2f")),
+        ("key to the screen's answer, median of %d (ms)" % q["keys"], col(q["latency"], "%.2f"),
+         col(d and d["latency"], "%.2f")),
+        ("bytes written, unchanged screen for 1 s", str(q["unchanged"]),
+         col(d and d["unchanged"], "%d")),
+        ("bytes written, a small change (one key)", str(q["small"]), "-"),
+        ("bytes written, a full redraw (after a resize)", str(q["full"]), "-"),
+    ]
+    w = max(len(r[0]) for r in rows)
+    print("%-*s  %10s  %10s" % (w, "measure", "quentaro", "dialog"))
+    print("%s  %s  %s" % ("-" * w, "-" * 10, "-" * 10))
+    for name, a, b in rows:
+        print("%-*s  %10s  %10s" % (w, name, a, b))
+    if d is None:
+        print("(dialog is not installed: apt-get install dialog)")
+
+
+if __name__ == "__main__":
+    main()
