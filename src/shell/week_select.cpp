@@ -88,7 +88,10 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
       Recolour(s, z.top, z.left, z.bottom, z.right, code == 3 ? 71 : 112);
     }
 
-    if (key == kF10) QuitProgram(s);
+    if (key == kF10) {
+      s.quitRequest = true;
+      QuitProgram(s);
+    }
     if (key == kEnter) {
       if (week >= c.lastWeekRun) return week;
       Effect(s, 6);
