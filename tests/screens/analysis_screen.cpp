@@ -130,6 +130,32 @@ TEST(AnalysisScreen, MouseZonesActAsKeys) {
   EXPECT_EQ(quit.Analyse(false), 0);
 }
 
+TEST(AnalysisScreen, MenuZonesComeBackAfterTheKeypadAndTheHistoryBox) {
+  AnalysisRun run(true);
+  // A bet typed on the keypad (5, then its Enter), the history box closed by
+  // a key, then a click on Next Game.
+  run.con.Type(kToAnalysis).Type("b1").Click(14, 73).Click(20, 75);
+  run.con.Type("h").Type(" ").Click(25, 28);
+  ASSERT_EQ(run.Analyse(false), -1);
+  EXPECT_FLOAT_EQ(run.p.analysis.games[1].betAmount, 5);
+  EXPECT_EQ(run.p.analysis.games[1].pickBetCode, kHomePick + 1);
+  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+}
+
+TEST(AnalysisScreen, TheWeeksLastGameGoesOnToThePlaysSummary) {
+  AnalysisRun run(false, 22);  // one game in the final week
+  run.Game(1, kChicago, kDallas, 21, 21);
+  run.con.Type(kToAnalysis).Type("b2").Type("30\r").Type("n").Type("c");
+  ASSERT_EQ(run.Analyse(false), 0);
+  EXPECT_EQ(run.Text(2, 25, 25), "That's The Last Game ... ");
+  const SlateRecord r = run.SlateOnDisk(1);
+  EXPECT_EQ(r.homeTeam, kDallas);
+  EXPECT_EQ(r.visitorTeam, kChicago);
+  EXPECT_EQ(r.betAmount, 30);
+  EXPECT_EQ(BetOffsetOf(static_cast<int>(r.pickBetCode)), 2);
+  EXPECT_EQ(r.reviewMark, "N   ");
+}
+
 TEST(AnalysisScreen, RunAgainAsksTheSpreadAgain) {
   AnalysisRun run;
   run.con.Type(kToAnalysis).Type("r").Key(kF10);
