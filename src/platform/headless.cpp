@@ -198,6 +198,9 @@ void HeadlessConsole::MoveMouse(int x, int y) {
 }
 
 void HeadlessConsole::WaitUntil(int64_t micros) {
+  // Long runs (thousands of beeps) keep only the most recent waits.
+  constexpr size_t kKeep = 2048;
+  if (pauses_.size() >= 2 * kKeep) pauses_.erase(pauses_.begin(), pauses_.begin() + kKeep);
   pauses_.push_back(Snapshot{Tick(), cells_});
   if (micros > now_) now_ = micros;
   ApplyDuePrinterEvents();

@@ -85,7 +85,8 @@ class HeadlessConsole : public Console {
   const std::vector<Tone>& Tones() const { return tones_; }
   int Bells() const { return bells_; }
   // The screen as presented at the start of every wait (each Pause and each
-  // sounding tone), so a test can see a flash.
+  // sounding tone), so a test can see a flash. A very long run keeps the
+  // latest 2048 of them at least.
   const std::vector<Snapshot>& PauseLog() const { return pauses_; }
   // Everything sent to the printer, as code page 437 bytes.
   const std::string& Printed() const { return printed_; }
