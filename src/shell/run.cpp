@@ -1,6 +1,5 @@
 #include "shell/run.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "shell/menus.h"
@@ -19,15 +18,14 @@ int RunProgram(Console& console, const RunSettings& settings) {
     MainMenu(p);
   } catch (const ProgramExit& e) {
     return e.code;
-  } catch (const std::exception& e) {
-    // Nothing should get here; if it does, leave the console as it was found.
-    std::fprintf(stderr, "QUENTARO stopped: %s\n", e.what());
+  } catch (const std::exception&) {
+    // Nothing should get here. Leave the console as the error exit leaves
+    // it and let the caller report what happened once the terminal is back.
     try {
       AbortProgram(p.screen);
     } catch (const ProgramExit&) {
-    } catch (const std::exception&) {
     }
-    return 1;
+    throw;
   }
   return 0;
 }

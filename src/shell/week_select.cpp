@@ -93,7 +93,9 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
       QuitProgram(s);
     }
     if (key == kEnter) {
-      if (week >= c.lastWeekRun) return week;
+      // A last week run beyond the season can only come from a damaged
+      // file; it refuses nothing, so the program stays usable.
+      if (week >= c.lastWeekRun || c.lastWeekRun > 22) return week;
       Effect(s, 6);
       Recolour(s, 21, 55, 23, 78, 112);
       Pause(s, 5);

@@ -140,6 +140,18 @@ TEST(ShellWeek, EnterBelowTheLastWeekRunIsRefused) {
   EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  7 ");
 }
 
+TEST(ShellWeek, ALastWeekRunBeyondTheSeasonRefusesNothing) {
+  // Characters 2-3 of a damaged settings text read 99: the week is still
+  // chosen at the first Enter instead of never.
+  ShellRun r;
+  r.Store("0990");
+  r.console.SetDate("10-09-1993");  // week 6 proposed
+  r.console.Type("\r");
+  r.console.Key(kF10);
+  EXPECT_EQ(r.Run(), 0) << r.Dump();
+  EXPECT_EQ(r.Text(16, 23, 34), "Is Week # 6 (10/10/93) Correct ?  ");
+}
+
 TEST(ShellWeek, MouseButtonsAndBadKeys) {
   ShellRun r;
   r.console.SetDate("09-05-1993");
