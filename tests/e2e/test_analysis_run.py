@@ -23,6 +23,11 @@ def mbf(value):
                   (sign << 7) | (mantissa >> 16), exponent])
 
 
+def read(path):
+    with open(path) as f:
+        return f.read()
+
+
 def week_games(week):
     path = os.path.join(os.environ["QUENTARO_SOURCE"], "data", "schedule-1993.csv")
     with open(path, newline="") as f:
@@ -52,7 +57,9 @@ class RunThisWeeksGames(unittest.TestCase):
         games = week_games(5)
         self.assertEqual(len(games), 11)
         store_slate(folder, 5, games)
-        with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder) as t:
+        paper = os.path.join(folder, "paper.txt")
+        with harness.Term(args=["--date", "10-04-1993", "--printer", paper, "/S"],
+                          cwd=folder) as t:
             # Start-up: week 5, no vigorish, the previous year included.
             t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=20)
             t.wait_text(11, 32, " 5")
@@ -95,6 +102,12 @@ class RunThisWeeksGames(unittest.TestCase):
             self.assertEqual(t.dos_attr(25, 3), 112)
             self.assertEqual(t.dos_attr(25, 6), 3)
 
+            # A copy of the screen on the printer; the label flashes back.
+            t.type("p")
+            t.wait_for(lambda t: os.path.exists(paper) and "\f" in read(paper),
+                       what="the screen copy")
+            t.wait_for(lambda t: t.dos_attr(25, 43) == 112, what="P label back")
+
             # $25 on San Francisco.
             t.type("b")
             t.wait_text(17, 7, " Bet On:   1) SAN FRANCISCO")
@@ -124,6 +137,12 @@ class RunThisWeeksGames(unittest.TestCase):
             # The plays summary and the Betting Summary.
             t.wait_text(2, 25, "That's The Last Game ... ")
             t.wait_text(25, 4, " V  View Bets  ")
+            t.wait_text(4, 18, "There Are ")
+            t.wait_for(lambda t: any("GOOD LUCK!!" in t.row(r) for r in range(7, 23)),
+                       what="the whole list")
+            count_line, first_play = t.text(4, 1, 80).rstrip(), t.text(6, 1, 80).rstrip()
+            t.type("p")
+            t.wait_for(lambda t: read(paper).count("\f") == 2, what="the plays page")
             t.type("v")
             t.wait_text(1, 27, "Betting Summary - Week # 5")
             t.wait_text(6, 11, "   1        $25     SAN FRANCISCO  - 7          Minnesota")
@@ -131,6 +150,16 @@ class RunThisWeeksGames(unittest.TestCase):
             t.wait_text(8, 20, "No Bet     DENVER")
             t.type("c")
             self.assertEqual(t.wait_exit(), 0)
+
+        copy, plays = read(paper).split("\f")[:2]
+        copy_lines = copy.splitlines()
+        self.assertEqual(copy_lines[:8], [""] * 8)
+        self.assertEqual(copy_lines[8].rstrip(), " " * 22 + "For Sunday 10/03/93       Week # 5")
+        self.assertIn("Minnesota    AT    SAN FRANCISCO  -7", copy_lines[10])
+        plays_lines = plays.lstrip("\r\n").splitlines()
+        self.assertEqual(plays_lines[0], "QUENTARO  1993  Week # 5  (10/03/93)  Plays")
+        self.assertEqual(plays_lines[2], count_line)
+        self.assertEqual(plays_lines[4], first_play)
 
         dump = harness.dump(os.path.join(folder, "FOOTBALL.DAT"))
         lines = {line.split(":")[0]: line for line in dump.splitlines()}
