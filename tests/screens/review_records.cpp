@@ -2,6 +2,9 @@
 // skipped and reviewed on a later visit, the playoffs, a damaged slate.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -246,6 +249,56 @@ TEST(ReviewRecords, DamagedSlateNumbersAreReadByTheSeasonRules) {
   EXPECT_EQ(second.pickBetCode, 2.5f);  // written back as read
   EXPECT_EQ(ReadSlateRecord(f, 1).reviewMark, "W   ");
   EXPECT_EQ(ReadWeekRecord(f).weekTally, " 0 1 1 0");
+}
+
+// A console that takes FOOTBALL.DAT away once the screen waits for its first
+// key: the file then reads as empty and can no longer be written.
+class FileTakenAway : public HeadlessConsole {
+ public:
+  explicit FileTakenAway(std::string folder) : folder_(std::move(folder)) {}
+  std::string ReadKey() override {
+    if (!done_) {
+      done_ = true;
+      std::rename((folder_ + "/FOOTBALL.DAT").c_str(), (folder_ + "/FOOTBALL.OLD").c_str());
+      EXPECT_EQ(::symlink("/proc/version", (folder_ + "/FOOTBALL.DAT").c_str()), 0);
+    }
+    return HeadlessConsole::ReadKey();
+  }
+
+ private:
+  std::string folder_;
+  bool done_ = false;
+};
+
+TEST(ReviewRecords, FailedWriteIsReportedAndEndsTheRun) {
+  ReviewRun setup;
+  setup.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100)});
+  FileTakenAway con(setup.folder.path());
+  con.SetMousePresent(false);
+  Program p(con);
+  p.screen.folder = setup.folder.path();
+  MouseReset(p.screen);
+  {
+    FootballFile f = setup.File();
+    p.calendar.currentWeek = 6;
+    ReadStoredWeekState(f, p.week, p.calendar);
+    SettleSlateState(p.week, p.calendar);
+  }
+  const std::string before = setup.Bytes();
+  con.Type("24\r17\rY").Type("x");
+  int code = -1;
+  try {
+    RunWeekInReview(p);
+  } catch (const ProgramExit& e) {
+    code = e.code;
+  }
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(TextAt(p.screen, 11, 15, 52).find("ERROR: Cannot Save FOOTBALL.DAT"), std::string::npos)
+      << con.Dump();
+  EXPECT_EQ(TextAt(p.screen, 14, 15, 52).find("Press Any Key To End") != std::string::npos, true);
+  // No menu: the game was not passed for recorded.
+  EXPECT_EQ(TextAt(p.screen, 23, 26, 24), std::string(24, ' '));
+  EXPECT_EQ(ReadWholeFile(setup.folder.File("FOOTBALL.OLD")), before);
 }
 
 }  // namespace
