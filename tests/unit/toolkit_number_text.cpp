@@ -17,6 +17,7 @@ TEST(ToolkitNumberText, SingleValues) {
       {-0.25, "-.25"},    {10, " 10"},          {66.66667, " 66.66667"}, {931003, " 931003"},
       {1.5, " 1.5"},      {-12.75, "-12.75"},   {100.0 / 3, " 33.33333"}, {2.0 / 3, " .6666667"},
       {9999999, " 9999999"}, {12345678, " 12345678"}, {0.005, " .005"}, {-0.0, " 0"},
+      {-98765432, "-98765432"}, {0.0001234567, " .0001234567"},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
@@ -56,6 +57,9 @@ TEST(ToolkitNumberText, PicturePatterns) {
       {"+$$##,###.##", -110, "    -$110.00"},
       {"+$$##,###.##", 0, "      +$0.00"},
       {"+$$##,###.##", 0.125, "      +$0.13"},
+      {"#.#", -0.5, "-.5"},  // the sign takes the zero's position
+      {"##", 7, " 7"},
+      {"##", -12, "%-12"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatPicture(c.pattern, c.value), c.text) << c.pattern << " of " << c.value;
