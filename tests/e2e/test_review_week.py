@@ -51,6 +51,25 @@ def store_slate(folder, week, games):
         f.write(data)
 
 
+def store_review(folder, week, games, first_code, first_amount):
+    """A slate as the plays summary leaves it for review: every mark "N",
+    the home team giving 3 in every game, a play and a bet on the first."""
+    path = os.path.join(folder, "FOOTBALL.DAT")
+    with open(path, "r+b") as f:
+        data = bytearray(f.read())
+        week_record = 29 * 32
+        data[week_record:week_record + 8] = b"00000000"
+        data[week_record + 20:week_record + 24] = b"0%2d1" % week
+        for k in range(1, 15):
+            visitor, home = games[k - 1] if k <= len(games) else (0, 0)
+            code, amount = (first_code, first_amount) if k == 1 else (1, 0)
+            at = (29 + k) * 32
+            data[at:at + 32] = (mbf(home) + b"    " + mbf(visitor) + mbf(-3) + mbf(3)
+                                + mbf(amount) + mbf(code) + b"N   ")
+        f.seek(0)
+        f.write(data)
+
+
 def records(folder):
     dump = harness.dump(os.path.join(folder, "FOOTBALL.DAT"))
     return {line.split(":")[0]: line for line in dump.splitlines()}
@@ -213,6 +232,48 @@ class WeekInReview(unittest.TestCase):
         self.assertIn('ats " -  -   "', sf)
         self.assertIn("points_for 28 points_against 14", sf)
         self.assertIn("points_for 14 points_against 28", minnesota)
+
+    def test_mouse_and_a_quit_in_the_middle_of_a_game(self):
+        folder = harness.play_folder()
+        store_review(folder, 5, week_games(5), 5, 50)
+        with harness.Term(args=["--date", "10-11-1993", "/S"], cwd=folder) as t:
+            start_week(t, 6, "10/10/93")
+            t.key("F4")
+            t.wait_text(7, 23, "       The Week In Review       ")
+            t.key("Enter")
+            t.wait_text(10, 13, "$ 50 on SAN FRANCISCO  -3 ")
+            t.wait_text(10, 53, "SAN FRANCISCO  -3 ")
+            t.wait_text(11, 67, "╔═══╤═══╤═══╗")
+            # 24 and 17 on the keypad, Enter on its long key.
+            for row, col in ((12, 73), (14, 69), (20, 75), (12, 69), (16, 69), (20, 75)):
+                t.click(row, col)
+                t.quiet(0.2)
+            t.wait_text(14, 25, "Scores Correct ?")
+            t.wait_text(7, 31, "24")
+            t.wait_text(7, 70, "17")
+            t.click(14, 45)
+            t.wait_text(13, 36, " We Won !")
+            t.wait_text(19, 6, "Player Last Week % : 100.0 %")
+            t.click(25, 34)  # Tab
+            t.wait_text(19, 6, "P/L Last Week:      +$50.00  ")
+            t.wait_text(25, 38, "%")
+            t.click(25, 53)  # Next Game
+            t.wait_text(2, 64, "Game # 2 ")
+            t.wait_text(10, 13, "None  {")
+            t.type("3")
+            t.wait_text(7, 31, "3")
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+
+        done = records(folder)
+        self.assertIn('review_mark "W   "', done["slate 1"])
+        self.assertIn('review_mark "N   "', done["slate 2"])
+        self.assertIn('week_tally " 1 1 1 1"', done["week"])
+        self.assertIn('settings_text "0 51"', done["week"])  # Tab came after the write
+        self.assertIn("points_for 24 points_against 17", done["team 1 San Francisco"])
+        visitor2, home2 = week_games(5)[1]
+        home_line = [v for k, v in done.items() if k.startswith("team %d " % home2)][0]
+        self.assertIn('ats "0-0-0   "', home_line)
 
 
 if __name__ == "__main__":
