@@ -370,6 +370,15 @@ void TerminalConsole::WaitInput(int64_t deadline) {
 std::string TerminalConsole::ReadKey() {
   HandleSignals();
   Pump();
+  if (tooSmall_) {
+    // Keys wait until the screen can be seen again; the tick still ends.
+    int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
+    while (tooSmall_ && NowMicros() < deadline) {
+      WaitInput(deadline);
+      HandleSignals();
+    }
+    return "";
+  }
   if (keys_.empty()) {
     // Wait for a key until the current tick ends.
     int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
@@ -407,6 +416,7 @@ void TerminalConsole::DiscardKeys() {
 MouseState TerminalConsole::Mouse() {
   HandleSignals();
   Pump();
+  if (tooSmall_) return MouseState{mouse_.x, mouse_.y, false, false};  // clicks wait too
   MouseState m = mouse_;
   m.left = m.left || leftLatch_;
   m.right = m.right || rightLatch_;

@@ -61,6 +61,28 @@ class Keys(unittest.TestCase):
             t.quiet(0.3)
             self.assertEqual(t.text(11, 33, 1), "7")
 
+    def test_more_keys_than_the_type_ahead_buffer_wait_and_none_is_lost(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "12-26-1993", "/s"], cwd=folder) as t:
+            t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=15)
+            t.wait_text(11, 32, "17")
+            t.send(harness.KEYS["Down"] * 20)  # down to week 1, and no further
+            t.wait_text(11, 32, " 1")
+            t.quiet(0.3)
+            t.send(harness.KEYS["Up"] * 18)  # 18 keys in one write, the buffer holds 15
+            t.wait_text(11, 32, "19")
+            t.quiet(0.3)
+            self.assertEqual(t.text(11, 32, 2), "19")
+
+    def test_keys_typed_during_the_title_are_discarded(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
+            t.wait_text(3, 32, "QUENTARO")
+            t.send(harness.KEYS["Up"] * 3 + b"\x1b")
+            t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
+            t.quiet(0.3)
+            self.assertEqual(t.text(11, 33, 1), "5")
+
 
 class Mouse(unittest.TestCase):
     def test_quick_click_in_one_read_chooses_the_zone(self):
