@@ -85,12 +85,16 @@ TEST(AnalysisScreen, NoGamesPlayedShowsZerosAndNoPlay) {
 
 TEST(AnalysisScreen, LargeValuesShiftRight) {
   AnalysisRun run;
-  run.SetStats(kChicago, {12345, 2050, 1200, 1900, 280, 250});
-  run.con.Type(kToAnalysis).Key(kF10);
+  run.SetStats(kChicago, {12345, 2050, -50, 1900, 280, 250});
+  run.con.Type("-3\r\r10\r\r").Key(kF10);
   ASSERT_EQ(run.Analyse(false), 0);
   // 12345 keeps k from its last four digits (2345): one column right of c + 4.
   EXPECT_EQ(run.Text(7, 14, 6), " 12345");
   EXPECT_EQ(run.Text(7, 56, 6), " 14395");
+  // A negative value keeps the previous column's offset (0 here).
+  EXPECT_EQ(run.Text(7, 21, 4), "-50 ");
+  // A two-digit advantage ends in column 79 too.
+  EXPECT_EQ(run.Text(8, 76, 5), "  10 ");
 }
 
 TEST(AnalysisScreen, MenuKeysAndFlashes) {
