@@ -1,0 +1,364 @@
+"""Steps a user takes through QUENTARO, for the season replay: start-up with
+the week, the vigorish and the previous-year question; the menus; the
+statistics form; the week's game list and the analysis; the review. Every
+wait names what it waits for; a timed-out wait shows the screen."""
+
+import os
+
+import harness
+
+MAIN_MENU_LABELS = {4: "      Data Section       ", 9: " Game Selection Section  ",
+                    14: "  Run This Weeks Games   ", 19: "   The Week In Review    "}
+
+# The team picker's key of each team number.
+TEAM_KEYS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ12"
+
+TEAM_NAMES = [None, "San Francisco", "Chicago", "Indianapolis", "Denver", "Philadelphia",
+              "Atlanta", "NY Gnts", "Phoenix", "Cincinnati", "NY Jts", "LA Rms", "Detroit",
+              "Miami", "New England", "Houston", "Green Bay", "Dallas", "LA Rdrs", "Seattle",
+              "Tampa Bay", "Cleveland", "Minnesota", "Washington", "Buffalo", "Pittsburgh",
+              "San Diego", "New Orleans", "Kansas City"]
+
+FORM_LABELS = ["Yards Rushing Offense [", "Yards Passing Offense [", "Yards Rushing Defense [",
+               "Yards Passing Defense [", "Points Scored For     [", "Points Scored Against ["]
+
+STAT_FIELDS = ["rushing_yards_offense", "passing_yards_offense", "rushing_yards_defense",
+               "passing_yards_defense", "points_for", "points_against"]
+
+
+class Step:
+    """Names the step a failure happened in: the screen is shown with it."""
+
+    def __init__(self, t, name):
+        self.t, self.name = t, name
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, tb):
+        if kind is not None and not issubclass(kind, AssertionError):
+            return False
+        if kind is not None:
+            screen = "" if "+-----" in str(value) else "\n" + self.t.dump()
+            raise AssertionError("step %r failed: %s%s" % (self.name, value, screen)) from value
+        return False
+
+
+def check_text(t, row, col, text):
+    """An exact text at a place now (after the screen has settled)."""
+    got = t.text(row, col, len(text))
+    assert got == text, "row %d, column %d: %r, expected %r\n%s" % (row, col, got, text, t.dump())
+
+
+def check_attr(t, row, col, attr):
+    got = t.dos_attr(row, col)
+    assert got == attr, "row %d, column %d: attribute %d, expected %d\n%s" % (
+        row, col, got, attr, t.dump())
+
+
+# ------------------------------------------------------------- start-up --
+
+def start(t, week, date, which="This", monday=False, vigorish=0, previous_year=True):
+    """From the title to the main menu: the week proposed from the date,
+    confirmed, the vigorish (0 or 10) and, in weeks 1 to 18, the
+    previous-year question."""
+    t.wait_text(5, 20, "Please Enter %s Sunday's Week Number" % which, timeout=20)
+    t.wait_text(11, 32, "%2d" % week)
+    check_text(t, 11, 39, date)
+    if monday:
+        check_text(t, 11, 20, "Monday")
+    t.key("Enter")
+    t.wait_text(16, 23, "Is Week # %d (%s) Correct ?" % (week, date))
+    t.wait_text(19, 37, "  YES ")
+    t.key("Enter")
+    t.wait_text(10, 20, " Enter Vigorish % :")
+    t.quiet(0.2)
+    if t.text(10, 43, 2) != "%2d" % vigorish:
+        t.key("Tab")
+        t.wait_text(10, 43, "%2d" % vigorish)
+    t.key("Enter")
+    if week <= 18:
+        t.wait_text(11, 32, "Previous Year's")
+        t.wait_text(19, 37, "  YES ")
+        t.quiet(0.2)
+        yes_now = t.dos_attr(19, 38) == 112
+        if yes_now != previous_year:
+            t.key("Down")
+            t.wait_for(lambda t: (t.dos_attr(19, 38) == 112) == previous_year,
+                       what="the previous-year answer")
+        t.key("Enter")
+    wait_main_menu(t)
+
+
+def wait_main_menu(t):
+    for row, label in MAIN_MENU_LABELS.items():
+        t.wait_text(row, 31, label)
+    t.quiet(0.2)
+
+
+def menu_open(t):
+    """Which main-menu items are open (white on blue, not dimmed grey)."""
+    return {row: t.dos_attr(row, 40) == 23 for row in MAIN_MENU_LABELS}
+
+
+def section_intro(t, title):
+    t.wait_text(7, 23, title)
+    t.wait_text(21, 49, " Press  ◄─┘ ")
+    t.key("Enter")
+
+
+# ------------------------------------------------------------ the files --
+
+def records(folder):
+    """The dump tool's lines of FOOTBALL.DAT by record name ("team 1", "week",
+    "slate 3", "season")."""
+    text = harness.dump(os.path.join(folder, "FOOTBALL.DAT"))
+    out = {}
+    for line in text.splitlines():
+        key = line.split(":")[0]
+        if key.startswith("team "):
+            key = " ".join(key.split()[:2])
+        out[key] = line
+    return out
+
+
+def field(line, name):
+    """A field's value in a dump line (a number as float, a text unquoted)."""
+    rest = line.split(" " + name + " ", 1)[1]
+    if rest.startswith('"'):
+        return rest[1:].split('"', 1)[0]
+    return float(rest.split()[0])
+
+
+# --------------------------------------------------------- statistics --
+
+def enter_team_form(t, team, figures, weekly=True, stored=None, check_form=False):
+    """One team of the statistics form: its letter in the team grid and the
+    six figures (None: Enter alone); ends at the confirmation question."""
+    key = TEAM_KEYS[team - 1]
+    t.wait_text(23, 17, "Press The Corresponding Key To Choose A Team")
+    t.type(key.lower() if team % 2 else key)
+    name = TEAM_NAMES[team]
+    t.wait_text(2, 40 - len(name) // 2, name)
+    m = 42 if weekly else 54
+    stored = stored or [0] * 6
+    for n, value in enumerate(figures):
+        row = 7 + n
+        t.wait_text(row, 10, FORM_LABELS[n])
+        t.wait_text(row, m, "►    ◄")
+        if check_form:
+            check_text(t, row, 33, " %d ]? " % stored[n])
+        if value is not None:
+            t.type(str(value))
+        t.key("Enter")
+        if check_form:
+            v = value if value is not None else (0 if weekly else stored[n])
+            week_fig = v if weekly else v - stored[n]
+            total = stored[n] + v if weekly else v
+            t.wait_text(row, 47 - len(str(week_fig)), str(week_fig) + " ")
+            t.wait_text(row, 59 - len(str(total)), str(total) + " ")
+    t.wait_text(15, 15, "Is All Of The Above Data Correct ? ")
+
+
+def confirm_team(t):
+    t.wait_text(15, 15, "Is All Of The Above Data Correct ? ")
+    t.wait_text(19, 37, "  YES ")
+    t.key("Enter")
+
+
+def enter_team(t, team, figures, weekly=True, stored=None, check_form=False):
+    """One team typed and confirmed (the next screen is not waited for)."""
+    enter_team_form(t, team, figures, weekly, stored, check_form)
+    confirm_team(t)
+
+
+# ----------------------------------------------------- game selection --
+
+def wait_spread_question(t, home_name):
+    t.wait_text(8, 15, "What Is The Spread For %s? " % home_name.upper())
+
+
+def answer_spread(t, home_name, spread, hint=None):
+    """Types the home team's spread and confirms the line; `spread` is the
+    text typed ("" for Enter alone)."""
+    wait_spread_question(t, home_name)
+    if hint is not None:
+        t.wait_text(8, 62, hint)
+    t.type(spread)
+    t.key("Enter")
+    value = float(spread) if spread not in ("", "-", ".") else 0.0
+    t.wait_text(14, 28, "Verify The Spread, Is It")
+    if value == 0:
+        t.wait_text(16, 35, " Pick 'Em ")
+    else:
+        t.wait_text(16, 33, " %s %s" % (home_name.upper(), spread_words(value)))
+    t.wait_text(19, 37, "  YES ")
+    t.key("Enter")
+    return value
+
+
+def number_text(v):
+    """The program's number text: a blank before a non-negative value, no
+    decimal point for a whole number."""
+    text = ("%d" % v) if v == int(v) else ("%g" % v)
+    return text if v < 0 else " " + text
+
+
+def spread_words(s):
+    """The spread as the confirmation line writes it: "- 3 " or "+ 2.5 "."""
+    return ("+" if s > 0 else "-") + number_text(abs(s)) + " "
+
+
+def answer_advantage(t, typed, expect, default_text=" 3]"):
+    t.wait_text(6, 10, "How Many Points As A Home Field Advantage ? [◄─┘ =" + default_text)
+    if typed:
+        t.type(typed)
+    t.key("Enter")
+    t.wait_text(10, 20, "Home Field Advantage = %s ?" % (number_text(expect) + " "))
+    t.wait_text(19, 37, "  YES ")
+    t.key("Enter")
+
+
+def wait_analysis(t):
+    t.wait_text(5, 1, "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA")
+    t.wait_text(23, 1, "Please Enter Your Choice...")
+    t.wait_text(25, 71, "F10")
+    t.quiet(0.15)
+
+
+def read_pick(t, visitor, home):
+    """The pick on row 17 of the analysis screen: "home", "visitor" or None."""
+    if t.text(17, 58, 13) == "N O   P L A Y":
+        return None
+    text = t.text(17, 52, 26)
+    assert text.startswith("BET "), t.dump()
+    name = text[4:].strip()
+    if name.startswith(home.upper() + " "):
+        return "home"
+    assert name.startswith(visitor + " "), (name, t.dump())
+    return "visitor"
+
+
+def place_bet(t, side, amount, home, visitor, cancel_shown=False):
+    """B on the analysis screen, 1 (home) or 2 (visitor), the amount."""
+    t.type("b")
+    t.wait_text(17, 7, " Bet On:   1) " + home.upper())
+    t.wait_text(18, 7, "           2) " + visitor)
+    if cancel_shown:
+        t.wait_text(19, 7, " [C] To Cancel Current Bet ")
+    t.type("1" if side == "home" else "2")
+    t.wait_text(19, 8, "Amount Bet:  $ 0")
+    t.type(str(amount))
+    t.key("Enter")
+    team = home.upper() if side == "home" else visitor
+    t.wait_text(17, 23, team)
+    t.wait_text(17, 1, " Bet:  $%s " % number_text(amount))
+    t.wait_text(23, 1, "Please Enter Your Choice...")
+
+
+def correct_row(t, row, value, weekly=True):
+    """NO at the statistics confirmation, the pointer moved down to `row`
+    and that row typed again; back at the question."""
+    m = 42 if weekly else 54
+    t.wait_text(15, 15, "Is All Of The Above Data Correct ? ")
+    t.key("Down")
+    t.wait_for(lambda t: t.dos_attr(21, 38) == 112, what="NO highlighted")
+    t.key("Enter")
+    t.wait_text(24, 24, "  Use (↑ ↓) To Move Pointer  ")
+    t.wait_text(7, m, "►")
+    for _ in range(row - 7):
+        t.key("Down")
+    t.wait_text(row, m, "►")
+    t.key("Enter")
+    t.wait_text(24, 24, "     Enter Correct Data    ")
+    t.wait_text(row, m, "►    ◄")
+    t.type(str(value))
+    t.key("Enter")
+    t.wait_text(15, 15, "Is All Of The Above Data Correct ? ")
+
+
+def beeps(t):
+    """How many error beeps the program has sounded so far."""
+    return t.output_bytes.count(b"\a")
+
+
+def expect_beep(t, send, what):
+    """Sends a refused key and waits for the error beep."""
+    before = beeps(t)
+    send()
+    t.wait_for(lambda t: beeps(t) > before, what="the error beep for " + what)
+    t.quiet(0.15)
+
+
+# ------------------------------------------------------------ settling --
+
+HOME_COVERS = {1: "No Action", 2: " You Won ", 3: " You Lost", 4: "  I Won  ", 5: " We Won !",
+               6: "  I Won  ", 7: " I Lost  ", 8: " You Won ", 9: " We Lost "}
+VISITOR_COVERS = {1: "No Action", 2: " You Lost", 3: " You Won ", 4: "  I Lost ", 5: " We Lost ",
+                  6: " You Won ", 7: " I Won   ", 8: " You Lost", 9: " We Won !"}
+
+
+class Week:
+    """The running results of a reviewed week, settled as the manual's Page 5
+    says: the home team's score plus its spread against the visitor's."""
+
+    def __init__(self, vigorish):
+        self.vig = vigorish
+        self.pl = 0.0
+        self.bets_won = self.bets_decided = self.picks_won = self.picks_decided = 0
+        self.bet_ties = self.pick_ties = 0
+
+    def settle(self, code, home_spread, home_score, visitor_score, amount):
+        """The message and the review letter of one game."""
+        play, bet = (code - 1) // 3, (code - 1) % 3  # 0 none, 1 home, 2 visitor
+        a, b = home_score + home_spread, visitor_score
+        if a == b:
+            if bet:
+                self.bet_ties += 1
+            if play:
+                self.pick_ties += 1
+            return "   Tie   ", "T" if bet else "Y"
+        cover = 1 if a > b else 2
+        letter = "Y"
+        if bet:
+            self.bets_decided += 1
+            if bet == cover:
+                self.bets_won += 1
+                self.pl += amount
+                letter = "W"
+            else:
+                self.pl -= amount * (1 + self.vig)
+                letter = "L"
+        if play:
+            self.picks_decided += 1
+            if play == cover:
+                self.picks_won += 1
+        return (HOME_COVERS if cover == 1 else VISITOR_COVERS)[code], letter
+
+
+def cut_single(won, decided):
+    """A week percentage as the panel shows it: the single-precision fraction
+    cut to one decimal."""
+    import math
+    import struct
+    if decided == 0:
+        return 0.0
+    single = struct.unpack("<f", struct.pack("<f", won / decided))[0]
+    return math.floor(single * 1000) / 10
+
+
+def cut_double(won, decided):
+    import math
+    if decided == 0:
+        return 0.0
+    return math.floor(won / decided * 1000) / 10
+
+
+def money(v):
+    """The picture "+$$##,###.##"."""
+    return ("%s$%s" % ("+" if v >= 0 else "-", "{:,.2f}".format(abs(v)))).rjust(12)
+
+
+def dollars(v):
+    """The picture "$$##,###"."""
+    return ("%s$%s" % ("-" if v < 0 else "", "{:,}".format(int(abs(v))))).rjust(8)

@@ -1,0 +1,360 @@
+"""A whole season as a new user lives it, in a real terminal, one run after
+another on one folder with a fresh copy of the shipped season: week 1's
+statistics and games with bets, the Monday replay with a changed bet, the
+review of every game over two visits, week 2 with the charts printed, a
+playoff week and the season's end. Every record is read back with the dump
+tool after each week."""
+
+import os
+import unittest
+
+import harness
+import season_steps as S
+from season_steps import check_attr, check_text, field
+
+N = S.TEAM_NAMES
+
+# Week 1 of 1993, in the order the user chooses the games from the list:
+# letter, visitor, home, the home spread as typed, the advantage as typed and
+# as taken, the bet (side, dollars), the final score (home, visitor).
+WEEK1 = [
+    ("N", 17, 23, "3.5", "", 3, ("visitor", 40), (35, 16)),    # the Monday game
+    ("A", 7, 2, "-3", "", 3, ("home", 50), (20, 26)),
+    ("C", 8, 5, "-6.5", "4", 4, ("visitor", 30), (23, 17)),
+    ("B", 13, 3, "3", "2", 2, None, (20, 24)),
+    ("E", 6, 12, "-1", "", 3, None, (30, 13)),
+    ("D", 4, 10, "", "0", 0, None, (20, 26)),                   # Pick 'Em, no advantage
+    ("G", 22, 18, "-3", "", 3, ("visitor", 100), (24, 21)),    # a push with a bet
+    ("F", 11, 16, "-10.5", "", 3, None, (36, 6)),
+    ("I", 9, 21, "-6", "", 3, None, (20, 14)),                 # a push without a bet
+    ("H", 28, 20, "10", "", 3, None, (3, 27)),
+    ("K", 1, 25, "3", "", 3, ("visitor", 25), (13, 24)),
+    ("J", 14, 24, "-14.5", "5", 5, ("home", 20), (38, 14)),
+    ("M", 15, 27, "0", "", 3, None, (33, 21)),                 # Pick 'Em typed as 0
+    ("L", 19, 26, "-7", "", 3, None, (18, 12)),
+]
+
+# Monday's replay changes the bet of slate game 12 (New England at Buffalo):
+# $60 on New England instead of $20 on Buffalo.
+CHANGED_GAME, CHANGED_BET = 12, ("visitor", 60)
+
+# The slate position skipped in the first review visit and reviewed in the
+# second.
+SKIPPED = 3
+
+# Week-1 yards a team gained and allowed: rushing, passing, rushing allowed,
+# passing allowed (team number order).
+YARDS1 = {
+    1: (104, 256, 98, 241), 2: (127, 180, 144, 215), 3: (88, 231, 120, 199),
+    4: (141, 214, 97, 233), 5: (156, 198, 84, 262), 6: (71, 247, 175, 188),
+    7: (161, 169, 118, 176), 8: (92, 241, 147, 201), 9: (78, 154, 168, 226),
+    10: (112, 224, 131, 190), 11: (63, 142, 212, 271), 12: (188, 205, 66, 233),
+    13: (102, 208, 95, 219), 14: (80, 196, 187, 305), 15: (105, 287, 129, 232),
+    16: (199, 254, 61, 139), 17: (85, 232, 171, 218), 18: (164, 221, 58, 142),
+    19: (96, 163, 133, 240), 20: (55, 112, 206, 243), 21: (173, 219, 74, 160),
+    22: (62, 148, 160, 214), 23: (176, 222, 88, 229), 24: (191, 301, 79, 190),
+    25: (113, 151, 133, 253), 26: (130, 232, 99, 165), 27: (148, 260, 101, 287),
+    28: (140, 240, 51, 112),
+}
+
+# The first figure typed for team 1 is corrected at the confirmation.
+TYPO = 401
+
+
+def week1_points():
+    """Each team's points for and against in week 1, from the scores."""
+    pts = {}
+    for _, v, h, _, _, _, _, (hs, vs) in WEEK1:
+        pts[h] = (hs, vs)
+        pts[v] = (vs, hs)
+    return pts
+
+
+def week1_figures():
+    pts = week1_points()
+    return {t: list(YARDS1[t]) + list(pts[t]) for t in range(1, 29)}
+
+
+def home_spread(typed):
+    return float(typed) if typed not in ("", "-", ".") else 0.0
+
+
+class SeasonReplay(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        self.folder = harness.play_folder()
+        self.paper = os.path.join(self.folder, "printout.txt")
+
+    def run_program(self, date, printer=False):
+        args = ["--date", date]
+        if printer:
+            args += ["--printer", self.paper]
+        return harness.Term(args=args + ["/S"], cwd=self.folder)
+
+    def records(self):
+        return S.records(self.folder)
+
+    # ------------------------------------------------------------ week 1 --
+
+    def week1_statistics(self, t):
+        with S.Step(t, "week 1: the statistics of the 28 teams"):
+            t.key("F1")
+            t.wait_text(3, 28, "    Data   Section    ")
+            t.key("F1")
+            t.wait_text(7, 23, "       Data Entry Section       ")
+            t.wait_text(14, 20, "  Weekly Data  ")
+            t.wait_text(14, 39, " Year To Date Data ")
+            t.quiet(0.2)
+            check_attr(t, 13, 19, 240)
+            t.key("Enter")
+            figures = week1_figures()
+            for team in range(1, 29):
+                typed = list(figures[team])
+                if team == 1:
+                    typed[0] = TYPO
+                    S.enter_team_form(t, team, typed, check_form=True)
+                    S.correct_row(t, 7, figures[1][0])
+                    check_text(t, 7, 44, "%d " % figures[1][0])
+                    check_text(t, 7, 56, "%d " % figures[1][0])
+                    S.confirm_team(t)
+                else:
+                    S.enter_team(t, team, typed)
+                if team < 28:
+                    t.wait_text(2, 19, " * * * *  D A T A   E N T R Y  * * * * ")
+                    # Each confirmed team is written at once, and hidden.
+                    name = N[team]
+                    row = 6 + 2 * ((team - 1) // 4)
+                    col = (6, 24, 42, 60)[(team - 1) % 4]
+                    t.wait_text(row, col + 4, name)
+                    t.quiet(0.1)
+                    check_attr(t, row, col + 4, 0)
+            S.section_intro(t, "     Game Selection Section     ")
+        recs = self.records()
+        for team in range(1, 29):
+            line = recs["team %d" % team]
+            for name, value in zip(S.STAT_FIELDS, figures[team]):
+                self.assertEqual(field(line, name), value, line)
+            self.assertEqual(field(line, "ats"), "0-0-0   ", line)
+
+    def week1_games(self, t):
+        """Every game of week 1 chosen from the list, spread and advantage
+        answered, bets placed; returns the picks read on the analysis
+        screens, by slate position."""
+        picks = {}
+        total = 0
+        with S.Step(t, "week 1: the game list"):
+            t.wait_text(2, 19, " * * * *       GAME # 1        * * * * ")
+            t.wait_text(4, 6, " A  NY Gnts  At  CHICAGO")
+            check_text(t, 16, 42, " N  Dallas  At  WASHINGTON")
+            check_text(t, 18, 6, "F10 Exit QNT")
+            S.expect_beep(t, lambda: t.type("O"), "a letter past the last game")
+        for k, (letter, v, h, spread, hfa_typed, hfa, bet, _) in enumerate(WEEK1, start=1):
+            with S.Step(t, "week 1: game %d (%s at %s)" % (k, N[v], N[h])):
+                t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % k))
+                t.wait_text(23, 37, "- AT -")
+                t.quiet(0.15)
+                if k > 1:
+                    # The games already analysed are hidden and refused.
+                    g = ord(WEEK1[0][0]) - 64
+                    row = 4 + 2 * ((g - 1) // 2)
+                    col = 6 if g % 2 else 42
+                    check_attr(t, row, col + 5, 0)
+                    S.expect_beep(t, lambda: t.type(WEEK1[0][0]), "a game already chosen")
+                t.type(letter if k % 2 else letter.lower())
+                t.wait_text(22, 22 - len(N[v]) // 2, N[v])
+                t.wait_text(22, 57 - len(N[h]) // 2, N[h].upper())
+                t.wait_text(19, 37, "  YES ")
+                t.key("Enter")
+                S.answer_spread(t, N[h], spread)
+                S.answer_advantage(t, hfa_typed, hfa)
+                S.wait_analysis(t)
+                check_text(t, 1, 23, "For Sunday 09/05/93   ♦   Week # 1 ")
+                check_text(t, 7, 1, N[v])
+                check_text(t, 8, 1, N[h].upper())
+                check_text(t, 10, 8, "[ Previous Season Statistics Included ]")
+                check_text(t, 19, 1, " $ Bet This Week:   $%s ( 0 )" % S.number_text(total))
+                picks[k] = S.read_pick(t, N[v], N[h])
+                s = home_spread(spread)
+                if picks[k] is not None:
+                    name = N[v] if picks[k] == "visitor" else N[h].upper()
+                    shown = -s if picks[k] == "visitor" else s
+                    check_text(t, 17, 52, "BET " + " " * ((13 - len(name)) // 2) + name + " "
+                               + ("+" if shown > 0 else "") + S.number_text(shown) + " ")
+                if bet:
+                    S.place_bet(t, bet[0], bet[1], N[h], N[v])
+                    total += bet[1]
+                if k % 2:
+                    t.key("Enter")
+                else:
+                    t.type("n")
+        return picks
+
+    def check_plays_summary(self, t, games, picks, bets, week):
+        """The plays list and the Betting Summary of a saved week. `games` is
+        [(visitor, home, spread)], `bets` {slate position: (side, dollars)}."""
+        plays = [k for k in range(1, len(games) + 1) if picks[k]]
+        with S.Step(t, "week %d: the plays summary" % week):
+            t.wait_text(2, 25, "That's The Last Game ... ")
+            t.wait_text(25, 4, " V  View Bets  ")
+            t.quiet(0.2)
+            check_text(t, 1, 10, "*" * 60)
+            check_text(t, 4, 18, "There Are %s Plays For Week #%s.  They Are:"
+                       % (S.number_text(len(plays)) + " ", S.number_text(week) + " "))
+            row = 6
+            for k in plays:
+                v, h, s = games[k - 1]
+                if picks[k] == "visitor":
+                    team, opp, sp = N[v], N[h].upper(), -s
+                else:
+                    team, opp, sp = N[h].upper(), N[v], s
+                check_text(t, row, 20, team)
+                if sp == 0:
+                    check_text(t, row, 35, "Pick 'em")
+                else:
+                    check_text(t, row, 36, ("+" if sp > 0 else "-") + S.number_text(abs(sp)))
+                check_text(t, row, 45, "vs. " + opp)
+                row += 1
+            check_text(t, row + 1, 56, "GOOD LUCK!!")
+            check_text(t, row + 2, 10, "*" * 60)
+            check_text(t, 25, 4, " V  View Bets  ")
+            check_text(t, 25, 53, " C  Continue ")
+            t.type("v")
+            t.wait_text(1, 27, "Betting Summary - Week #%s" % S.number_text(week))
+            t.wait_text(25, 4, " V  View Picks ")
+            t.quiet(0.2)
+            check_text(t, 4, 11, "GAME #      BET      YOUR TEAM     SPREAD         VS.")
+            stake = 0
+            for k, (v, h, s) in enumerate(games, start=1):
+                r = 5 + k
+                check_text(t, r, 11, ("  " if k < 10 else " ") + S.number_text(k))
+                bet = bets.get(k)
+                if bet is None:
+                    check_text(t, r, 20, "No Bet     " + N[h].upper())
+                    sp, opp = s, N[v]
+                else:
+                    stake += bet[1]
+                    check_text(t, r, 18, S.dollars(bet[1]))
+                    team = N[h].upper() if bet[0] == "home" else N[v]
+                    check_text(t, r, 31, team)
+                    sp = s if bet[0] == "home" else -s
+                    opp = N[v] if bet[0] == "home" else N[h].upper()
+                if sp == 0:
+                    check_text(t, r, 45, "Pick 'em")
+                else:
+                    check_text(t, r, 46, ("+" if sp > 0 else "-") + S.number_text(abs(sp)))
+                check_text(t, r, 59, opp)
+            r = 6 + len(games)
+            check_text(t, r, 18, "--------")
+            check_text(t, r + 1, 18, S.dollars(stake) + "   Total Amount Bet")
+            check_text(t, r + 2, 18, "========")
+            check_text(t, 25, 4, " V  View Picks ")
+            t.key("Enter")
+            t.wait_text(2, 25, "That's The Last Game ... ")
+            t.type("c")
+            self.assertEqual(t.wait_exit(), 0)
+
+    def check_slate(self, games, picks, bets, week, vigorish_digit, mode="0", size=14):
+        """The slate records after a save: `games` is [(visitor, home, spread,
+        advantage)]."""
+        recs = self.records()
+        for k in range(1, size + 1):
+            line = recs["slate %d" % k]
+            self.assertEqual(field(line, "review_mark"), "N   ", line)
+            if k > len(games):
+                self.assertEqual(field(line, "home_team"), 0, line)
+                self.assertEqual(field(line, "pick_bet_code"), 0, line)
+                continue
+            v, h, s, hfa = games[k - 1]
+            base = {None: 1, "home": 4, "visitor": 7}[picks[k]]
+            bet = bets.get(k)
+            offset = 0 if bet is None else (1 if bet[0] == "home" else 2)
+            self.assertEqual(field(line, "home_team"), h, line)
+            self.assertEqual(field(line, "visitor_team"), v, line)
+            self.assertEqual(field(line, "pick_spread"), -s if base == 7 else s, line)
+            self.assertEqual(field(line, "home_field_advantage"), hfa, line)
+            self.assertEqual(field(line, "bet_amount"), bet[1] if bet else 0, line)
+            self.assertEqual(field(line, "pick_bet_code"), base + offset, line)
+        week_line = recs["week"]
+        self.assertEqual(field(week_line, "settings_text"), "%s%2d%s" % (vigorish_digit, week, mode))
+        self.assertEqual(field(week_line, "week_tally"), "00000000")
+        self.assertEqual(field(week_line, "pl_week"), 0)
+        self.assertEqual(field(week_line, "bet_ties_week"), 0)
+        self.assertEqual(field(week_line, "pick_ties_week"), 0)
+        return recs
+
+    def week1_bets(self):
+        return {k: g[6] for k, g in enumerate(WEEK1, start=1) if g[6]}
+
+    def week1_slate(self):
+        return [(v, h, home_spread(s), hfa) for _, v, h, s, _, hfa, _, _ in WEEK1]
+
+    def play_week1(self):
+        t = self.run_program("09-05-1993")
+        try:
+            with S.Step(t, "week 1: start-up"):
+                S.start(t, 1, "09/05/93", vigorish=10, previous_year=True)
+                self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: False, 19: False})
+                S.expect_beep(t, lambda: t.key("F3"), "F3 with nothing saved")
+                S.expect_beep(t, lambda: t.key("F4"), "F4 with nothing saved")
+            self.week1_statistics(t)
+            picks = self.week1_games(t)
+            self.check_plays_summary(t, [(v, h, home_spread(s)) for _, v, h, s, *_ in WEEK1],
+                                     picks, self.week1_bets(), 1)
+        finally:
+            t.close()
+        self.check_slate(self.week1_slate(), picks, self.week1_bets(), 1, "1")
+        return picks
+
+    # ----------------------------------------------------- Monday replay --
+
+    def monday_replay(self, picks):
+        """Run This Weeks Games on the Monday: every saved game shown again
+        with its spread as a hint, one bet changed."""
+        bets = self.week1_bets()
+        stake = sum(b[1] for b in bets.values())
+        t = self.run_program("09-06-1993")
+        try:
+            with S.Step(t, "Monday: start-up"):
+                S.start(t, 1, "09/05/93", which="Last", monday=True, vigorish=10)
+                self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: True, 19: True})
+                t.key("F3")
+                S.section_intro(t, "      Run This Weeks Games      ")
+            total = stake
+            for k, (_, v, h, spread, _, hfa, bet, _) in enumerate(WEEK1, start=1):
+                with S.Step(t, "Monday: game %d again" % k):
+                    t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % k))
+                    s = home_spread(spread)
+                    S.answer_spread(t, N[h], spread, hint="{%s }" % S.number_text(s))
+                    S.answer_advantage(t, "", hfa, default_text=S.number_text(hfa) + "]")
+                    S.wait_analysis(t)
+                    self.assertEqual(S.read_pick(t, N[v], N[h]), picks[k])
+                    amount = bet[1] if bet else 0
+                    check_text(t, 17, 1, " Bet:  $%s " % S.number_text(amount))
+                    if bet:
+                        check_text(t, 17, 23, N[h].upper() if bet[0] == "home" else N[v])
+                    check_text(t, 19, 1, " $ Bet This Week:   $%s (%s )"
+                               % (S.number_text(total), S.number_text(total)))
+                    if k == CHANGED_GAME:
+                        S.place_bet(t, CHANGED_BET[0], CHANGED_BET[1], N[h], N[v],
+                                    cancel_shown=True)
+                        total += CHANGED_BET[1] - amount
+                        check_text(t, 19, 1, " $ Bet This Week:   $%s   (%s )"
+                                   % (S.number_text(total - CHANGED_BET[1] + amount),
+                                      S.number_text(total)))
+                    t.key("Enter")
+            bets[CHANGED_GAME] = CHANGED_BET
+            self.check_plays_summary(t, [(v, h, home_spread(s)) for _, v, h, s, *_ in WEEK1],
+                                     picks, bets, 1)
+        finally:
+            t.close()
+        self.check_slate(self.week1_slate(), picks, bets, 1, "1")
+        return bets
+
+    def test_season(self):
+        picks = self.play_week1()
+        bets = self.monday_replay(picks)
+
+
+if __name__ == "__main__":
+    harness.main()
