@@ -106,7 +106,7 @@ TEST(ReviewScreen, EscInTheConfirmationAsksForBothScoresAgain) {
   EXPECT_EQ(box->Attr(16, 40), 8);  // shadow
   EXPECT_EQ(box->Text(13, 22, 1), "╔");
 
-  for (const std::string answer : {kEsc, std::string("n"), std::string("N")}) {
+  for (const char* answer : {"\x1b", "n", "N"}) {
     auto again = make();
     const std::string before = again->Bytes();
     again->con.Type("24\r17\r").Key(answer);
