@@ -3,6 +3,7 @@
 
 #include "analysis/game.h"
 #include "screens/analysis_fixture.h"
+#include "selection/matchup.h"
 
 namespace q::test {
 namespace {
@@ -315,6 +316,33 @@ TEST(AnalysisPrint, PrinterFailingMidPageStopsTheCopy) {
   ASSERT_EQ(run.Analyse(false), -1);
   EXPECT_LT(run.con.Printed().size(), 400u);
   EXPECT_EQ(run.p.matchup.gameNumber, 2);
+}
+
+}  // namespace
+}  // namespace q::test
+
+namespace q::test {
+namespace {
+
+TEST(AnalysisMatchup, BannerAndCentredNames) {
+  AnalysisRun run;
+  DrawGameBanner(run.p, 7);
+  EXPECT_EQ(TextAt(run.p.screen, 2, 19, 39), " * * * *       GAME # 7        * * * * ");
+  DrawGameBanner(run.p, 12);
+  EXPECT_EQ(TextAt(run.p.screen, 2, 19, 39), " * * * *       GAME # 12       * * * * ");
+  EXPECT_EQ(AttrAt(run.p.screen, 2, 19), 112);
+  EXPECT_EQ(TextAt(run.p.screen, 1, 17, 1), "┌");
+  EXPECT_EQ(AttrAt(run.p.screen, 1, 17), 6);
+  DrawMatchupBoxes(run.p);
+  ShowMatchupTeam(run.p, 1, false);
+  ShowMatchupTeam(run.p, 1, true);
+  EXPECT_EQ(TextAt(run.p.screen, 22, 16, 13), "San Francisco");
+  EXPECT_EQ(TextAt(run.p.screen, 22, 51, 13), "SAN FRANCISCO");
+  EXPECT_EQ(AttrAt(run.p.screen, 22, 16), 112);
+  EXPECT_EQ(TextAt(run.p.screen, 23, 37, 6), "- AT -");
+  EXPECT_EQ(TextAt(run.p.screen, 21, 13, 1), "┌");
+  EXPECT_EQ(AttrAt(run.p.screen, 22, 29), 112);
+  EXPECT_EQ(AttrAt(run.p.screen, 22, 30), 7);
 }
 
 }  // namespace
