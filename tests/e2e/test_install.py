@@ -1,0 +1,78 @@
+"""Installation: `cmake --install` puts the program, the dump tool,
+quentaro-newseason, the manual, the manual page and the season's files under
+a prefix; quentaro-newseason makes a play folder and never overwrites a
+FOOTBALL.DAT; the installed program starts there and quits."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import harness
+
+
+class Install(unittest.TestCase):
+    def setUp(self):
+        self.build = os.path.dirname(os.environ["QUENTARO_BIN"])
+        self.prefix = tempfile.mkdtemp(prefix="quentaro-prefix-")
+        self.addCleanup(shutil.rmtree, self.prefix, True)
+        subprocess.run(["cmake", "--install", self.build, "--prefix", self.prefix],
+                       check=True, stdout=subprocess.DEVNULL)
+
+    def test_installed_files_and_a_new_season(self):
+        p = self.prefix
+        for rel in ("bin/quentaro", "bin/quentaro-dump", "bin/quentaro-newseason",
+                    "share/quentaro/season/FOOTBALL.DAT", "share/quentaro/season/SCHEDULE.93",
+                    "share/quentaro/season/1992STAT.DAT", "share/doc/quentaro/QUENTAR5.DOC",
+                    "share/man/man1/quentaro.1"):
+            self.assertTrue(os.path.isfile(os.path.join(p, rel)), rel)
+
+        version = subprocess.run([os.path.join(p, "bin/quentaro"), "--version"],
+                                 capture_output=True, text=True, check=True).stdout
+        self.assertTrue(version.startswith("quentaro "), version)
+        usage = subprocess.run([os.path.join(p, "bin/quentaro"), "--help"],
+                               capture_output=True, text=True, check=True).stdout
+        for option in ("--date", "--printer", "--no-mouse"):
+            self.assertIn(option, usage)
+
+        play = os.path.join(tempfile.mkdtemp(prefix="quentaro-play-"), "season")
+        self.addCleanup(shutil.rmtree, os.path.dirname(play), True)
+        newseason = os.path.join(p, "bin/quentaro-newseason")
+        subprocess.run([newseason, play], check=True, stdout=subprocess.DEVNULL)
+        season = os.path.join(p, "share/quentaro/season")
+        for name in ("FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT"):
+            with open(os.path.join(play, name), "rb") as a, open(os.path.join(season, name), "rb") as b:
+                self.assertEqual(a.read(), b.read(), name)
+        self.assertTrue(os.path.isfile(os.path.join(play, "QUENTAR5.DOC")))
+
+        # A season already there is never overwritten.
+        with open(os.path.join(play, "FOOTBALL.DAT"), "r+b") as f:
+            f.write(b"MINE")
+        again = subprocess.run([newseason, play], capture_output=True, text=True)
+        self.assertNotEqual(again.returncode, 0)
+        self.assertIn("already exists", again.stderr)
+        with open(os.path.join(play, "FOOTBALL.DAT"), "rb") as f:
+            self.assertEqual(f.read(4), b"MINE")
+        os.remove(os.path.join(play, "FOOTBALL.DAT"))
+        subprocess.run([newseason, play], check=True, stdout=subprocess.DEVNULL)
+
+        # The installed program runs in the new folder: title, start-up, the week.
+        t = harness.Term(args=["--date", "09-05-1993", "/s"], cwd=play,
+                         binary=os.path.join(p, "bin/quentaro"))
+        try:
+            t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=20)
+            t.key("F10")
+            self.assertEqual(t.wait_exit(timeout=10), 0)
+        finally:
+            t.close()
+
+        manual = open(os.path.join(p, "share/doc/quentaro/QUENTAR5.DOC"), encoding="ascii").read()
+        pages = manual.split("\f")
+        self.assertGreaterEqual(len(pages), 7)
+        self.assertIn("VIGORISH", pages[4])
+        self.assertIn("PLAYOFF", pages[6])
+
+
+if __name__ == "__main__":
+    unittest.main()
