@@ -359,8 +359,22 @@ class Term(_ScreenReader):
                 return
             with self.lock:
                 self.output_bytes += data
-                self.stream.feed(data)
-                self._check_watches()
+                if not self._watches:
+                    self.stream.feed(data)
+                    continue
+                # Several of the program's writes may come in one read: look
+                # at the screen before each escape sequence, so that what was
+                # shown only for a moment is not missed.
+                start = 0
+                while True:
+                    nxt = data.find(b"\x1b", start + 1)
+                    if nxt < 0:
+                        self.stream.feed(data[start:])
+                        self._check_watches()
+                        break
+                    self.stream.feed(data[start:nxt])
+                    self._check_watches()
+                    start = nxt
 
     def _check_watches(self):
         for name, pred in list(self._watches.items()):
@@ -375,7 +389,10 @@ class Term(_ScreenReader):
     def watch(self, name, predicate):
         """Checks the predicate after every piece of output, from now on; the
         first time it holds, the screen is kept as snapshot `name`. For what
-        shows only for a moment (a flash, a message before the next screen)."""
+        shows only for a moment (a flash, a message before the next screen).
+        The screen is looked at before every escape sequence, so a watch may
+        see a frame half drawn: let the predicate test the last cells the
+        frame draws (frames are drawn top to bottom, left to right)."""
         with self.lock:
             self._watches[name] = predicate
             self._check_watches()

@@ -13,7 +13,9 @@ class TitleScreen(unittest.TestCase):
     def test_title_texts_and_colours_at_their_places(self):
         folder = harness.play_folder()
         with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
-            t.watch("panel", lambda t: t.text(18, 13, 16) == "SUPER BOWL XXVII")
+            # the panel's frame ends with its shadow's last cell
+            t.watch("panel", lambda t: t.text(18, 13, 16) == "SUPER BOWL XXVII"
+                    and t.dos_attr(23, 34) == 0)
             t.wait_text(3, 27, "     QUENTARO  1993 SEASON    ")
             # the title box: a single line frame, white on red, with a shadow
             self.assertEqual(t.text(2, 26, 32), "┌" + "─" * 30 + "┐")
