@@ -50,6 +50,9 @@ def check_text(t, row, col, text):
     assert got == text, "row %d, column %d: %r, expected %r\n%s" % (row, col, got, text, t.dump())
 
 
+_check_text = check_text
+
+
 def check_attr(t, row, col, attr):
     got = t.dos_attr(row, col)
     assert got == attr, "row %d, column %d: attribute %d, expected %d\n%s" % (
@@ -362,3 +365,98 @@ def money(v):
 def dollars(v):
     """The picture "$$##,###"."""
     return ("%s$%s" % ("-" if v < 0 else "", "{:,}".format(int(abs(v))))).rjust(8)
+
+
+# ------------------------------------------------------------- review --
+
+def spread_text(s):
+    """A team's spread on the review's Bet and Play lines."""
+    if s == 0:
+        return " Pick 'em"
+    return (" +" if s > 0 else " ") + number_text(s) + " "
+
+
+def bet_play_lines(code, home, visitor, hs, amount):
+    """(Bet line from column 13, Play line and its column) of a review game."""
+    home, vs = home.upper(), -hs
+    play, bet = (code - 1) // 3, (code - 1) % 3
+    if bet == 0:
+        bet_line = "None  {%s %s}" % (home, spread_text(hs)) if play == 0 else "None"
+    elif bet == 1:
+        bet_line = "$%s on %s %s" % (number_text(amount), home, spread_text(hs))
+    else:
+        bet_line = "$%s on %s %s" % (number_text(amount), visitor, spread_text(vs))
+    if play == 0:
+        return bet_line, "None", 54 if bet == 0 else 53
+    if play == 1:
+        return bet_line, "%s %s" % (home, spread_text(hs)), 53
+    return bet_line, "%s %s" % (visitor, spread_text(vs)), 53
+
+
+def review_game(t, k, home, visitor, code, hs, amount, scores, skip=False):
+    """One game of The Week In Review: the two scores typed and confirmed
+    (or skipped with S)."""
+    t.wait_text(2, 64, "Game #%s" % (" %d " % k))
+    t.wait_text(7, 16 - len(home) // 2, home.upper())
+    t.wait_text(7, 55 - len(visitor) // 2, visitor)
+    bet_line, play_line, play_col = bet_play_lines(code, home, visitor, hs, amount)
+    t.wait_text(10, 13, bet_line)
+    t.wait_text(10, play_col, play_line)
+    check_text(t, 10, 8, "Bet: ")
+    check_text(t, 10, 47, "Play: ")
+    t.wait_text(7, 31, "0 ")
+    t.wait_text(7, 70, "0 ")
+    t.type(str(scores[0]))
+    t.key("Enter")
+    t.type(str(scores[1]))
+    t.key("Enter")
+    t.wait_text(14, 25, "Scores Correct ?")
+    t.wait_text(14, 43, "(Yes/No/Skip)")
+    t.type("s" if skip else "y")
+    if not skip:
+        t.wait_gone(14, 25, "Scores Correct ?")
+
+
+def check_panel(t, week, games_bet, stake, plays, reviewed, mode, this_week, before=None,
+                keypad=False):
+    """The results panel of the review, against the week's own settlement.
+    `before` holds the folded figures of earlier weeks (pl, bets won, bets,
+    bet ties, plays won, plays, play ties). While the keypad covers columns
+    67 to 79 only the cells left of it are checked."""
+
+    def check_text(t, row, col, text):
+        if keypad:
+            text = text[:max(0, 67 - col)]
+        _check_text(t, row, col, text)
+
+    pl_before, won_before, bets_ytd, bet_ties_ytd, picks_ytd, plays_ytd, pick_ties_ytd = \
+        before or (0, 0, 0, 0, 0, 0, 0)
+    label = "This Week" if this_week else "Last Week"
+    if not keypad:
+        t.wait_text(15, 74, number_text(reviewed) + " ")
+    check_text(t, 15, 6, "Games Bet: │%3d │  Stake: $%s " % (games_bet, number_text(stake)))
+    check_text(t, 15, 44, "Picks: │%3d │" % plays)
+    check_text(t, 17, 6, "# Of Correct Bets: │%3d │ of │%3d │" % (week.bets_won, week.bets_decided))
+    check_text(t, 17, 44, "QNT Correct Picks: │%3d │ of │%3d │"
+               % (week.picks_won, week.picks_decided))
+    check_text(t, 19, 44, "QNT %s %% :  %5.1f %%" % (label, cut_single(week.picks_won,
+                                                                      week.picks_decided)))
+    ytd_plays = cut_double(picks_ytd + week.picks_won,
+                           week.picks_decided - pick_ties_ytd + plays_ytd)
+    check_text(t, 21, 44, "QNT Year To Date %% :  %5.1f %%" % ytd_plays)
+    if mode == 1:
+        check_text(t, 19, 6, "Player %s %% : %5.1f %%" % (label, cut_single(week.bets_won,
+                                                                          week.bets_decided)))
+        ytd_bets = cut_double(won_before + week.bets_won,
+                              week.bets_decided - bet_ties_ytd + bets_ytd)
+        check_text(t, 21, 6, "Player Year To Date %% : %5.1f %%" % ytd_bets)
+    else:
+        check_text(t, 19, 6, "P/L %s: %s  " % (label, money(week.pl)))
+        check_text(t, 21, 6, "P/L YTD: %s" % money(week.pl + pl_before))
+    if week.bet_ties:
+        check_text(t, 16, 41, "*")
+        check_text(t, 24, 4, "* Plus%sTie(s)" % (number_text(week.bet_ties) + " "))
+    if week.pick_ties:
+        if not keypad:
+            check_text(t, 16, 79, "**")
+        check_text(t, 25, 3, "** Plus%sTie(s)" % (number_text(week.pick_ties) + " "))

@@ -351,9 +351,131 @@ class SeasonReplay(unittest.TestCase):
         self.check_slate(self.week1_slate(), picks, bets, 1, "1")
         return bets
 
+    # ------------------------------------------------------ the review --
+
+    def review_week1(self, picks, bets):
+        """The Week In Review on the Monday: every final score, one game
+        skipped and reviewed in a second visit; the panel checked against
+        the week's own settlement."""
+        before = self.records()
+        week = S.Week(0.1)
+        codes, letters = {}, {}
+        plays = sum(1 for k in picks if picks[k])
+        stake = sum(b[1] for b in bets.values())
+        for k in range(1, 15):
+            base = {None: 1, "home": 4, "visitor": 7}[picks[k]]
+            bet = bets.get(k)
+            codes[k] = base + (0 if bet is None else (1 if bet[0] == "home" else 2))
+
+        def review(t, k, skip=False):
+            _, v, h, spread, _, _, _, scores = WEEK1[k - 1]
+            amount = bets[k][1] if k in bets else 0
+            hs = home_spread(spread)
+            S.review_game(t, k, N[h], N[v], codes[k], hs, amount, scores, skip=skip)
+            if skip:
+                return
+            message, letters[k] = week.settle(codes[k], hs, scores[0], scores[1], amount)
+            t.wait_text(13, 36, message)
+
+        t = self.run_program("09-06-1993")
+        try:
+            with S.Step(t, "review: start-up"):
+                S.start(t, 1, "09/05/93", which="Last", monday=True, vigorish=10)
+                t.key("F4")
+                S.section_intro(t, "       The Week In Review       ")
+                t.wait_text(3, 28, "    The Week In Review    ")
+                t.wait_text(2, 6, "Week # 1 ")
+                t.wait_text(13, 6, "Vig: 10 %")
+                S.check_panel(t, week, len(bets), stake, plays, 0, 0, True, keypad=True)
+            reviewed = 0
+            for k in range(1, 15):
+                with S.Step(t, "review: game %d" % k):
+                    review(t, k, skip=(k == SKIPPED))
+                    if k == SKIPPED:
+                        continue
+                    reviewed += 1
+                    S.check_panel(t, week, len(bets), stake, plays, reviewed, 0, True)
+                    if k < 14:
+                        t.wait_text(23, 26, "Please enter your choice  N ")
+                        check_text(t, 25, 52, " N  Next Game ")
+                        if k == 2:
+                            S.expect_beep(t, lambda: t.type("p"), "P between games")
+                        t.type("n")
+                        t.wait_text(13, 36, "▒▒▒▒▒▒▒▒▒")
+            with S.Step(t, "review: the end of the first visit"):
+                t.wait_text(23, 16, "Please enter your choice  P ")
+                t.wait_text(25, 52, " M  Main Menu ")
+                # The skipped game is still to review: nothing is folded yet.
+                recs = self.records()
+                self.assertEqual(field(recs["slate %d" % SKIPPED], "review_mark"), "N   ")
+                self.assertEqual(field(recs["week"], "pl_before"), 0)
+                self.assertEqual(field(recs["season"], "bets_ytd"), 0)
+                t.type("m")
+                S.wait_main_menu(t)
+                self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: True, 19: True})
+                t.key("F4")
+                S.section_intro(t, "       The Week In Review       ")
+            with S.Step(t, "review: the skipped game in a second visit"):
+                t.wait_text(2, 64, "Game #%s" % (" %d " % SKIPPED))
+                S.check_panel(t, week, len(bets), stake, plays, reviewed, 0, True, keypad=True)
+                review(t, SKIPPED)
+                reviewed += 1
+                S.check_panel(t, week, len(bets), stake, plays, reviewed, 0, True)
+                # The week is folded at once; the games after it were all
+                # reviewed before, so Next Game leads to the end menu.
+                recs = self.records()
+                self.assertEqual(field(recs["week"], "week_tally"), "00000000")
+                self.assertEqual(field(recs["season"], "bets_ytd"), len(bets))
+                t.wait_text(23, 26, "Please enter your choice  N ")
+                t.type("n")
+                t.wait_text(23, 16, "Please enter your choice  P ")
+                t.quiet(0.2)
+                # The current week is complete: no way back to the main menu.
+                self.assertNotEqual(t.text(25, 52, 14), " M  Main Menu ")
+                S.expect_beep(t, lambda: t.type("m"), "M once the week is complete")
+                t.key("Tab")
+                t.wait_text(25, 38, "$")
+                S.check_panel(t, week, len(bets), stake, plays, reviewed, 1, True)
+                t.key("F10")
+                self.assertEqual(t.wait_exit(), 0)
+        finally:
+            t.close()
+
+        recs = self.records()
+        for k in range(1, 15):
+            self.assertEqual(field(recs["slate %d" % k], "review_mark"), letters[k] + "   ",
+                             recs["slate %d" % k])
+        self.assertIn("T", letters.values())
+        for team in range(1, 29):
+            old, new = before["team %d" % team], recs["team %d" % team]
+            self.assertEqual(field(new, "ats"), " -  -   ", new)
+            pf, pa = week1_points()[team]
+            self.assertEqual(field(new, "points_for"), field(old, "points_for") + pf, new)
+            self.assertEqual(field(new, "points_against"), field(old, "points_against") + pa, new)
+            for name in S.STAT_FIELDS[:4]:
+                self.assertEqual(field(new, name), field(old, name), new)
+        w = recs["week"]
+        self.assertEqual(field(w, "week_tally"), "00000000", w)
+        self.assertAlmostEqual(field(w, "pl_week"), week.pl, places=2)
+        self.assertAlmostEqual(field(w, "pl_before"), week.pl, places=2)
+        self.assertEqual(field(w, "bets_won_before"), week.bets_won, w)
+        self.assertEqual(field(w, "bet_ties_week"), week.bet_ties, w)
+        self.assertEqual(field(w, "pick_ties_week"), week.pick_ties, w)
+        # The view chosen with Tab after the last game reaches the file only
+        # with the next write of the week record.
+        self.assertEqual(field(w, "settings_text"), "1 10", w)
+        season = recs["season"]
+        self.assertEqual(field(season, "bets_ytd"), len(bets), season)
+        self.assertEqual(field(season, "bet_ties_ytd"), week.bet_ties, season)
+        self.assertEqual(field(season, "pick_ties_ytd"), week.pick_ties, season)
+        self.assertEqual(field(season, "picks_won_ytd"), week.picks_won, season)
+        self.assertEqual(field(season, "plays_ytd"), plays, season)
+        return week
+
     def test_season(self):
         picks = self.play_week1()
         bets = self.monday_replay(picks)
+        self.review_week1(picks, bets)
 
 
 if __name__ == "__main__":
