@@ -206,7 +206,7 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings)
 
   g_tty.active = 1;
   EnterTerminalModes();
-  CheckSize();
+  CheckSize(true);
 }
 
 TerminalConsole::~TerminalConsole() { Restore(); }
@@ -234,12 +234,16 @@ void TerminalConsole::Write(std::string_view bytes) {
 
 // ---- the screen -------------------------------------------------------------
 
-void TerminalConsole::CheckSize() {
+void TerminalConsole::CheckSize(bool always) {
   winsize ws{};
+  int rows = termRows_, cols = termCols_;
   if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-    termRows_ = ws.ws_row;
-    termCols_ = ws.ws_col;
+    rows = ws.ws_row;
+    cols = ws.ws_col;
   }
+  if (!always && rows == termRows_ && cols == termCols_) return;
+  termRows_ = rows;
+  termCols_ = cols;
   tooSmall_ = termRows_ < kRows || termCols_ < kCols;
   painter_.Invalidate();
   if (tooSmall_) {
@@ -265,7 +269,7 @@ void TerminalConsole::HandleSignals() {
   bool resumed = g_tty.resumed != 0;
   g_tty.resized = 0;
   g_tty.resumed = 0;
-  if (resized || resumed) CheckSize();
+  if (resized || resumed) CheckSize(resumed);
 }
 
 void TerminalConsole::Draw() {

@@ -61,7 +61,8 @@ class TerminalConsole : public Console {
 
  private:
   void HandleSignals();
-  void CheckSize();
+  // Reads the terminal's size; redraws when it changed (or always).
+  void CheckSize(bool always);
   void Draw();
   void ShowTooSmall();
   // Reads what the terminal has sent, decoding while the type-ahead buffer

@@ -61,6 +61,17 @@ class Keys(unittest.TestCase):
             t.quiet(0.3)
             self.assertEqual(t.text(11, 33, 1), "7")
 
+    def test_refused_key_rings_the_terminal_bell(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
+            t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
+            t.quiet(0.2)
+            before = len(t.output_bytes)
+            t.type("x")
+            t.wait_for(lambda t: b"\x07" in t.output_bytes[before:], what="the bell")
+            t.quiet(0.3)
+            self.assertEqual(t.output_bytes[before:].count(b"\x07"), 1)
+
     def test_more_keys_than_the_type_ahead_buffer_wait_and_none_is_lost(self):
         folder = harness.play_folder()
         with harness.Term(args=["--date", "12-26-1993", "/s"], cwd=folder) as t:

@@ -121,6 +121,7 @@ class ChangedCellsOnly(unittest.TestCase):
         before = len(t.output_bytes)
         t.resize(25, 80)  # same size: nothing to redraw
         time.sleep(0.3)
+        self.assertEqual(len(t.output_bytes), before, "a resize to the same size redrew")
         t.resize(24, 80)
         t.wait_text(1, 1, "QUENTARO needs a terminal")
         t.resize(25, 80)
