@@ -74,6 +74,11 @@ class Pty:
             raise RuntimeError("never saw %r" % text)
 
     def cpu_seconds(self):
+        try:  # nanoseconds on the CPU, where the kernel keeps them
+            with open("/proc/%d/schedstat" % self.pid) as f:
+                return int(f.read().split()[0]) / 1e9
+        except (OSError, ValueError, IndexError):
+            pass
         with open("/proc/%d/stat" % self.pid) as f:
             fields = f.read().rsplit(")", 1)[1].split()
         ticks = os.sysconf("SC_CLK_TCK")
@@ -178,8 +183,8 @@ def main():
         return fmt % v if v is not None else "-"
 
     rows = [
-        ("CPU while waiting for a key, 5 s (% of one core)", col(q["cpu"], "%.2f"),
-         col(d and d["cpu"], "%.2f")),
+        ("CPU while waiting for a key, 5 s (% of one core)", col(q["cpu"], "%.3f"),
+         col(d and d["cpu"], "%.3f")),
         ("key to the screen's answer, median of %d (ms)" % q["keys"], col(q["latency"], "%.2f"),
          col(d and d["latency"], "%.2f")),
         ("bytes written, unchanged screen for 1 s", str(q["unchanged"]),
