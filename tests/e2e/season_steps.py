@@ -460,3 +460,46 @@ def check_panel(t, week, games_bet, stake, plays, reviewed, mode, this_week, bef
         if not keypad:
             check_text(t, 16, 79, "**")
         check_text(t, 25, 3, "** Plus%sTie(s)" % (number_text(week.pick_ties) + " "))
+
+
+# ----------------------------------------------------------- schedules --
+
+def _season_tables():
+    import csv
+    import datetime
+    base = os.path.join(os.environ["QUENTARO_SOURCE"], "data")
+    with open(os.path.join(base, "weeks-1993.csv"), newline="") as f:
+        sundays = {int(r["week"]): datetime.date.fromisoformat(r["sunday"].strip())
+                   for r in csv.DictReader(f)}
+    games = {}
+    with open(os.path.join(base, "schedule-1993.csv"), newline="") as f:
+        for r in csv.DictReader(f):
+            games.setdefault(int(r["week"]), []).append((int(r["visitor"]), int(r["home"].strip())))
+    return sundays, games
+
+
+def week_games(week):
+    return _season_tables()[1][week]
+
+
+def schedule_lines(team):
+    """The 18 lines of a team's schedule from column 15, as the season's fact
+    tables give them: the date (the Monday game's with "m"), the visitor from
+    column 26 and the home team in capitals from column 47, or the open week."""
+    import datetime
+    sundays, games = _season_tables()
+    lines = []
+    for w in range(1, 19):
+        week = games[w]
+        found = [(g, v, h) for g, (v, h) in enumerate(week) if team in (v, h)]
+        day = sundays[w]
+        if not found:
+            lines.append(day.strftime("%m/%d/%y") + " " * 9 + "***  Open Week  ***")
+            continue
+        g, v, h = found[0]
+        monday = g == len(week) - 1
+        date = (day + datetime.timedelta(days=1)) if monday else day
+        text = date.strftime("%m/%d/%y") + ("m" if monday else " ")
+        text = text.ljust(11) + TEAM_NAMES[v].ljust(21) + TEAM_NAMES[h].upper()
+        lines.append(text)
+    return lines

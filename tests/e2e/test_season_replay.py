@@ -61,6 +61,38 @@ YARDS1 = {
 TYPO = 401
 
 
+# Week 2: three teams' year-to-date totals after week 2 (None: Enter alone,
+# which keeps the stored total).
+WEEK2_YTD = {
+    17: [231, 470, 298, 455, 61, 59],
+    23: [312, 431, None, 471, 83, 40],
+    24: [405, 533, 172, 417, 89, 44],
+}
+
+# Week 2's games in the order chosen (the list backwards): letter, visitor,
+# home, the home spread as typed, the bet.
+WEEK2 = [
+    ("N", 1, 21, "2.5", ("home", 35)),          # the Monday game
+    ("M", 8, 23, "-7", None),
+    ("L", 2, 22, "-6", None),
+    ("K", 18, 19, "4", ("visitor", 15)),
+    ("J", 24, 17, "-7.5", None),
+    ("I", 5, 16, "-4", None),
+    ("H", 28, 15, "-2", None),
+    ("G", 12, 14, "6", None),
+    ("F", 10, 13, "-6.5", None),
+    ("E", 25, 11, "0", None),
+    ("D", 3, 9, "-1", None),
+    ("C", 20, 7, "-12.5", None),
+    ("B", 27, 6, "-3", None),
+    ("A", 26, 4, "-5.5", None),
+]
+
+# The chart's rows: the NFC, then the AFC, each in alphabetical order.
+CONFERENCE_ORDER = [6, 2, 17, 12, 16, 11, 22, 27, 7, 5, 8, 1, 20, 23,
+                    24, 9, 21, 4, 15, 3, 28, 18, 13, 14, 10, 25, 26, 19]
+
+
 def week1_points():
     """Each team's points for and against in week 1, from the scores."""
     pts = {}
@@ -472,10 +504,159 @@ class SeasonReplay(unittest.TestCase):
         self.assertEqual(field(season, "plays_ytd"), plays, season)
         return week
 
+    # ------------------------------------------------------------ week 2 --
+
+    def week2_statistics(self):
+        """Year-to-date totals for three teams, then F10 in the team grid:
+        what was confirmed stays written."""
+        before = self.records()
+        t = self.run_program("09-12-1993")
+        try:
+            with S.Step(t, "week 2: start-up"):
+                # The vigorish screen opens on the 10 % saved with week 1.
+                S.start(t, 2, "09/12/93", vigorish=0, previous_year=True)
+                self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: False, 19: False})
+                t.key("F1")
+                t.wait_text(3, 28, "    Data   Section    ")
+                t.key("F1")
+                t.wait_text(14, 39, " Year To Date Data ")
+                t.key("Tab")
+                t.wait_for(lambda t: t.dos_attr(13, 38) == 240, what="Year To Date chosen")
+                t.key("Enter")
+            for team, typed in WEEK2_YTD.items():
+                with S.Step(t, "week 2: year-to-date figures of %s" % N[team]):
+                    stored = [int(field(before["team %d" % team], f)) for f in S.STAT_FIELDS]
+                    S.enter_team(t, team, typed, weekly=False, stored=stored, check_form=True)
+            with S.Step(t, "week 2: F10 in the team grid"):
+                t.wait_text(20, 6, "F10 Exit QNT")
+                t.key("F10")
+                self.assertEqual(t.wait_exit(), 0)
+        finally:
+            t.close()
+        recs = self.records()
+        for team in range(1, 29):
+            line = recs["team %d" % team]
+            old = before["team %d" % team]
+            self.assertEqual(field(line, "ats"), " -  -   ", line)
+            for n, name in enumerate(S.STAT_FIELDS):
+                if team in WEEK2_YTD and WEEK2_YTD[team][n] is not None:
+                    self.assertEqual(field(line, name), WEEK2_YTD[team][n], line)
+                else:
+                    self.assertEqual(field(line, name), field(old, name), line)
+
+    def week2_charts_and_games(self):
+        t = self.run_program("09-12-1993", printer=True)
+        try:
+            with S.Step(t, "week 2: start-up"):
+                S.start(t, 2, "09/12/93", vigorish=0, previous_year=True)
+                t.key("F1")
+                t.wait_text(3, 28, "    Data   Section    ")
+                t.key("F2")
+                S.section_intro(t, "      Teams vs. The Spread      ")
+            with S.Step(t, "week 2: Teams vs. The Spread"):
+                t.wait_text(1, 28, "│  Teams vs. The Spread  │")
+                for conference, first, other in (("NFC", 0, "AFC"), ("AFC", 14, "NFC")):
+                    t.wait_text(3, 39, conference)
+                    t.wait_text(25, 22, " ◄─┘  For " + other)
+                    for p in range(1, 15):
+                        team = CONFERENCE_ORDER[first + p - 1]
+                        t.wait_text(6 + p, 17, N[team])
+                        # Every team was reviewed in week 1.
+                        check_text(t, 6 + p, 59, " -  - ")
+                    if conference == "NFC":
+                        t.key("Enter")
+                t.type("p")
+                t.wait_text(24, 47, "  Printing Chart...  ")
+                t.wait_gone(24, 47, "  Printing Chart...  ")
+                t.wait_text(25, 37, " P  Print Chart ")
+                with open(self.paper, encoding="utf-8", newline="") as f:
+                    page = f.read().split("\r\n")
+                self.assertEqual(page[10].strip(), "║                        AFC                         ║")
+                for p in range(1, 15):
+                    line = page[8 + 6 + p - 1]
+                    team = CONFERENCE_ORDER[14 + p - 1]
+                    self.assertEqual(line[16:16 + len(N[team])], N[team], line)
+                    self.assertEqual(line[58:64], " -  - ", line)
+                self.assertEqual(page[33:], ["\f", ""])
+                t.type("c")
+                t.wait_text(3, 28, "    Data   Section    ")
+            with S.Step(t, "week 2: Team Schedules"):
+                t.key("F3")
+                S.section_intro(t, "         Team Schedules         ")
+                t.wait_text(2, 19, " * *  T E A M   S C H E D U L E S  * * ")
+                t.wait_text(14, 6, " Q  Dallas")
+                t.type("q")
+                t.wait_text(1, 27 - len("Dallas") // 2, "│  Dallas 1993 Team Schedule  │")
+                t.wait_text(3, 17, "Date       Visitor     Score   Home Team   Score")
+                t.quiet(0.2)
+                lines = S.schedule_lines(17)
+                self.assertIn("***  Open Week  ***", "".join(lines))
+                self.assertTrue(lines[0].startswith("09/06/93m"), lines[0])
+                for w, expected in enumerate(lines, start=1):
+                    check_text(t, 4 + w, 15, expected)
+                self.assertEqual(t.dos_attr(5, 26) & 0x7F, 31)   # Dallas, the visitor
+                t.type("p")
+                t.wait_text(25, 34, " P  Print Schedule ")
+                t.quiet(0.3)
+                with open(self.paper, encoding="utf-8", newline="") as f:
+                    printed = f.read()
+                self.assertIn("Dallas 1993 Team Schedule", printed)
+                for expected in lines:
+                    self.assertIn(expected.rstrip(), printed)
+                self.assertTrue(printed.endswith("\f\r\n") or printed.endswith("\f"), printed[-20:])
+                t.key("Esc")
+                t.wait_text(3, 28, "    Data   Section    ")
+                t.key("Esc")
+                S.wait_main_menu(t)
+                t.key("F2")
+                S.section_intro(t, "     Game Selection Section     ")
+            picks = self.choose_list_games(t, 2, WEEK2, "09/12/93", previous=True)
+            self.check_plays_summary(t, [(v, h, home_spread(sp)) for _, v, h, sp, _ in WEEK2],
+                                     picks, self.week2_bets(), 2)
+        finally:
+            t.close()
+        self.check_slate([(v, h, home_spread(sp), 3) for _, v, h, sp, _ in WEEK2], picks,
+                         self.week2_bets(), 2, "0")
+
+    def week2_bets(self):
+        return {k: g[4] for k, g in enumerate(WEEK2, start=1) if g[4]}
+
+    def choose_list_games(self, t, week, games, date, previous):
+        """The week's games chosen from the list in the order given, the
+        spread typed, the advantage left at 3, the bets placed."""
+        picks = {}
+        for k, (letter, v, h, spread, bet) in enumerate(games, start=1):
+            with S.Step(t, "week %d: game %d (%s at %s)" % (week, k, N[v], N[h])):
+                t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % k))
+                t.wait_text(23, 37, "- AT -")
+                g = ord(letter) - 64
+                row, col = 4 + 2 * ((g - 1) // 2), (6 if g % 2 else 42)
+                t.wait_text(row, col, " %s  %s  At  %s" % (letter, N[v], N[h].upper()))
+                t.quiet(0.1)
+                check_attr(t, row, col + 5, 3)
+                t.type(letter)
+                t.wait_text(22, 22 - len(N[v]) // 2, N[v])
+                t.wait_text(22, 57 - len(N[h]) // 2, N[h].upper())
+                t.wait_text(19, 37, "  YES ")
+                t.key("Enter")
+                S.answer_spread(t, N[h], spread)
+                S.answer_advantage(t, "", 3)
+                S.wait_analysis(t)
+                check_text(t, 1, 23, "For Sunday %s   ♦   Week #%s" % (date, S.number_text(week) + " "))
+                if previous:
+                    check_text(t, 10, 8, "[ Previous Season Statistics Included ]")
+                picks[k] = S.read_pick(t, N[v], N[h])
+                if bet:
+                    S.place_bet(t, bet[0], bet[1], N[h], N[v])
+                t.key("Enter")
+        return picks
+
     def test_season(self):
         picks = self.play_week1()
         bets = self.monday_replay(picks)
         self.review_week1(picks, bets)
+        self.week2_statistics()
+        self.week2_charts_and_games()
 
 
 if __name__ == "__main__":
