@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/cp437.h"
 
 namespace q {
@@ -138,6 +140,23 @@ bool Printer::EndJob() {
 bool Printer::Write(std::string_view cp437) {
   if (target_.empty()) return false;
   while (!cp437.empty()) {
+    if (fd_ < 0 && spooler_) {
+      // Line ends with no job open (the one after a page's form feed) wait
+      // for the next printout: alone they would make a blank page.
+      size_t text = cp437.find_first_not_of("\r\n");
+      held_.append(cp437.substr(0, text == std::string_view::npos ? cp437.size() : text));
+      if (text == std::string_view::npos) return true;
+      cp437.remove_prefix(text);
+      if (!StartJob()) {
+        held_.clear();
+        return false;
+      }
+      bool ok = WriteAll(std::exchange(held_, {}));
+      if (!ok) {
+        Abandon();
+        return false;
+      }
+    }
     if (fd_ < 0 && !StartJob()) return false;
     size_t ff = cp437.find('\f');
     std::string_view part = cp437.substr(0, ff == std::string_view::npos ? cp437.size() : ff + 1);

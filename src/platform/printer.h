@@ -20,7 +20,9 @@ class Printer {
   // when `lp` is found on the PATH.
   bool Ready();
   // Code page 437 bytes. A form feed ends the print job. False on an error
-  // (the job is abandoned; the next write starts a new one).
+  // (the job is abandoned; the next write starts a new one). For the
+  // spooler, line ends written while no job is open wait for the next
+  // printout's text instead of making a job of their own.
   bool Write(std::string_view cp437);
   // Ends the job in progress, if any (at the end of the program).
   bool Finish();
@@ -36,6 +38,7 @@ class Printer {
   int fd_ = -1;       // the open file, or the pipe to lp
   bool raw_ = false;  // a character device: code page 437 as it is
   pid_t child_ = -1;  // the running lp
+  std::string held_;  // line ends waiting for the spooler's next job
 };
 
 // Whether an executable of that name is on the PATH.

@@ -77,9 +77,14 @@ TEST_F(TerminalSpooler, EachPrintoutIsOneJobOnLpsInput) {
   EXPECT_TRUE(p.Ready());
   EXPECT_TRUE(p.Write("one \xB3"));
   EXPECT_TRUE(p.Write(" line\r\n\f"));
+  EXPECT_TRUE(p.Write("\r\n"));  // the line end after a page: no job of its own
   EXPECT_TRUE(p.Write("two\f"));
+  EXPECT_TRUE(p.Write("\r\n"));
+  EXPECT_TRUE(p.Finish());
   EXPECT_EQ(test::ReadWholeFile(jobs + "0"), "one │ line\r\n\f");
-  EXPECT_EQ(test::ReadWholeFile(jobs + "1"), "two\f");
+  EXPECT_EQ(test::ReadWholeFile(jobs + "1"), "\r\ntwo\f");
+  struct stat st {};
+  EXPECT_NE(stat((jobs + "2").c_str(), &st), 0);
 }
 
 TEST_F(TerminalSpooler, SpoolerFailureIsAPrinterError) {

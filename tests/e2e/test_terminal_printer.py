@@ -1,0 +1,80 @@
+"""The real binary with --printer lp: the chart's printout goes to the print
+spooler as one job, as UTF-8 text on lp's input, and a spooler that fails is
+a printer error the program lives through."""
+
+import os
+import stat
+import unittest
+
+import harness
+
+
+def to_spread_chart(t):
+    t.wait_text(11, 33, "1", timeout=15)
+    t.key("Enter")
+    t.wait_text(16, 23, "Is Week # 1 (09/05/93) Correct ?")
+    t.key("Enter")
+    t.wait_text(10, 21, "Enter Vigorish %")
+    t.key("Enter")
+    t.wait_text(11, 32, "Previous Year's")
+    t.key("Enter")
+    t.wait_text(4, 31, "      Data Section       ")
+    t.key("F1")
+    t.wait_text(3, 28, "    Data   Section    ")
+    t.key("F2")
+    t.wait_text(7, 23, "      Teams vs. The Spread      ")
+    t.key("Enter")
+    t.wait_text(3, 39, "NFC")
+
+
+def fake_lp(folder, body):
+    """A stand-in lp on a PATH of its own."""
+    bindir = os.path.join(folder, "bin")
+    os.mkdir(bindir)
+    lp = os.path.join(bindir, "lp")
+    with open(lp, "w") as f:
+        f.write("#!/bin/sh\n" + body + "\n")
+    os.chmod(lp, stat.S_IRWXU)
+    return {"PATH": bindir + ":/usr/bin:/bin"}
+
+
+class Spooler(unittest.TestCase):
+    def test_chart_is_one_job_on_lps_input(self):
+        folder = harness.play_folder()
+        jobs = os.path.join(folder, "job")
+        env = fake_lp(folder, 'n=$(ls %s* 2>/dev/null | wc -l); cat > %s$n; echo "request id is x"'
+                      % (jobs, jobs))
+        with harness.Term(args=["--date", "09-05-1993", "--printer", "lp"], cwd=folder,
+                          env=env) as t:
+            to_spread_chart(t)
+            t.type("p")
+            t.wait_text(24, 47, "  Printing Chart...  ")
+            t.wait_gone(24, 47, "  Printing Chart...  ")
+            t.wait_text(25, 37, " P  Print Chart ")
+            t.quiet(0.3)
+            self.assertTrue(os.path.exists(jobs + "0"), os.listdir(folder))
+            self.assertFalse(os.path.exists(jobs + "1"))
+            with open(jobs + "0", encoding="utf-8", newline="") as f:
+                printed = f.read()
+            self.assertIn("│  Teams vs. The Spread  │", printed)
+            self.assertTrue(printed.endswith("\f"), repr(printed[-20:]))
+            # lp's own message never reaches the screen
+            self.assertFalse(any("request id" in r for r in t.rows()), t.dump())
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+
+    def test_failing_spooler_is_a_printer_error_not_a_crash(self):
+        folder = harness.play_folder()
+        env = fake_lp(folder, "exec 0<&-; exit 1")
+        with harness.Term(args=["--date", "09-05-1993", "--printer", "lp"], cwd=folder,
+                          env=env) as t:
+            to_spread_chart(t)
+            t.type("p")
+            t.quiet(1.0)
+            self.assertIsNone(t.poll_exit(), t.dump())
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    harness.main()
