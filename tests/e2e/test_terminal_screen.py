@@ -37,6 +37,34 @@ class Resize(unittest.TestCase):
         self.assertEqual(t.dos_attr(11, 20), 143)
         self.assertEqual(t.dos_attr(8, 28), 71)
 
+    def test_clock_goes_on_while_too_small(self):
+        from test_terminal_input import to_main_menu
+        folder = harness.play_folder()
+        t = harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder)
+        self.addCleanup(t.close)
+        to_main_menu(t)
+        t.key("F1")
+        t.wait_text(3, 32, "Data   Section")
+        t.key("F1")
+        t.wait_text(11, 24, "Select Data Type To Be Entered")
+        t.key("Enter")
+        t.wait_text(2, 20, "* * * *  D A T A   E N T R Y  * * * *")
+        t.wait_for(lambda t: t.text(23, 70, 1) == ":", what="the clock")
+
+        def seconds(text):
+            h, m, s = int(text[0:2]), int(text[3:5]), int(text[6:8])
+            return h * 3600 + m * 60 + s
+
+        before = seconds(t.text(23, 68, 8))
+        t.resize(24, 80)
+        t.wait_text(1, 1, "QUENTARO needs a terminal of 80 x 25; this one is 80 x 24")
+        time.sleep(3.2)
+        t.resize(25, 80)
+        t.wait_text(2, 20, "* * * *  D A T A   E N T R Y  * * * *")
+        t.quiet(0.2)
+        after = seconds(t.text(23, 68, 8))
+        self.assertGreaterEqual((after - before) % 43200, 3, t.dump())
+
     def test_narrower_terminal_than_the_message(self):
         t = at_week_prompt(self)
         t.resize(25, 30)
