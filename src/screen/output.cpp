@@ -64,7 +64,7 @@ void Present(Screen& s) {
   f.cells = &s.cells;
   f.cursorRow = std::clamp(s.row, 1, kRows);
   f.cursorCol = std::clamp(s.col, 1, kCols);
-  f.cursor = s.cursorVisible ? CursorShape::Line : CursorShape::Hidden;
+  f.cursor = !s.cursorVisible ? CursorShape::Hidden : s.cursorBlock ? CursorShape::Block : CursorShape::Line;
   f.pointerVisible = s.mousePresent && s.pointerCount == 0;
   f.pointerRow = std::clamp(s.pointerY / 8 + 1, 1, kRows);
   f.pointerCol = std::clamp(s.pointerX / 8 + 1, 1, kCols);
@@ -94,6 +94,10 @@ void MoveCursor(Screen& s, int row, int col, int visible) {
   s.col = std::clamp(col, 1, kCols);
   if (visible == 0) s.cursorVisible = false;
   if (visible == 1) s.cursorVisible = true;
+  if (visible == 2) {  // shown as a block; the shape stays until set again
+    s.cursorVisible = true;
+    s.cursorBlock = true;
+  }
   s.dirty = true;
 }
 

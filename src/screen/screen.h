@@ -66,6 +66,7 @@ struct Screen {
   int fg = 7, bg = 0;               // print colours
   int row = 1, col = 1;             // cursor
   bool cursorVisible = false;
+  bool cursorBlock = false;         // the cursor's shape when shown
   bool dirty = true;                // cells changed since the last Present
 
   bool mousePresent = false;        // set by MouseReset
@@ -98,7 +99,8 @@ void Present(Screen& s);
 // ---- screen output ----------------------------------------------------------
 void ClearScreen(Screen& s);
 void SetColours(Screen& s, int fg, int bg);
-// visible: -1 leaves the cursor's visibility, 0 hides, 1 shows it.
+// visible: -1 leaves the cursor's visibility, 0 hides, 1 shows it, 2 shows
+// it as a block (the shape then stays for later showings).
 void MoveCursor(Screen& s, int row, int col, int visible = -1);
 int CursorColumn(const Screen& s);
 int CursorRow(const Screen& s);

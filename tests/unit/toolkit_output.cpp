@@ -194,5 +194,18 @@ TEST_F(Toolkit, EveryKeyReadPresentsCellsCursorAndPointer) {
   EXPECT_EQ(console.LastFrame().pointerCol, 73);
 }
 
+TEST_F(Toolkit, CursorShownAsABlockKeepsItsShape) {
+  console.Type("abc");
+  MoveCursor(s, 7, 31, 2);
+  ReadKey(s);
+  EXPECT_EQ(console.LastFrame().cursor, CursorShape::Block);
+  MoveCursor(s, 7, 70, 0);
+  ReadKey(s);
+  EXPECT_EQ(console.LastFrame().cursor, CursorShape::Hidden);
+  MoveCursor(s, 8, 1, 1);
+  ReadKey(s);
+  EXPECT_EQ(console.LastFrame().cursor, CursorShape::Block);
+}
+
 }  // namespace
 }  // namespace q
