@@ -609,7 +609,7 @@ class Tmux(_ScreenReader):
         end = time.monotonic() + timeout
         while True:
             out = self._tmux("display", "-p", "-t", "q",
-                             "#{pane_dead} #{pane_dead_status} #{pane_dead_signal}").split()
+                             "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}").strip().split(":")
             if out and out[0] == "1":
                 if len(out) > 2 and out[2] not in ("", "0"):
                     return -int(out[2])
