@@ -54,6 +54,10 @@ void WriteRaw(int fd, const char* p, size_t n) {
     ssize_t w = write(fd, p, n);
     if (w < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {  // a terminal left non-blocking
+        pollfd pfd{fd, POLLOUT, 0};
+        if (poll(&pfd, 1, 1000) > 0) continue;
+      }
       return;
     }
     p += w;
