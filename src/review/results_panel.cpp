@@ -58,11 +58,12 @@ void DrawPlayerArea(Program& p, const ReviewVisit& v) {
     Percent(s, 21, 30, static_cast<double>(v.percentages.ytdBet), " %");
   } else {
     Label(s, 19, 6, std::string("P/L ") + WeekWord(p) + ": ");
+    // The blanks follow the figure, however wide it came out.
     Money(s, 19, 21, v.week.plWeek);
-    Label(s, 19, 33, "  ");
+    Label(s, 19, CursorColumn(s), "  ");
     Label(s, 21, 6, "P/L YTD: ");
     Money(s, 21, 15, PlYearToDate(v));
-    Label(s, 21, 27, std::string(11, ' '));
+    Label(s, 21, CursorColumn(s), std::string(11, ' '));
   }
   SetColours(s, 7, 1);
 }

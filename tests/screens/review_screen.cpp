@@ -197,6 +197,24 @@ TEST(ReviewScreen, TabSwitchesThePlayerArea) {
   EXPECT_EQ(thrice->Text(21, 6, 32), "P/L YTD:     +$140.00           ");
 }
 
+// Figures too wide for the dollar pattern come out longer; the blanks of the
+// dollar view still follow them instead of cutting into them.
+TEST(ReviewScreen, WideDollarFiguresKeepTheirBlanksBehind) {
+  ReviewRun run;
+  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 2, 100)}, 0.1f, 0);
+  run.Edit([](FootballFile& f) {
+    WeekRecord w = ReadWeekRecord(f);
+    w.plWeek = 1500000;
+    w.plBefore = 600000;
+    WriteWeekRecord(f, w);
+  });
+  run.Start(6);
+  run.con.Key(kF10);
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.Text(19, 6, 34), "P/L Last Week: %+$1,500,000.00    ");
+  EXPECT_EQ(run.Text(21, 6, 35), "P/L YTD: %+$2,100,000.00           ");
+}
+
 TEST(ReviewScreen, QuitDuringAGameKeepsTheGamesBefore) {
   ReviewRun run;
   run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 1, 3, 40)});
