@@ -340,6 +340,7 @@ class Term(_ScreenReader):
         _set_size(fd, rows, cols)
         os.kill(pid, signal.SIGWINCH)
         self._closed = False
+        _created.append(self)
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
 
@@ -553,6 +554,7 @@ class Tmux(_ScreenReader):
                    "sh", "-c", cmd, check=True)
         self._resize(rows, cols)
         self._last = None
+        _created.append(self)
 
     def _tmux(self, *args, check=False, capture=False):
         r = subprocess.run(["tmux", "-L", self.socket] + list(args), env=self.env,
@@ -638,7 +640,42 @@ def tmux(args=(), cwd=None, rows=25, cols=80, default_terminal="tmux-256color",
 
 # --------------------------------------------------------------- running --
 
+_created = []  # the runners made by the test now running
+
+
 def main():
-    """unittest.main() that exits non-zero on any failure."""
+    """unittest.main() that exits non-zero on any failure and shows, with
+    each failure, the screens of the terminals the failing test made."""
     import unittest
-    unittest.main(verbosity=2)
+
+    class Result(unittest.TextTestResult):
+        def startTest(self, test):
+            del _created[:]
+            super().startTest(test)
+
+        def _with_screens(self, err):
+            exc_type, value, tb = err
+            screens = []
+            for r in _created:
+                try:
+                    screens.append(r.dump())
+                except Exception as e:  # a tmux server already gone
+                    screens.append("(screen unavailable: %s)" % e)
+            if screens and not any(d in str(value) for d in screens):
+                value = exc_type("%s\n\nThe screen%s at the failure:\n%s"
+                                 % (value, "s" if len(screens) > 1 else "", "\n".join(screens)))
+            return exc_type, value, tb
+
+        def addFailure(self, test, err):
+            super().addFailure(test, self._with_screens(err))
+
+        def addError(self, test, err):
+            super().addError(test, self._with_screens(err))
+
+        def addSubTest(self, test, subtest, err):
+            if err is not None:
+                err = self._with_screens(err)
+            super().addSubTest(test, subtest, err)
+
+    runner = unittest.TextTestRunner(verbosity=2, resultclass=Result)
+    unittest.main(verbosity=2, testRunner=runner)
