@@ -88,6 +88,24 @@ WEEK2 = [
     ("A", 26, 4, "-5.5", None),
 ]
 
+# The wild-card round: the 8 teams' regular-season totals (rushing and
+# passing gained, allowed, points for and against) in the order typed.
+PLAYOFF_TOTALS = {
+    18: [1425, 3450, 1799, 3020, 306, 326],
+    4: [1693, 3905, 1418, 3484, 373, 284],
+    28: [1655, 3328, 1620, 3164, 328, 291],
+    25: [2003, 3252, 1400, 3207, 308, 281],
+    12: [1944, 2914, 1649, 3040, 298, 292],
+    16: [1619, 3296, 1582, 2968, 340, 282],
+    7: [2210, 2774, 1575, 2888, 288, 205],
+    22: [1623, 3216, 1534, 2887, 277, 290],
+}
+
+# The round's matchups (visitor, home, the home spread typed) and scores
+# (home, visitor).
+PLAYOFF_GAMES = [(4, 18, "-2.5"), (25, 28, "-7"), (16, 12, "2"), (22, 7, "-6")]
+PLAYOFF_SCORES = [(42, 24), (27, 24), (24, 28), (17, 10)]
+
 # The chart's rows: the NFC, then the AFC, each in alphabetical order.
 CONFERENCE_ORDER = [6, 2, 17, 12, 16, 11, 22, 27, 7, 5, 8, 1, 20, 23,
                     24, 9, 21, 4, 15, 3, 28, 18, 13, 14, 10, 25, 26, 19]
@@ -651,12 +669,168 @@ class SeasonReplay(unittest.TestCase):
                 t.key("Enter")
         return picks
 
+    # ----------------------------------------------------- the playoffs --
+
+    def playoff_week(self):
+        """Week 19: the regular season's final totals of the 8 teams still
+        playing, then the 4 matchups named team by team from the grid."""
+        before = self.records()
+        t = self.run_program("01-09-1994")
+        try:
+            with S.Step(t, "week 19: start-up"):
+                S.start(t, 19, "01/09/94", vigorish=10)
+                # Week 2's slate waits for review: the review is open, the
+                # replay is not.
+                self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: False, 19: True})
+                t.key("F1")
+                t.wait_text(3, 28, "    Data   Section    ")
+                t.key("F1")
+                t.wait_text(14, 39, " Year To Date Data ")
+                t.key("Tab")
+                t.wait_for(lambda t: t.dos_attr(13, 38) == 240, what="Year To Date chosen")
+                t.key("Enter")
+                t.wait_text(9, 21, "IMPORTANT: Enter The Regular Season")
+                check_text(t, 10, 23, "FINAL STATISTICS For JUST The 8")
+                check_text(t, 11, 23, "Teams Continuing In The Playoffs.")
+                t.wait_text(13, 22, "◄─┘ = Continue    Esc = Main Menu ")
+                t.key("Enter")
+            for n, team in enumerate(PLAYOFF_TOTALS, start=1):
+                with S.Step(t, "week 19: final totals of %s" % N[team]):
+                    stored = [int(field(before["team %d" % team], f)) for f in S.STAT_FIELDS]
+                    S.enter_team(t, team, PLAYOFF_TOTALS[team], weekly=False, stored=stored,
+                                 check_form=(n == 1))
+            # After the 8th team the program goes on into the game selection.
+            S.section_intro(t, "     Game Selection Section     ")
+            for k, (v, h, spread) in enumerate(PLAYOFF_GAMES, start=1):
+                with S.Step(t, "week 19: game %d (%s at %s)" % (k, N[v], N[h])):
+                    t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % k))
+                    t.wait_text(23, 37, "- AT -")
+                    t.wait_text(18, 6, "F10 Exit QNT")
+                    t.quiet(0.15)
+                    free = {team for g in PLAYOFF_GAMES[k - 1:] for team in g[:2]}
+                    for team in range(1, 29):
+                        row = 4 + 2 * ((team - 1) // 4)
+                        col = (6, 24, 42, 60)[(team - 1) % 4]
+                        check_text(t, row, col + 4, N[team])
+                        check_attr(t, row, col + 4, 3 if team in free else 0)
+                    S.expect_beep(t, lambda: t.type("a"), "a team out of the playoffs")
+                    t.type(S.TEAM_KEYS[v - 1])
+                    t.wait_text(22, 22 - len(N[v]) // 2, N[v])
+                    t.quiet(0.15)
+                    row, col = 4 + 2 * ((v - 1) // 4), (6, 24, 42, 60)[(v - 1) % 4]
+                    check_attr(t, row, col + 4, 0)
+                    S.expect_beep(t, lambda: t.type(S.TEAM_KEYS[v - 1]), "the visitor again")
+                    t.type(S.TEAM_KEYS[h - 1].lower())
+                    t.wait_text(22, 57 - len(N[h]) // 2, N[h].upper())
+                    t.wait_text(19, 37, "  YES ")
+                    t.key("Enter")
+                    S.answer_spread(t, N[h], spread)
+                    S.answer_advantage(t, "", 3)
+                    S.wait_analysis(t)
+                    check_text(t, 1, 23, "For Sunday 01/09/94   ♦   Week # 19 ")
+                    check_text(t, 7, 72, " 18 ")
+                    check_text(t, 8, 72, " 18 ")
+                    check_text(t, 10, 8, " " * 39)
+                    t.key("Enter")
+            picks = {}
+            with S.Step(t, "week 19: the plays summary"):
+                t.wait_text(2, 25, "That's The Last Game ... ")
+                t.wait_text(25, 4, " V  View Bets  ")
+                t.type("c")
+                self.assertEqual(t.wait_exit(), 0)
+        finally:
+            t.close()
+        recs = self.records()
+        for team in range(1, 29):
+            line, old = recs["team %d" % team], before["team %d" % team]
+            for n, name in enumerate(S.STAT_FIELDS):
+                want = PLAYOFF_TOTALS[team][n] if team in PLAYOFF_TOTALS else field(old, name)
+                self.assertEqual(field(line, name), want, line)
+        for k, (v, h, spread) in enumerate(PLAYOFF_GAMES, start=1):
+            line = recs["slate %d" % k]
+            self.assertEqual(field(line, "home_team"), h, line)
+            self.assertEqual(field(line, "visitor_team"), v, line)
+            self.assertEqual(field(line, "bet_amount"), 0, line)
+            self.assertIn(field(line, "pick_bet_code"), (1, 4, 7), line)
+            s = home_spread(spread)
+            code = field(line, "pick_bet_code")
+            self.assertEqual(field(line, "pick_spread"), -s if code == 7 else s, line)
+            self.assertEqual(field(line, "home_field_advantage"), 3, line)
+            self.assertEqual(field(line, "review_mark"), "N   ", line)
+        # Only the playoff week's 4 slots are written.
+        for k in range(5, 15):
+            self.assertEqual(recs["slate %d" % k], before["slate %d" % k])
+        self.assertEqual(field(recs["week"], "settings_text"), "1190")
+
+    # ------------------------------------------------- the season's end --
+
+    def season_over(self):
+        """A start long after the last playoff week: week 23, only the
+        review is open; it settles the playoff week without touching the
+        teams' totals."""
+        before = self.records()
+        t = self.run_program("12-20-2026")
+        try:
+            with S.Step(t, "week 23: start-up"):
+                t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=20)
+                t.wait_text(11, 32, "23")
+                check_text(t, 11, 39, "12/20/26")
+                t.key("Enter")
+                t.wait_text(16, 23, "Is Week # 23 (12/20/26) Correct ?")
+                t.key("Enter")
+                t.wait_text(10, 20, " Enter Vigorish % :")
+                t.key("Enter")
+                S.wait_main_menu(t)
+                self.assertEqual(S.menu_open(t), {4: False, 9: False, 14: False, 19: True})
+                for key in ("F1", "F2", "F3"):
+                    S.expect_beep(t, lambda: t.key(key), key + " in week 23")
+                    check_text(t, 4, 31, S.MAIN_MENU_LABELS[4])
+                t.key("F4")
+                S.section_intro(t, "       The Week In Review       ")
+                t.wait_text(9, 21, "WARNING: You Will Review Week # 19.")
+                check_text(t, 11, 30, "This Is Week # 23.")
+                t.key("Enter")
+                t.wait_text(2, 6, "Week # 19 ")
+            for k, (v, h, spread) in enumerate(PLAYOFF_GAMES, start=1):
+                with S.Step(t, "week 23: review of playoff game %d" % k):
+                    line = before["slate %d" % k]
+                    code = int(field(line, "pick_bet_code"))
+                    S.review_game(t, k, N[h], N[v], code, home_spread(spread), 0,
+                                  PLAYOFF_SCORES[k - 1])
+                    if k < 4:
+                        t.wait_text(23, 26, "Please enter your choice  N ")
+                        t.type("n")
+            with S.Step(t, "week 23: the end menu"):
+                t.wait_text(23, 16, "Please enter your choice  P ")
+                # Week 19 is not the current week: the main menu is offered.
+                t.wait_text(25, 52, " M  Main Menu ")
+                t.type("m")
+                S.wait_main_menu(t)
+                self.assertEqual(S.menu_open(t), {4: False, 9: False, 14: False, 19: False})
+                S.expect_beep(t, lambda: t.key("F4"), "F4 with the season reviewed")
+                t.key("F10")
+                self.assertEqual(t.wait_exit(), 0)
+        finally:
+            t.close()
+        recs = self.records()
+        for team in range(1, 29):
+            self.assertEqual(recs["team %d" % team], before["team %d" % team])
+        for k in range(1, 5):
+            self.assertNotEqual(field(recs["slate %d" % k], "review_mark"), "N   ")
+        self.assertEqual(field(recs["week"], "week_tally"), "00000000")
+        self.assertEqual(field(recs["season"], "plays_ytd"),
+                         field(before["season"], "plays_ytd")
+                         + sum(1 for k in range(1, 5)
+                               if field(before["slate %d" % k], "pick_bet_code") >= 4))
+
     def test_season(self):
         picks = self.play_week1()
         bets = self.monday_replay(picks)
         self.review_week1(picks, bets)
         self.week2_statistics()
         self.week2_charts_and_games()
+        self.playoff_week()
+        self.season_over()
 
 
 if __name__ == "__main__":
