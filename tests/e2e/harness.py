@@ -11,8 +11,20 @@ QUENTARO_SOURCE.
     t.wait_text(3, 27, "QUENTARO")
     t.key("F10"); t.wait_exit()
 
+The runners (Term: pyte in a pty; Tmux: a tmux pane) share the readers:
+    text(row, col, length)  row(row)  rows()  dump()  cursor() -> (row, col, visible)
+    cell(row, col) -> .char .fg .bg .bold .blink .reverse .bright
+    dos_attr(row, col)  attrs(row, col, length)
+    wait_text(row, col, text, timeout)  wait_gone(...)  wait_for(pred, timeout)
+and the senders: send(bytes)  key(name, times)  type(text)  resize(rows, cols)
+signal(sig)  wait_exit(timeout)  close(). Term adds click/press/release/move
+(SGR mouse reports), quiet(seconds), watch(name, pred)/wait_seen(name) for
+what shows only a moment, output_bytes, tty_modes() and poll_exit().
+
 A missing emulator is a failure, never a skip: importing this module fails
 when pyte is not installed, and harness.tmux() fails when tmux is missing.
+Run scripts with harness.main(): a failure exits non-zero and shows the
+screens of the terminals the failing test made.
 """
 
 import atexit
