@@ -335,8 +335,8 @@ void AnalyseGame(Program& p, bool runMode) {
   }
   CurrentGame g;
   LoadStatistics(p, g);
-  for (;;) {
-    AskSpread(p, g);
+  for (bool again = false;; again = true) {
+    AskSpread(p, g, again);
     AskHomeAdvantage(p, g);
     g.pr = Predict(g.visitorStats, g.homeStats, g.n, g.hfa);
     g.pickBase = PickBase(g.pr, g.m);

@@ -21,8 +21,9 @@ struct CurrentGame {
   int pickBase = kNoPlay;
 };
 
-// The spread question and its confirmation; sets g.s and g.m.
-void AskSpread(Program& p, CurrentGame& g);
+// The spread question and its confirmation; sets g.s and g.m. Asked again
+// (Run Again), the first pass leaves the freshly drawn screen as it is.
+void AskSpread(Program& p, CurrentGame& g, bool again = false);
 // The home-field advantage question and its confirmation; sets g.hfa.
 void AskHomeAdvantage(Program& p, CurrentGame& g);
 

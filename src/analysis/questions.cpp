@@ -43,13 +43,16 @@ void ReadField(Screen& s, std::string& text, int& count, float limit, int row, i
 
 }  // namespace
 
-void AskSpread(Program& p, CurrentGame& g) {
+void AskSpread(Program& p, CurrentGame& g, bool again) {
   Screen& s = p.screen;
   const AnalysisState& st = p.analysis;
   const int len = static_cast<int>(g.homeName.size());
+  // Asked again, the matchup screen has just been drawn on a cleared screen.
+  bool blank = !again;
   for (;;) {
     SetColours(s, 7, 0);
-    BlankWorkingAreas(s);
+    if (blank) BlankWorkingAreas(s);
+    blank = true;
     for (;;) {
       MoveCursor(s, 8, 15);
       PrintText(s, "What Is The Spread For " + g.homeName + "? ");

@@ -171,6 +171,15 @@ TEST(AnalysisScreen, RunAgainAsksTheSpreadAgain) {
   EXPECT_EQ(run.Text(22, 54, 6), "DALLAS");
   EXPECT_EQ(run.Text(8, 15, 31), "What Is The Spread For DALLAS? ");
   EXPECT_EQ(run.Line(12), std::string(80, ' '));
+  // Asked again, the question goes straight onto the cleared screen: its
+  // working areas are not blanked a second time (that would leave them in
+  // attribute 0, as the first question does).
+  EXPECT_EQ(run.Attr(12, 10), 7);
+  EXPECT_EQ(run.Attr(24, 30), 7);
+  AnalysisRun first;
+  first.con.Key(kF10);
+  ASSERT_EQ(first.Analyse(false), 0);
+  EXPECT_EQ(first.Attr(12, 10), 0);
 
   AnalysisRun again;
   again.con.Type(kToAnalysis).Type("r").Type("7\r\r\r\r").Key(kF10);
