@@ -138,7 +138,7 @@ void DrawGame(Program& p, int k, int code, float homeSpread, float amount, const
 // One score, typed at (7, col): digits only, at most two.
 int EnterScore(Program& p, int col) {
   Screen& s = p.screen;
-  MoveCursor(s, 7, col, 1);
+  MoveCursor(s, 7, col, 2);  // shown as a block while the score is typed
   std::string text;
   int count = 0;
   float limit = 3;

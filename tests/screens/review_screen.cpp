@@ -90,6 +90,18 @@ TEST(ReviewScreen, BetAndPlayLinesForEveryCode) {
   }
 }
 
+TEST(ReviewScreen, ScoresAreTypedAtABlockCursor) {
+  ReviewRun run;
+  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 2, 100)});
+  run.Start(6);
+  run.con.Type("24\r1");
+  run.RunToEnd();
+  EXPECT_TRUE(run.p.screen.cursorVisible);
+  EXPECT_TRUE(run.p.screen.cursorBlock);
+  EXPECT_EQ(run.p.screen.row, 7);
+  EXPECT_EQ(run.p.screen.col, 71);
+}
+
 TEST(ReviewScreen, EscInTheConfirmationAsksForBothScoresAgain) {
   auto make = [] {
     auto run = std::make_unique<ReviewRun>();
