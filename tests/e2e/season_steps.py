@@ -503,3 +503,94 @@ def schedule_lines(team):
         text = text.ljust(11) + TEAM_NAMES[v].ljust(21) + TEAM_NAMES[h].upper()
         lines.append(text)
     return lines
+
+
+# ---------------------------------------------------------- prediction --
+
+def _f32(x):
+    import struct
+    return struct.unpack("<f", struct.pack("<f", x))[0]
+
+
+def predict(v, h, wp_v, wp_h, previous, hfa, spread):
+    """Both methods, the under/over and the pick, worked out as the manual's
+    Page 4 describes them; v and h are the six totals RYF, PYF, RYA, PYA,
+    PTF, PTA (previous year already added). Returns a dict."""
+    import math
+    n = wp_v + wp_h + (30 if previous else 0)
+    v_ryf, v_pyf, v_rya, v_pya, v_ptf, v_pta = [_f32(x) for x in v]
+    h_ryf, h_pyf, h_rya, h_pya, h_ptf, h_pta = [_f32(x) for x in h]
+    v_tyf, v_tya = _f32(v_ryf + v_pyf), _f32(v_rya + v_pya)
+    h_tyf, h_tya = _f32(h_ryf + h_pyf), _f32(h_rya + h_pya)
+    yv = _f32((v_tyf + h_tya) / n)
+    sv = math.floor(yv * v_ptf / v_tyf + 0.5) if v_tyf else math.floor(yv * v_ptf)
+    yh = _f32((h_tyf + v_tya) / n)
+    sh = (math.floor(yh * h_ptf / h_tyf + 0.5) if h_tyf else math.floor(yh * h_ptf)) + hfa
+    total = math.floor((v_ptf + v_pta + h_ptf + h_pta + hfa) / n + 0.5)
+    under_over = total if total >= 38 else 38 - (38 - total) // 2
+    r = _f32(v_ryf / h_rya) if h_rya else v_ryf
+    r = _f32(v_pyf / h_pya + r) if h_pya else _f32(r + v_pyf)
+    rv = _f32((v_ptf / h_pta + r) / 3) if h_pta else _f32((r + v_ptf) / 3)
+    sv2 = math.floor(_f32((v_ptf + h_pta) / n * rv))
+    q = _f32(h_ryf / v_rya) if v_rya else h_ryf
+    q = _f32(h_pyf / v_pya + q) if v_pya else _f32(q + h_pyf)
+    rh = _f32((h_ptf / v_pta + q) / 3) if v_pta else _f32((q + h_ptf) / 3)
+    sh2 = math.floor(_f32((h_ptf + v_pta) / n * rh + hfa))
+    d1, d2, m = sh - sv, sh2 - sv2, -spread
+    pick = "visitor" if d1 < m and d2 < m else "home" if d1 > m and d2 > m else None
+    return dict(sv=sv, sh=sh, d1=d1, sv2=sv2, sh2=sh2, d2=d2, u=under_over, pick=pick)
+
+
+def previous_totals():
+    """Each team's 1992 totals from the shipped previous-season file."""
+    text = harness.dump(os.path.join(os.environ["QUENTARO_DATA"], "1992STAT.DAT"))
+    out = {}
+    for line in text.splitlines():
+        if line.startswith("totals "):
+            team = int(line.split()[1])
+            out[team] = [float(line.split(" " + k + " ")[1].split()[0])
+                         for k in ("RYF", "PYF", "RYA", "PYA", "PTF", "PTA")]
+    return out
+
+
+def games_played(week):
+    """{(visitor, home): (visitor's games played, home team's)} of a week,
+    from the shipped schedule file."""
+    text = harness.dump(os.path.join(os.environ["QUENTARO_DATA"], "SCHEDULE.93"))
+    out = {}
+    for line in text.splitlines():
+        if line.startswith("week %d game " % week):
+            words = line.split()
+            get = lambda k: int(words[words.index(k) + 1])
+            out[(get("visitor_team"), get("home_team"))] = (get("visitor_games_played"),
+                                                           get("home_games_played"))
+    return out
+
+
+def team_totals(recs, team, previous, prev_totals):
+    totals = [field(recs["team %d" % team], f) for f in STAT_FIELDS]
+    if previous:
+        totals = [a + b for a, b in zip(totals, prev_totals[team])]
+    return totals
+
+
+def check_analysis(t, visitor, home, v, h, wp_v, wp_h, previous, hfa, spread):
+    """The analysis screen's table, both methods and the under/over against
+    the manual's formulas; returns the pick."""
+    want = predict(v, h, wp_v, wp_h, previous, hfa, spread)
+    order = (0, 2, 1, 3, 4, 5)   # the screen's columns: RYF RYA PYF PYA PTF PTA
+    for row, totals, wp in ((7, v, wp_v), (8, h, wp_h)):
+        shown = [int(x) for x in t.text(row, 14, 67).split()]
+        tyf, tya = totals[0] + totals[1], totals[2] + totals[3]
+        expect = [round(totals[i]) for i in order] + [round(tyf), round(tya), wp]
+        if row == 8:
+            expect.append(hfa)
+        assert shown == expect, "row %d: %r, expected %r\n%s" % (row, shown, expect, t.dump())
+    check_text(t, 10, 54, "   Under / Over:  %s " % number_text(want["u"]))
+    check_text(t, 12, 30, number_text(want["sv"]) + " ")
+    check_text(t, 12, 48, "%s    Diff.  %s " % (number_text(want["sh"]), number_text(want["d1"])))
+    check_text(t, 14, 30, number_text(want["sv2"]) + " ")
+    check_text(t, 14, 48, "%s    Diff.  %s " % (number_text(want["sh2"]), number_text(want["d2"])))
+    got = read_pick(t, visitor, home)
+    assert got == want["pick"], "pick %r, expected %r\n%s" % (got, want["pick"], t.dump())
+    return got

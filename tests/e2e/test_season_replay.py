@@ -193,6 +193,7 @@ class SeasonReplay(unittest.TestCase):
         screens, by slate position."""
         picks = {}
         total = 0
+        recs, prev, played = self.records(), S.previous_totals(), S.games_played(1)
         with S.Step(t, "week 1: the game list"):
             t.wait_text(2, 19, " * * * *       GAME # 1        * * * * ")
             t.wait_text(4, 6, " A  NY Gnts  At  CHICAGO")
@@ -224,8 +225,10 @@ class SeasonReplay(unittest.TestCase):
                 check_text(t, 8, 1, N[h].upper())
                 check_text(t, 10, 8, "[ Previous Season Statistics Included ]")
                 check_text(t, 19, 1, " $ Bet This Week:   $%s ( 0 )" % S.number_text(total))
-                picks[k] = S.read_pick(t, N[v], N[h])
                 s = home_spread(spread)
+                picks[k] = S.check_analysis(t, N[v], N[h], S.team_totals(recs, v, True, prev),
+                                            S.team_totals(recs, h, True, prev),
+                                            *played[(v, h)], True, hfa, s)
                 if picks[k] is not None:
                     name = N[v] if picks[k] == "visitor" else N[h].upper()
                     shown = -s if picks[k] == "visitor" else s
@@ -371,6 +374,7 @@ class SeasonReplay(unittest.TestCase):
                 t.key("F3")
                 S.section_intro(t, "      Run This Weeks Games      ")
             total = stake
+            recs, prev = self.records(), S.previous_totals()
             for k, (_, v, h, spread, _, hfa, bet, _) in enumerate(WEEK1, start=1):
                 with S.Step(t, "Monday: game %d again" % k):
                     t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % k))
@@ -378,7 +382,10 @@ class SeasonReplay(unittest.TestCase):
                     S.answer_spread(t, N[h], spread, hint="{%s }" % S.number_text(s))
                     S.answer_advantage(t, "", hfa, default_text=S.number_text(hfa) + "]")
                     S.wait_analysis(t)
-                    self.assertEqual(S.read_pick(t, N[v], N[h]), picks[k])
+                    self.assertEqual(S.check_analysis(t, N[v], N[h],
+                                                      S.team_totals(recs, v, True, prev),
+                                                      S.team_totals(recs, h, True, prev),
+                                                      0, 0, True, hfa, s), picks[k])
                     amount = bet[1] if bet else 0
                     check_text(t, 17, 1, " Bet:  $%s " % S.number_text(amount))
                     if bet:
@@ -643,6 +650,7 @@ class SeasonReplay(unittest.TestCase):
         """The week's games chosen from the list in the order given, the
         spread typed, the advantage left at 3, the bets placed."""
         picks = {}
+        recs, prev, played = self.records(), S.previous_totals(), S.games_played(week)
         for k, (letter, v, h, spread, bet) in enumerate(games, start=1):
             with S.Step(t, "week %d: game %d (%s at %s)" % (week, k, N[v], N[h])):
                 t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % k))
@@ -663,7 +671,9 @@ class SeasonReplay(unittest.TestCase):
                 check_text(t, 1, 23, "For Sunday %s   ♦   Week #%s" % (date, S.number_text(week) + " "))
                 if previous:
                     check_text(t, 10, 8, "[ Previous Season Statistics Included ]")
-                picks[k] = S.read_pick(t, N[v], N[h])
+                picks[k] = S.check_analysis(t, N[v], N[h], S.team_totals(recs, v, previous, prev),
+                                            S.team_totals(recs, h, previous, prev),
+                                            *played[(v, h)], previous, 3, home_spread(spread))
                 if bet:
                     S.place_bet(t, bet[0], bet[1], N[h], N[v])
                 t.key("Enter")
@@ -699,6 +709,7 @@ class SeasonReplay(unittest.TestCase):
                     stored = [int(field(before["team %d" % team], f)) for f in S.STAT_FIELDS]
                     S.enter_team(t, team, PLAYOFF_TOTALS[team], weekly=False, stored=stored,
                                  check_form=(n == 1))
+            picks = {}
             # After the 8th team the program goes on into the game selection.
             S.section_intro(t, "     Game Selection Section     ")
             for k, (v, h, spread) in enumerate(PLAYOFF_GAMES, start=1):
@@ -731,13 +742,13 @@ class SeasonReplay(unittest.TestCase):
                     check_text(t, 7, 72, " 18 ")
                     check_text(t, 8, 72, " 18 ")
                     check_text(t, 10, 8, " " * 39)
+                    recs = self.records()
+                    picks[k] = S.check_analysis(t, N[v], N[h], S.team_totals(recs, v, False, None),
+                                                S.team_totals(recs, h, False, None), 18, 18,
+                                                False, 3, home_spread(spread))
                     t.key("Enter")
-            picks = {}
-            with S.Step(t, "week 19: the plays summary"):
-                t.wait_text(2, 25, "That's The Last Game ... ")
-                t.wait_text(25, 4, " V  View Bets  ")
-                t.type("c")
-                self.assertEqual(t.wait_exit(), 0)
+            self.check_plays_summary(t, [(v, h, home_spread(sp)) for v, h, sp in PLAYOFF_GAMES],
+                                     picks, {}, 19)
         finally:
             t.close()
         recs = self.records()
@@ -751,9 +762,9 @@ class SeasonReplay(unittest.TestCase):
             self.assertEqual(field(line, "home_team"), h, line)
             self.assertEqual(field(line, "visitor_team"), v, line)
             self.assertEqual(field(line, "bet_amount"), 0, line)
-            self.assertIn(field(line, "pick_bet_code"), (1, 4, 7), line)
+            code = {None: 1, "home": 4, "visitor": 7}[picks[k]]
+            self.assertEqual(field(line, "pick_bet_code"), code, line)
             s = home_spread(spread)
-            code = field(line, "pick_bet_code")
             self.assertEqual(field(line, "pick_spread"), -s if code == 7 else s, line)
             self.assertEqual(field(line, "home_field_advantage"), 3, line)
             self.assertEqual(field(line, "review_mark"), "N   ", line)
