@@ -181,6 +181,17 @@ def wait_spread_question(t, home_name):
     t.wait_text(8, 15, "What Is The Spread For %s? " % home_name.upper())
 
 
+# The keypad's buttons: (row, column) of a cell inside each.
+KEYPAD = {"1": (12, 69), "2": (12, 73), "3": (12, 77), "4": (14, 69), "5": (14, 73),
+          "6": (14, 77), "7": (16, 69), "8": (16, 73), "9": (16, 77), "-": (18, 69),
+          "0": (18, 73), ".": (18, 77), "Backspace": (20, 69), "Enter": (20, 75)}
+
+
+def spread_column(home_name):
+    """The first column of the spread's field."""
+    return 15 + len("What Is The Spread For ") + len(home_name) + 2
+
+
 def answer_spread(t, home_name, spread, hint=None):
     """Types the home team's spread and confirms the line; `spread` is the
     text typed ("" for Enter alone)."""
@@ -189,6 +200,10 @@ def answer_spread(t, home_name, spread, hint=None):
         t.wait_text(8, 62, hint)
     t.type(spread)
     t.key("Enter")
+    return confirm_spread(t, home_name, spread)
+
+
+def confirm_spread(t, home_name, spread):
     value = float(spread) if spread not in ("", "-", ".") else 0.0
     t.wait_text(14, 28, "Verify The Spread, Is It")
     if value == 0:
@@ -594,3 +609,32 @@ def check_analysis(t, visitor, home, v, h, wp_v, wp_h, previous, hfa, spread):
     got = read_pick(t, visitor, home)
     assert got == want["pick"], "pick %r, expected %r\n%s" % (got, want["pick"], t.dump())
     return got
+
+
+def check_history(t, visitor, home):
+    """The box of the two teams' 1992 meetings, against the shipped
+    previous-season file."""
+    text = harness.dump(os.path.join(os.environ["QUENTARO_DATA"], "1992STAT.DAT"))
+    dates, games = {}, []
+    for line in text.splitlines():
+        w = line.split()
+        if line.startswith("week "):
+            dates[int(w[1].rstrip(":"))] = int(w[3])
+        elif line.startswith("game "):
+            get = lambda k: int(w[w.index(k) + 1])
+            games.append((get("week"), get("visitor"), get("home"), get("visitor_score"),
+                          get("home_score"), get("home_spread_tenths")))
+    t.wait_text(20, 13, "Date       Visitor      Score   Home       Score  H.T.S.")
+    t.wait_text(24, 42, "│ * = Post Season Game │")
+    met = [g for g in games if {g[1], g[2]} == {visitor, home}]
+    assert met, "the teams met in 1992"
+    t.wait_gone(21, 13, "Working...")
+    t.quiet(0.2)
+    for row, (week, v, h, vs, hs, hts) in enumerate(met, start=21):
+        d = "%06d" % dates[week]
+        check_text(t, row, 11, "%s/%s/%s%s" % (d[2:4], d[4:6], d[0:2], "*  " if week > 17 else "   "))
+        check_text(t, row, 22, TEAM_NAMES[v])
+        check_text(t, row, 41 - len(number_text(vs)), number_text(vs) + " ")
+        check_text(t, row, 43, TEAM_NAMES[h].upper())
+        check_text(t, row, 60 - len(number_text(hs)), number_text(hs) + " ")
+        check_text(t, row, 63, number_text(hts / 10))

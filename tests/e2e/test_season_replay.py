@@ -106,6 +106,10 @@ PLAYOFF_TOTALS = {
 PLAYOFF_GAMES = [(4, 18, "-2.5"), (25, 28, "-7"), (16, 12, "2"), (22, 7, "-6")]
 PLAYOFF_SCORES = [(42, 24), (27, 24), (24, 28), (17, 10)]
 
+# In week 2 the user looks up the 1992 meetings of the NY Jets and Miami
+# (slate game 9), and bets on Green Bay (game 6) only to cancel it.
+WEEK2_HISTORY, WEEK2_CANCELLED = 9, 6
+
 # The chart's rows: the NFC, then the AFC, each in alphabetical order.
 CONFERENCE_ORDER = [6, 2, 17, 12, 16, 11, 22, 27, 7, 5, 8, 1, 20, 23,
                     24, 9, 21, 4, 15, 3, 28, 18, 13, 14, 10, 25, 26, 19]
@@ -635,7 +639,7 @@ class SeasonReplay(unittest.TestCase):
                 S.wait_main_menu(t)
                 t.key("F2")
                 S.section_intro(t, "     Game Selection Section     ")
-            picks = self.choose_list_games(t, 2, WEEK2, "09/12/93", previous=True)
+            picks = self.choose_list_games(t, 2, WEEK2, "09/12/93", previous=True, extras=True)
             self.check_plays_summary(t, [(v, h, home_spread(sp)) for _, v, h, sp, _ in WEEK2],
                                      picks, self.week2_bets(), 2)
         finally:
@@ -646,9 +650,12 @@ class SeasonReplay(unittest.TestCase):
     def week2_bets(self):
         return {k: g[4] for k, g in enumerate(WEEK2, start=1) if g[4]}
 
-    def choose_list_games(self, t, week, games, date, previous):
+    def choose_list_games(self, t, week, games, date, previous, extras=False):
         """The week's games chosen from the list in the order given, the
-        spread typed, the advantage left at 3, the bets placed."""
+        spread typed, the advantage left at 3, the bets placed. With
+        `extras` the user also works with the mouse (a game, YES and the
+        keypad clicked), runs a game again with another spread, looks at the
+        1992 meetings, leaves a bet box with Esc and cancels a bet."""
         picks = {}
         recs, prev, played = self.records(), S.previous_totals(), S.games_played(week)
         for k, (letter, v, h, spread, bet) in enumerate(games, start=1):
@@ -660,12 +667,40 @@ class SeasonReplay(unittest.TestCase):
                 t.wait_text(row, col, " %s  %s  At  %s" % (letter, N[v], N[h].upper()))
                 t.quiet(0.1)
                 check_attr(t, row, col + 5, 3)
-                t.type(letter)
+                mouse = extras and k == 1
+                if mouse:
+                    t.click(row, col + 1)
+                else:
+                    t.type(letter)
                 t.wait_text(22, 22 - len(N[v]) // 2, N[v])
                 t.wait_text(22, 57 - len(N[h]) // 2, N[h].upper())
                 t.wait_text(19, 37, "  YES ")
-                t.key("Enter")
-                S.answer_spread(t, N[h], spread)
+                if mouse:
+                    t.quiet(0.2)
+                    t.click(19, 39)
+                else:
+                    t.key("Enter")
+                if mouse:
+                    S.wait_spread_question(t, N[h])
+                    t.wait_text(20, 67, "║◄─ │  ◄─┘  ║")
+                    t.quiet(0.2)
+                    where = S.spread_column(N[h])
+                    for n, char in enumerate(spread):
+                        t.click(*S.KEYPAD[char])
+                        t.wait_text(8, where + n, char)
+                        t.quiet(0.3)
+                    t.click(*S.KEYPAD["Enter"])
+                    S.confirm_spread(t, N[h], spread)
+                elif extras and k == 3:
+                    S.answer_spread(t, N[h], "-3")
+                    S.answer_advantage(t, "", 3)
+                    S.wait_analysis(t)
+                    # Run Again: the matchup and the spread question again.
+                    t.type("r")
+                    t.wait_text(22, 57 - len(N[h]) // 2, N[h].upper())
+                    S.answer_spread(t, N[h], spread)
+                else:
+                    S.answer_spread(t, N[h], spread)
                 S.answer_advantage(t, "", 3)
                 S.wait_analysis(t)
                 check_text(t, 1, 23, "For Sunday %s   ♦   Week #%s" % (date, S.number_text(week) + " "))
@@ -674,8 +709,30 @@ class SeasonReplay(unittest.TestCase):
                 picks[k] = S.check_analysis(t, N[v], N[h], S.team_totals(recs, v, previous, prev),
                                             S.team_totals(recs, h, previous, prev),
                                             *played[(v, h)], previous, 3, home_spread(spread))
+                if extras and k == WEEK2_HISTORY:
+                    t.type("h")
+                    S.check_history(t, v, h)
+                    t.type("x")
+                    t.wait_gone(20, 13, "Date       Visitor")
+                    t.wait_text(23, 1, "Please Enter Your Choice...")
+                    check_text(t, 19, 1, " $ Bet This Week:   $")
+                if extras and k == WEEK2_CANCELLED:
+                    S.place_bet(t, "home", 10, N[h], N[v])
+                    t.type("b")
+                    t.wait_text(19, 7, " [C] To Cancel Current Bet ")
+                    t.type("c")
+                    t.wait_text(17, 1, " Bet:  $ 0 ")
+                    t.wait_text(17, 17, "Team: " + " " * 13)
                 if bet:
                     S.place_bet(t, bet[0], bet[1], N[h], N[v])
+                    if extras:
+                        # Esc in the bet box changes nothing.
+                        t.type("b")
+                        t.wait_text(19, 7, " [C] To Cancel Current Bet ")
+                        t.key("Esc")
+                        t.wait_gone(19, 7, " [C] To Cancel Current Bet ")
+                        t.wait_text(17, 1, " Bet:  $%s " % S.number_text(bet[1]))
+                        check_text(t, 17, 23, N[h].upper() if bet[0] == "home" else N[v])
                 t.key("Enter")
         return picks
 
