@@ -105,6 +105,7 @@ PLAYOFF_TOTALS = {
 # (home, visitor).
 PLAYOFF_GAMES = [(4, 18, "-2.5"), (25, 28, "-7"), (16, 12, "2"), (22, 7, "-6")]
 PLAYOFF_SCORES = [(42, 24), (27, 24), (24, 28), (17, 10)]
+PLAYOFF_BETS = {2: ("home", 50), 4: ("visitor", 30)}
 
 # In week 2 the user looks up the 1992 meetings of the NY Jets and Miami
 # (slate game 9), and bets on Green Bay (game 6) only to cancel it.
@@ -744,6 +745,31 @@ class SeasonReplay(unittest.TestCase):
         before = self.records()
         t = self.run_program("01-09-1994")
         try:
+            with S.Step(t, "week 19: the week number"):
+                t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=20)
+                t.wait_text(11, 32, "19")
+                check_text(t, 22, 56, " Last Week Run Was  2 ")
+                t.key("Down", 18)
+                t.wait_text(11, 32, " 1")
+                check_text(t, 11, 39, "09/05/93")
+                # A week before the last week run is refused.
+                t.watch("flash", lambda t: t.dos_attr(22, 60) == 112)
+                S.expect_beep(t, lambda: t.key("Enter"), "a week before the last one run")
+                t.wait_seen("flash")
+                t.wait_for(lambda t: t.dos_attr(22, 60) == 23, what="the box back to blue")
+                check_text(t, 11, 32, " 1")
+                t.key("Up", 19)
+                t.wait_text(11, 32, "20")
+                t.key("Enter")
+                t.wait_text(16, 23, "Is Week # 20 (01/16/94) Correct ?")
+                t.key("Down")
+                t.wait_for(lambda t: t.dos_attr(21, 38) == 112, what="NO highlighted")
+                t.key("Enter")
+                # NO: the week chosen is shown again.
+                t.wait_text(5, 20, "Please Enter This Sunday's Week Number")
+                t.wait_text(11, 32, "20")
+                t.key("Down")
+                t.wait_text(11, 32, "19")
             with S.Step(t, "week 19: start-up"):
                 S.start(t, 19, "01/09/94", vigorish=10)
                 # Week 2's slate waits for review: the review is open, the
@@ -803,9 +829,11 @@ class SeasonReplay(unittest.TestCase):
                     picks[k] = S.check_analysis(t, N[v], N[h], S.team_totals(recs, v, False, None),
                                                 S.team_totals(recs, h, False, None), 18, 18,
                                                 False, 3, home_spread(spread))
+                    if k in PLAYOFF_BETS:
+                        S.place_bet(t, PLAYOFF_BETS[k][0], PLAYOFF_BETS[k][1], N[h], N[v])
                     t.key("Enter")
             self.check_plays_summary(t, [(v, h, home_spread(sp)) for v, h, sp in PLAYOFF_GAMES],
-                                     picks, {}, 19)
+                                     picks, PLAYOFF_BETS, 19)
         finally:
             t.close()
         recs = self.records()
@@ -818,11 +846,13 @@ class SeasonReplay(unittest.TestCase):
             line = recs["slate %d" % k]
             self.assertEqual(field(line, "home_team"), h, line)
             self.assertEqual(field(line, "visitor_team"), v, line)
-            self.assertEqual(field(line, "bet_amount"), 0, line)
+            bet = PLAYOFF_BETS.get(k)
+            self.assertEqual(field(line, "bet_amount"), bet[1] if bet else 0, line)
             code = {None: 1, "home": 4, "visitor": 7}[picks[k]]
+            code += 0 if bet is None else (1 if bet[0] == "home" else 2)
             self.assertEqual(field(line, "pick_bet_code"), code, line)
             s = home_spread(spread)
-            self.assertEqual(field(line, "pick_spread"), -s if code == 7 else s, line)
+            self.assertEqual(field(line, "pick_spread"), -s if code >= 7 else s, line)
             self.assertEqual(field(line, "home_field_advantage"), 3, line)
             self.assertEqual(field(line, "review_mark"), "N   ", line)
         # Only the playoff week's 4 slots are written.
@@ -859,12 +889,30 @@ class SeasonReplay(unittest.TestCase):
                 check_text(t, 11, 30, "This Is Week # 23.")
                 t.key("Enter")
                 t.wait_text(2, 6, "Week # 19 ")
+            w, season = before["week"], before["season"]
+            folded = (field(w, "pl_before"), field(w, "bets_won_before"),
+                      field(season, "bets_ytd"), field(season, "bet_ties_ytd"),
+                      field(season, "picks_won_ytd"), field(season, "plays_ytd"),
+                      field(season, "pick_ties_ytd"))
+            week = S.Week(0.1)
+            codes = {k: int(field(before["slate %d" % k], "pick_bet_code")) for k in range(1, 5)}
+            plays = sum(1 for c in codes.values() if c >= 4)
+            stake = sum(b[1] for b in PLAYOFF_BETS.values())
+            letters = {}
             for k, (v, h, spread) in enumerate(PLAYOFF_GAMES, start=1):
                 with S.Step(t, "week 23: review of playoff game %d" % k):
-                    line = before["slate %d" % k]
-                    code = int(field(line, "pick_bet_code"))
-                    S.review_game(t, k, N[h], N[v], code, home_spread(spread), 0,
+                    amount = PLAYOFF_BETS[k][1] if k in PLAYOFF_BETS else 0
+                    if k == 1:
+                        S.check_panel(t, week, len(PLAYOFF_BETS), stake, plays, 0, 0, False,
+                                      before=folded, keypad=True)
+                    S.review_game(t, k, N[h], N[v], codes[k], home_spread(spread), amount,
                                   PLAYOFF_SCORES[k - 1])
+                    message, letters[k] = week.settle(codes[k], home_spread(spread),
+                                                      PLAYOFF_SCORES[k - 1][0],
+                                                      PLAYOFF_SCORES[k - 1][1], amount)
+                    t.wait_text(13, 36, message)
+                    S.check_panel(t, week, len(PLAYOFF_BETS), stake, plays, k, 0, False,
+                                  before=folded)
                     if k < 4:
                         t.wait_text(23, 26, "Please enter your choice  N ")
                         t.type("n")
@@ -872,6 +920,10 @@ class SeasonReplay(unittest.TestCase):
                 t.wait_text(23, 16, "Please enter your choice  P ")
                 # Week 19 is not the current week: the main menu is offered.
                 t.wait_text(25, 52, " M  Main Menu ")
+                t.key("Tab")
+                t.wait_text(25, 38, "$")
+                S.check_panel(t, week, len(PLAYOFF_BETS), stake, plays, 4, 1, False,
+                              before=folded)
                 t.type("m")
                 S.wait_main_menu(t)
                 self.assertEqual(S.menu_open(t), {4: False, 9: False, 14: False, 19: False})
@@ -884,12 +936,19 @@ class SeasonReplay(unittest.TestCase):
         for team in range(1, 29):
             self.assertEqual(recs["team %d" % team], before["team %d" % team])
         for k in range(1, 5):
-            self.assertNotEqual(field(recs["slate %d" % k], "review_mark"), "N   ")
-        self.assertEqual(field(recs["week"], "week_tally"), "00000000")
-        self.assertEqual(field(recs["season"], "plays_ytd"),
-                         field(before["season"], "plays_ytd")
-                         + sum(1 for k in range(1, 5)
-                               if field(before["slate %d" % k], "pick_bet_code") >= 4))
+            self.assertEqual(field(recs["slate %d" % k], "review_mark"), letters[k] + "   ")
+        w = recs["week"]
+        self.assertEqual(field(w, "week_tally"), "00000000", w)
+        self.assertAlmostEqual(field(w, "pl_week"), week.pl, places=2)
+        self.assertAlmostEqual(field(w, "pl_before"), folded[0] + week.pl, places=2)
+        self.assertEqual(field(w, "bets_won_before"), folded[1] + week.bets_won, w)
+        self.assertEqual(field(w, "settings_text"), "1190", w)
+        season = recs["season"]
+        self.assertEqual(field(season, "bets_ytd"), folded[2] + len(PLAYOFF_BETS), season)
+        self.assertEqual(field(season, "bet_ties_ytd"), folded[3] + week.bet_ties, season)
+        self.assertEqual(field(season, "picks_won_ytd"), folded[4] + week.picks_won, season)
+        self.assertEqual(field(season, "plays_ytd"), folded[5] + plays, season)
+        self.assertEqual(field(season, "pick_ties_ytd"), folded[6] + week.pick_ties, season)
 
     def test_season(self):
         picks = self.play_week1()
