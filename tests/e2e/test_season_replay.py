@@ -248,7 +248,7 @@ class SeasonReplay(unittest.TestCase):
                     t.type("n")
         return picks
 
-    def check_plays_summary(self, t, games, picks, bets, week):
+    def check_plays_summary(self, t, games, picks, bets, week, paper=None):
         """The plays list and the Betting Summary of a saved week. `games` is
         [(visitor, home, spread)], `bets` {slate position: (side, dollars)}."""
         plays = [k for k in range(1, len(games) + 1) if picks[k]]
@@ -307,8 +307,29 @@ class SeasonReplay(unittest.TestCase):
             check_text(t, r + 1, 18, S.dollars(stake) + "   Total Amount Bet")
             check_text(t, r + 2, 18, "========")
             check_text(t, 25, 4, " V  View Picks ")
+            bets_rows = [t.row(r).rstrip() for r in range(4, 23)]
             t.key("Enter")
             t.wait_text(2, 25, "That's The Last Game ... ")
+            t.wait_text(25, 4, " V  View Bets  ")
+            t.quiet(0.2)
+            plays_rows = [t.row(r).rstrip() for r in range(4, 6 + len(plays))]
+            if paper:
+                # B and P print the two lists, each a page headed with the week.
+                for key, what, rows in (("b", "Bets", bets_rows), ("p", "Plays", plays_rows)):
+                    size = os.path.getsize(paper)
+                    t.type(key)
+                    def page_done(t):
+                        with open(paper, "rb") as f:
+                            return os.path.getsize(paper) > size and f.read().endswith(b"\f")
+                    t.wait_for(page_done, what="the printed page with its form feed")
+                    with open(paper, encoding="utf-8", newline="") as f:
+                        f.seek(size)
+                        page = f.read().split("\r\n")
+                    self.assertEqual(page[0], "QUENTARO  1993  Week #%s  (09/12/93)  %s"
+                                     % (S.number_text(week), what), page[:3])
+                    printed = [line.rstrip() for line in page]
+                    self.assertEqual(printed[2:2 + len(rows)], rows)
+                    self.assertEqual(page[-1], "\f", page[-3:])
             t.type("c")
             self.assertEqual(t.wait_exit(), 0)
 
@@ -642,7 +663,7 @@ class SeasonReplay(unittest.TestCase):
                 S.section_intro(t, "     Game Selection Section     ")
             picks = self.choose_list_games(t, 2, WEEK2, "09/12/93", previous=True, extras=True)
             self.check_plays_summary(t, [(v, h, home_spread(sp)) for _, v, h, sp, _ in WEEK2],
-                                     picks, self.week2_bets(), 2)
+                                     picks, self.week2_bets(), 2, paper=self.paper)
         finally:
             t.close()
         self.check_slate([(v, h, home_spread(sp), 3) for _, v, h, sp, _ in WEEK2], picks,
