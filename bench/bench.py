@@ -6,7 +6,11 @@ the same kind of pseudo-terminal:
   - the time from a key written to the pty to the first byte of the screen's
     answer (median over 50 keys);
   - the bytes written for an unchanged screen, a small change (one key at the
-    week prompt) and a full redraw (after a resize).
+    week prompt) and a full redraw (after a resize);
+  - the bytes written by a scripted tour of the screens (start-up, the menus,
+    the spread chart on both pages, a team's schedule), in all and for the
+    largest single update, beside a full redraw;
+  - the resident memory of the running program.
 
     /usr/bin/python3 bench/bench.py BUILD_DIR
 """
@@ -110,6 +114,13 @@ class Pty:
                 times.append((t1 - t0) * 1000.0)
         return statistics.median(times) if times else float("nan"), len(times)
 
+    def rss_kib(self):
+        with open("/proc/%d/status" % self.pid) as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0
+
     def close(self):
         try:
             os.kill(self.pid, signal.SIGKILL)
@@ -143,11 +154,82 @@ def bench_quentaro(build):
             p.drain(quiet=0.3)
             p.size(25, 80)
             full = len(p.drain(quiet=0.3))
-            return dict(cpu=cpu, latency=latency, keys=n, unchanged=unchanged, small=small, full=full)
+            tour_total, tour_max, tour_ratio, steps = tour(p)
+            rss = p.rss_kib()
+            return dict(cpu=cpu, latency=latency, keys=n, unchanged=unchanged, small=small, full=full,
+                        tour_total=tour_total, tour_max=tour_max, tour_ratio=tour_ratio,
+                        tour_steps=steps, rss=rss)
         finally:
             p.close()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+F1, F2, F3, F10 = b"\x1bOP", b"\x1bOQ", b"\x1bOR", b"\x1b[21~"
+ENTER, ESC = b"\r", b"\x1b"
+
+# From the week prompt to the main menu, through the Data Section's screens
+# and back; each step is one key and the screen's whole answer to it.
+TOUR = [ENTER, ENTER, ENTER, ENTER,       # week, yes, 0 %, previous year: yes
+        F1,                               # Data Section
+        F2, ENTER, ENTER, ENTER,          # spread chart: introduction, NFC, AFC, NFC
+        b"C",                             # back to the Data Section
+        F3, ENTER, b"B", b"N", b"2", ESC,  # schedules: Chicago, the grid, Kansas City, back
+        ESC,                              # main menu
+        F2, ESC]                          # game selection introduction and back
+
+
+def updates(p, quiet=0.6, gap=0.005):
+    """Reads the screen's answer to a key as separate updates: bursts of
+    output apart by more than `gap` seconds (a flash's pause parts them;
+    a pause that ends within `gap` joins its two frames into one)."""
+    bursts, current = [], 0
+    end = time.monotonic() + 30.0
+    while time.monotonic() < end:
+        r, _, _ = select.select([p.fd], [], [], gap)
+        if r:
+            data = os.read(p.fd, 65536)
+            p.out += data
+            current += len(data)
+            continue
+        if current:
+            bursts.append(current)
+            current = 0
+        r, _, _ = select.select([p.fd], [], [], quiet)
+        if not r:
+            break
+    if current:
+        bursts.append(current)
+    return bursts
+
+
+FLASH_BYTES = 64  # the most a key box's flash (a recolour of a few cells) writes
+
+
+def full_redraw(p):
+    """Bytes of a full redraw of the screen as it stands (a resize away and back)."""
+    p.size(24, 80)
+    p.drain(quiet=0.3)
+    p.size(25, 80)
+    return len(p.drain(quiet=0.3))
+
+
+def tour(p):
+    """Bytes of the tour: in all, and the worst update against a full redraw
+    of the screen it led to."""
+    total, worst, worst_ratio = 0, 0, 0.0
+    for key in TOUR:
+        os.write(p.fd, key)
+        bursts = updates(p)
+        total += sum(bursts)
+        if bursts:
+            full = full_redraw(p)
+            # A key box's one-tick flash can end within `gap` of the new
+            # screen, and its few bytes then count with that screen's frame.
+            ratio = max(max(bursts) - FLASH_BYTES, 0) / full if full else 0.0
+            if ratio > worst_ratio:
+                worst, worst_ratio = max(bursts), ratio
+    return total, worst, worst_ratio, len(TOUR)
 
 
 def bench_dialog():
@@ -167,7 +249,7 @@ def bench_dialog():
             # ncurses asks for application cursor keys: send them as a terminal would
             keys = [b"\x1bOB", b"\x1bOA"] if b"\x1b[?1h" in p.out else [DOWN, UP]
             latency, n = p.key_latency(keys)
-            return dict(cpu=cpu, latency=latency, keys=n, unchanged=unchanged)
+            return dict(cpu=cpu, latency=latency, keys=n, unchanged=unchanged, rss=p.rss_kib())
         finally:
             p.close()
     finally:
@@ -191,14 +273,23 @@ def main():
          col(d and d["unchanged"], "%d")),
         ("bytes written, a small change (one key)", str(q["small"]), "-"),
         ("bytes written, a full redraw (after a resize)", str(q["full"]), "-"),
+        ("bytes written, a tour of %d screens in all" % q["tour_steps"], str(q["tour_total"]), "-"),
+        ("bytes written, the tour's largest update (less a joined flash) / full redraw",
+         "%d (%.0f %%)" % (q["tour_max"], 100 * q["tour_ratio"]), "-"),
+        ("resident memory (KiB)", str(q["rss"]), col(d and d["rss"], "%d")),
     ]
     w = max(len(r[0]) for r in rows)
-    print("%-*s  %10s  %10s" % (w, "measure", "quentaro", "dialog"))
-    print("%s  %s  %s" % ("-" * w, "-" * 10, "-" * 10))
+    print("%-*s  %12s  %10s" % (w, "measure", "quentaro", "dialog"))
+    print("%s  %s  %s" % ("-" * w, "-" * 12, "-" * 10))
     for name, a, b in rows:
-        print("%-*s  %10s  %10s" % (w, name, a, b))
+        print("%-*s  %12s  %10s" % (w, name, a, b))
     if d is None:
         print("(dialog is not installed: apt-get install dialog)")
+    targets = [("idle screen under 1 % of a core", q["cpu"] < 1.0),
+               ("a key answered in under 2 ms", q["latency"] < 2.0),
+               ("no update larger than a full redraw", q["tour_ratio"] <= 1.0)]
+    for name, ok in targets:
+        print("%-40s %s" % (name, "met" if ok else "NOT MET"))
 
 
 if __name__ == "__main__":

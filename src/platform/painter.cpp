@@ -105,34 +105,51 @@ std::string Painter::Glyph(uint8_t c) const {
   return out;
 }
 
-std::string Painter::Paint(const CellGrid& cells, int cursorRow, int cursorCol,
-                           CursorShape cursor) {
+std::string Painter::CellBytes(const CellGrid& cells, bool full, int& attr, int& row, int& col,
+                               bool& drew) const {
   std::string out;
-  bool full = !valid_;
   if (full) {
     out += "\x1b[0m\x1b[H\x1b[2J";
-    attr_ = -1;
-    row_ = 1;
-    col_ = 1;
+    attr = -1;
+    row = 1;
+    col = 1;
   }
-  bool drew = false;
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = cells[(r - 1) * kCols + (c - 1)];
-      Cell& was = last_[(r - 1) * kCols + (c - 1)];
-      if (!full && cell == was) continue;
-      if (row_ != r || col_ != c) MoveTo(out, r, c);
-      if (attr_ != cell.attr) {
+      if (!full && cell == last_[(r - 1) * kCols + (c - 1)]) continue;
+      if (row != r || col != c) MoveTo(out, r, c);
+      if (attr != cell.attr) {
         out += SgrFor(cell.attr, mode_);
-        attr_ = cell.attr;
+        attr = cell.attr;
       }
       out += Glyph(cell.ch);
-      was = cell;
       drew = true;
-      row_ = r;
-      col_ = c < kCols ? c + 1 : 0;  // after the last column: unknown
+      row = r;
+      col = c < kCols ? c + 1 : 0;  // after the last column: unknown
     }
   }
+  return out;
+}
+
+std::string Painter::Paint(const CellGrid& cells, int cursorRow, int cursorCol,
+                           CursorShape cursor) {
+  bool drew = false;
+  std::string out = CellBytes(cells, !valid_, attr_, row_, col_, drew);
+  if (valid_ && out.size() > 2000) {
+    // A change of nearly every cell can cost more than painting the frame
+    // afresh; then send whichever is smaller.
+    int attr = -1, row = 0, col = 0;
+    bool drewAll = false;
+    std::string whole = CellBytes(cells, true, attr, row, col, drewAll);
+    if (whole.size() < out.size()) {
+      out = std::move(whole);
+      attr_ = attr;
+      row_ = row;
+      col_ = col;
+    }
+  }
+  last_ = cells;
   valid_ = true;
 
   if (cursor == CursorShape::Hidden) {

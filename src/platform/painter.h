@@ -54,6 +54,11 @@ class Painter {
   std::string Glyph(uint8_t cp437) const;
 
  private:
+  // The bytes for the cells: every cell after a clear (full), or only those
+  // that differ from the last frame; attr, row and col follow the terminal.
+  std::string CellBytes(const CellGrid& cells, bool full, int& attr, int& row, int& col,
+                        bool& drew) const;
+
   ColourMode mode_;
   bool utf8_;
   bool valid_ = false;

@@ -2,7 +2,7 @@
 // one season's files, checking after every write that FOOTBALL.DAT is whole.
 //
 // The short run is part of the test suite. A long run:
-//   QUENTARO_MONKEY_SEEDS=500 QUENTARO_MONKEY_KEYS=5000 build-asan/screen_tests --gtest_filter='Monkey*'
+//   QUENTARO_MONKEY_SEEDS=500 QUENTARO_MONKEY_KEYS=5000 build-asan/screens_tests --gtest_filter='Monkey*'
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -126,7 +126,7 @@ void Script(MonkeyConsole& c, std::mt19937& rng, int keys) {
 
 TEST(Monkey, RandomKeysKeepTheSeasonFileWhole) {
   const int seeds = EnvInt("QUENTARO_MONKEY_SEEDS", 12);
-  const int keysPerRun = EnvInt("QUENTARO_MONKEY_KEYS", 600);
+  const int keysPerRun = EnvInt("QUENTARO_MONKEY_KEYS", 1500);
   const int runsPerSeed = 4;
   // Dates across the season: regular weeks, the playoffs, after the season.
   const char* dates[] = {"09-05-1993", "09-13-1993", "10-04-1993", "11-01-1993", "12-26-1993",

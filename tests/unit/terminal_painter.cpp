@@ -128,6 +128,23 @@ TEST(TerminalPainter, DrawsOnlyWhatChanged) {
   EXPECT_NE(p.Paint(g, 1, 1, CursorShape::Hidden).find("\x1b[2J"), std::string::npos);
 }
 
+TEST(TerminalPainter, AnUpdateNeverCostsMoreThanPaintingTheFrameAfresh) {
+  // Every other cell changes: cell by cell, with a move before each, would
+  // cost several times a cleared, painted frame.
+  CellGrid before{}, after{};
+  for (int i = 0; i < kRows * kCols; ++i) {
+    before[i] = Cell{'.', 23};
+    after[i] = i % 2 ? Cell{'#', 23} : before[i];
+  }
+  Painter fresh(ColourMode::Sixteen, true);
+  const size_t whole = fresh.Paint(after, 1, 1, CursorShape::Hidden).size();
+  Painter p(ColourMode::Sixteen, true);
+  p.Paint(before, 1, 1, CursorShape::Hidden);
+  std::string update = p.Paint(after, 1, 1, CursorShape::Hidden);
+  EXPECT_LE(update.size(), whole);
+  EXPECT_EQ(p.Paint(after, 1, 1, CursorShape::Hidden), "");  // and it knows what it drew
+}
+
 TEST(TerminalPainter, CursorShownMovedAndHiddenOnlyWhenAsked) {
   Painter p(ColourMode::Sixteen, true);
   CellGrid g{};
