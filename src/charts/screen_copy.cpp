@@ -24,4 +24,17 @@ bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view me
   return true;
 }
 
+void DrawPrintContinueQuitKeys(Screen& s, int printColumn, std::string_view printCaption) {
+  MoveCursor(s, 25, printColumn);
+  SetColours(s, 0, 15);
+  PrintText(s, " P ");
+  WriteAttr(s, printCaption, 15);
+  MoveCursor(s, 25, 54);
+  PrintText(s, " C ");
+  WriteAttr(s, " Continue QNT ", 15);
+  MoveCursor(s, 25, 72);
+  PrintText(s, "F10");
+  WriteAttr(s, " Quit", 15);
+}
+
 }  // namespace q

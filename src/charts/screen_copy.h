@@ -16,4 +16,9 @@ namespace q {
 // is still ended and the program goes on. The caller redraws its keys.
 bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view message);
 
+// The key line's print, continue and quit entries that both charts end with:
+// " P " and the print caption at column 34 or 37, " C " at 54, "F10" at 72,
+// keys black on white, captions bright white on black.
+void DrawPrintContinueQuitKeys(Screen& s, int printColumn, std::string_view printCaption);
+
 }  // namespace q

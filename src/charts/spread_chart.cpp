@@ -87,16 +87,7 @@ void DrawFooter(Screen& s, bool afc) {
   SetColours(s, 15, 0);
   PrintText(s, " For ");
   WriteAttr(s, afc ? "NFC" : "AFC", 15);
-  MoveCursor(s, 25, 37);
-  SetColours(s, 0, 15);
-  PrintText(s, " P ");
-  WriteAttr(s, " Print Chart ", 15);
-  MoveCursor(s, 25, 54);
-  PrintText(s, " C ");
-  WriteAttr(s, " Continue QNT ", 15);
-  MoveCursor(s, 25, 72);
-  PrintText(s, "F10");
-  WriteAttr(s, " Quit", 15);
+  DrawPrintContinueQuitKeys(s, 37, " Print Chart ");
   SetColours(s, 7, 1);
   ShowPointer(s);
 }

@@ -162,16 +162,7 @@ void DrawMenu(Screen& s) {
   SetColours(s, 16, 15);
   PrintText(s, " N ");
   WriteAttr(s, " Next Team Schedule ", 15);
-  MoveCursor(s, 25, 34);
-  SetColours(s, 0, 15);
-  PrintText(s, " P ");
-  WriteAttr(s, " Print Schedule ", 15);
-  MoveCursor(s, 25, 54);
-  PrintText(s, " C ");
-  WriteAttr(s, " Continue QNT ", 15);
-  MoveCursor(s, 25, 72);
-  PrintText(s, "F10");
-  WriteAttr(s, " Quit", 15);
+  DrawPrintContinueQuitKeys(s, 34, " Print Schedule ");
   SetColours(s, 7, 0);
   ShowPointer(s);
 }
