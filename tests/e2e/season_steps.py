@@ -408,9 +408,11 @@ def bet_play_lines(code, home, visitor, hs, amount):
     return bet_line, "%s %s" % (visitor, spread_text(vs)), 53
 
 
-def review_game(t, k, home, visitor, code, hs, amount, scores, skip=False):
-    """One game of The Week In Review: the two scores typed and confirmed
-    (or skipped with S)."""
+def review_game(t, k, home, visitor, code, hs, amount, scores, skip=False, mouse=False,
+                wrong=None):
+    """One game of The Week In Review: the two scores typed (with the mouse:
+    on the keypad) and confirmed with Y (or a click on it), or skipped with
+    S. `wrong` scores are typed first and refused with N."""
     t.wait_text(2, 64, "Game #%s" % (" %d " % k))
     t.wait_text(7, 16 - len(home) // 2, home.upper())
     t.wait_text(7, 55 - len(visitor) // 2, visitor)
@@ -419,15 +421,34 @@ def review_game(t, k, home, visitor, code, hs, amount, scores, skip=False):
     t.wait_text(10, play_col, play_line)
     check_text(t, 10, 8, "Bet: ")
     check_text(t, 10, 47, "Play: ")
-    t.wait_text(7, 31, "0 ")
-    t.wait_text(7, 70, "0 ")
-    t.type(str(scores[0]))
-    t.key("Enter")
-    t.type(str(scores[1]))
-    t.key("Enter")
-    t.wait_text(14, 25, "Scores Correct ?")
-    t.wait_text(14, 43, "(Yes/No/Skip)")
-    t.type("s" if skip else "y")
+    for typed in ([wrong] if wrong else []) + [scores]:
+        t.wait_text(7, 31, "0 ")
+        t.wait_text(7, 70, "0 ")
+        if mouse:
+            t.wait_text(20, 67, "║◄─ │  ◄─┘  ║")
+            t.quiet(0.2)
+            for col, score in ((31, typed[0]), (70, typed[1])):
+                for n, char in enumerate(str(score)):
+                    t.click(*KEYPAD[char])
+                    t.wait_text(7, col + n, char)
+                    t.quiet(0.3)
+                t.click(*KEYPAD["Enter"])
+                t.quiet(0.3)
+        else:
+            t.type(str(typed[0]))
+            t.key("Enter")
+            t.type(str(typed[1]))
+            t.key("Enter")
+        t.wait_text(14, 25, "Scores Correct ?")
+        t.wait_text(14, 43, "(Yes/No/Skip)")
+        if typed is wrong:
+            t.type("n")
+            t.wait_gone(14, 25, "Scores Correct ?")
+    if mouse and not skip:
+        t.quiet(0.2)
+        t.click(14, 45)
+    else:
+        t.type("s" if skip else "y")
     if not skip:
         t.wait_gone(14, 25, "Scores Correct ?")
 

@@ -454,7 +454,8 @@ class SeasonReplay(unittest.TestCase):
             _, v, h, spread, _, _, _, scores = WEEK1[k - 1]
             amount = bets[k][1] if k in bets else 0
             hs = home_spread(spread)
-            S.review_game(t, k, N[h], N[v], codes[k], hs, amount, scores, skip=skip)
+            S.review_game(t, k, N[h], N[v], codes[k], hs, amount, scores, skip=skip,
+                          wrong=(scores[1], scores[0]) if k == 5 else None)
             if skip:
                 return
             message, letters[k] = week.settle(codes[k], hs, scores[0], scores[1], amount)
@@ -904,11 +905,17 @@ class SeasonReplay(unittest.TestCase):
                 for key in ("F1", "F2", "F3"):
                     S.expect_beep(t, lambda: t.key(key), key + " in week 23")
                     check_text(t, 4, 31, S.MAIN_MENU_LABELS[4])
-                t.key("F4")
-                S.section_intro(t, "       The Week In Review       ")
+                # With the mouse: the F4 key box, the Press box, and the
+                # Press box again on the warning.
+                t.click(19, 22)
+                t.wait_text(7, 23, "       The Week In Review       ")
+                t.wait_text(21, 49, " Press  ◄─┘ ")
+                t.quiet(0.2)
+                t.click(21, 55)
                 t.wait_text(9, 21, "WARNING: You Will Review Week # 19.")
                 check_text(t, 11, 30, "This Is Week # 23.")
-                t.key("Enter")
+                t.quiet(0.2)
+                t.click(21, 55)
                 t.wait_text(2, 6, "Week # 19 ")
             w, season = before["week"], before["season"]
             folded = (field(w, "pl_before"), field(w, "bets_won_before"),
@@ -927,7 +934,7 @@ class SeasonReplay(unittest.TestCase):
                         S.check_panel(t, week, len(PLAYOFF_BETS), stake, plays, 0, 0, False,
                                       before=folded, keypad=True)
                     S.review_game(t, k, N[h], N[v], codes[k], home_spread(spread), amount,
-                                  PLAYOFF_SCORES[k - 1])
+                                  PLAYOFF_SCORES[k - 1], mouse=(k == 2))
                     message, letters[k] = week.settle(codes[k], home_spread(spread),
                                                       PLAYOFF_SCORES[k - 1][0],
                                                       PLAYOFF_SCORES[k - 1][1], amount)
@@ -936,7 +943,11 @@ class SeasonReplay(unittest.TestCase):
                                   before=folded)
                     if k < 4:
                         t.wait_text(23, 26, "Please enter your choice  N ")
-                        t.type("n")
+                        if k == 2:
+                            t.quiet(0.2)
+                            t.click(25, 53)
+                        else:
+                            t.type("n")
             with S.Step(t, "week 23: the end menu"):
                 t.wait_text(23, 16, "Please enter your choice  P ")
                 # Week 19 is not the current week: the main menu is offered.
@@ -945,7 +956,8 @@ class SeasonReplay(unittest.TestCase):
                 t.wait_text(25, 38, "$")
                 S.check_panel(t, week, len(PLAYOFF_BETS), stake, plays, 4, 1, False,
                               before=folded)
-                t.type("m")
+                t.quiet(0.2)
+                t.click(25, 53)
                 S.wait_main_menu(t)
                 self.assertEqual(S.menu_open(t), {4: False, 9: False, 14: False, 19: False})
                 S.expect_beep(t, lambda: t.key("F4"), "F4 with the season reviewed")
