@@ -388,21 +388,31 @@ class SeasonReplay(unittest.TestCase):
     # ----------------------------------------------------- Monday replay --
 
     def monday_replay(self, picks):
-        """Run This Weeks Games on the Monday: every saved game shown again
-        with its spread as a hint, one bet changed."""
-        bets = self.week1_bets()
+        """Run This Weeks Games on week 1's Monday: every saved game shown
+        again with its spread as a hint, one bet changed."""
+        games = [(v, h, spread, hfa) for _, v, h, spread, _, hfa, _, _ in WEEK1]
+        bets = self.replay("09-06-1993", 1, "09/05/93", games, self.week1_bets(), picks,
+                           vigorish=10, change=(CHANGED_GAME, CHANGED_BET))
+        self.check_slate(self.week1_slate(), picks, bets, 1, "1")
+        return bets
+
+    def replay(self, date, week, sunday, games, bets, picks, vigorish, change=None):
+        """Run This Weeks Games: every saved game with its spread typed again
+        and the saved advantage kept; returns the bets as saved again."""
+        bets = dict(bets)
         stake = sum(b[1] for b in bets.values())
-        t = self.run_program("09-06-1993")
+        t = self.run_program(date)
         try:
-            with S.Step(t, "Monday: start-up"):
-                S.start(t, 1, "09/05/93", which="Last", monday=True, vigorish=10)
+            with S.Step(t, "week %d replay: start-up" % week):
+                S.start(t, week, sunday, which="Last", monday=True, vigorish=vigorish)
                 self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: True, 19: True})
                 t.key("F3")
                 S.section_intro(t, "      Run This Weeks Games      ")
             total = stake
-            recs, prev = self.records(), S.previous_totals()
-            for k, (_, v, h, spread, _, hfa, bet, _) in enumerate(WEEK1, start=1):
-                with S.Step(t, "Monday: game %d again" % k):
+            recs, prev, played = self.records(), S.previous_totals(), S.games_played(week)
+            for k, (v, h, spread, hfa) in enumerate(games, start=1):
+                bet = bets.get(k)
+                with S.Step(t, "week %d replay: game %d again" % (week, k)):
                     t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % k))
                     s = home_spread(spread)
                     S.answer_spread(t, N[h], spread, hint="{%s }" % S.number_text(s))
@@ -411,27 +421,26 @@ class SeasonReplay(unittest.TestCase):
                     self.assertEqual(S.check_analysis(t, N[v], N[h],
                                                       S.team_totals(recs, v, True, prev),
                                                       S.team_totals(recs, h, True, prev),
-                                                      0, 0, True, hfa, s), picks[k])
+                                                      *played[(v, h)], True, hfa, s), picks[k])
                     amount = bet[1] if bet else 0
                     check_text(t, 17, 1, " Bet:  $%s " % S.number_text(amount))
                     if bet:
                         check_text(t, 17, 23, N[h].upper() if bet[0] == "home" else N[v])
                     check_text(t, 19, 1, " $ Bet This Week:   $%s (%s )"
                                % (S.number_text(total), S.number_text(total)))
-                    if k == CHANGED_GAME:
-                        S.place_bet(t, CHANGED_BET[0], CHANGED_BET[1], N[h], N[v],
-                                    cancel_shown=True)
-                        total += CHANGED_BET[1] - amount
+                    if change and k == change[0]:
+                        new = change[1]
+                        S.place_bet(t, new[0], new[1], N[h], N[v], cancel_shown=bool(bet))
+                        total += new[1] - amount
                         check_text(t, 19, 1, " $ Bet This Week:   $%s   (%s )"
-                                   % (S.number_text(total - CHANGED_BET[1] + amount),
+                                   % (S.number_text(total - new[1] + amount),
                                       S.number_text(total)))
+                        bets[k] = new
                     t.key("Enter")
-            bets[CHANGED_GAME] = CHANGED_BET
-            self.check_plays_summary(t, [(v, h, home_spread(s)) for _, v, h, s, *_ in WEEK1],
-                                     picks, bets, 1)
+            self.check_plays_summary(t, [(v, h, home_spread(sp)) for v, h, sp, _ in games],
+                                     picks, bets, week)
         finally:
             t.close()
-        self.check_slate(self.week1_slate(), picks, bets, 1, "1")
         return bets
 
     # ------------------------------------------------------ the review --
@@ -669,6 +678,16 @@ class SeasonReplay(unittest.TestCase):
             t.close()
         self.check_slate([(v, h, home_spread(sp), 3) for _, v, h, sp, _ in WEEK2], picks,
                          self.week2_bets(), 2, "0")
+        return picks
+
+    def week2_monday(self, picks):
+        """Week 2's games run again on its Monday: the games played come from
+        the schedule by the home team (one game each by now)."""
+        games = [(v, h, sp, 3) for _, v, h, sp, _ in WEEK2]
+        bets = self.replay("09-13-1993", 2, "09/12/93", games, self.week2_bets(), picks,
+                           vigorish=0)
+        self.check_slate([(v, h, home_spread(sp), 3) for _, v, h, sp, _ in WEEK2], picks,
+                         bets, 2, "0")
 
     def week2_bets(self):
         return {k: g[4] for k, g in enumerate(WEEK2, start=1) if g[4]}
@@ -988,7 +1007,7 @@ class SeasonReplay(unittest.TestCase):
         bets = self.monday_replay(picks)
         self.review_week1(picks, bets)
         self.week2_statistics()
-        self.week2_charts_and_games()
+        self.week2_monday(self.week2_charts_and_games())
         self.playoff_week()
         self.season_over()
 
