@@ -396,15 +396,19 @@ class SeasonReplay(unittest.TestCase):
         self.check_slate(self.week1_slate(), picks, bets, 1, "1")
         return bets
 
-    def replay(self, date, week, sunday, games, bets, picks, vigorish, change=None):
+    def replay(self, date, week, sunday, games, bets, picks, vigorish, change=None,
+               previous=True):
         """Run This Weeks Games: every saved game with its spread typed again
-        and the saved advantage kept; returns the bets as saved again."""
+        and the saved advantage kept; returns the bets as saved again. Without
+        the previous year the picks may change: `picks` is then filled with
+        the new ones."""
         bets = dict(bets)
         stake = sum(b[1] for b in bets.values())
         t = self.run_program(date)
         try:
             with S.Step(t, "week %d replay: start-up" % week):
-                S.start(t, week, sunday, which="Last", monday=True, vigorish=vigorish)
+                S.start(t, week, sunday, which="Last", monday=True, vigorish=vigorish,
+                        previous_year=previous)
                 self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: True, 19: True})
                 t.key("F3")
                 S.section_intro(t, "      Run This Weeks Games      ")
@@ -418,10 +422,14 @@ class SeasonReplay(unittest.TestCase):
                     S.answer_spread(t, N[h], spread, hint="{%s }" % S.number_text(s))
                     S.answer_advantage(t, "", hfa, default_text=S.number_text(hfa) + "]")
                     S.wait_analysis(t)
-                    self.assertEqual(S.check_analysis(t, N[v], N[h],
-                                                      S.team_totals(recs, v, True, prev),
-                                                      S.team_totals(recs, h, True, prev),
-                                                      *played[(v, h)], True, hfa, s), picks[k])
+                    pick = S.check_analysis(t, N[v], N[h], S.team_totals(recs, v, previous, prev),
+                                            S.team_totals(recs, h, previous, prev),
+                                            *played[(v, h)], previous, hfa, s)
+                    if previous:
+                        self.assertEqual(pick, picks[k])
+                    else:
+                        check_text(t, 10, 8, " " * 39)
+                        picks[k] = pick
                     amount = bet[1] if bet else 0
                     check_text(t, 17, 1, " Bet:  $%s " % S.number_text(amount))
                     if bet:
@@ -681,11 +689,13 @@ class SeasonReplay(unittest.TestCase):
         return picks
 
     def week2_monday(self, picks):
-        """Week 2's games run again on its Monday: the games played come from
-        the schedule by the home team (one game each by now)."""
+        """Week 2's games run again on its Monday without the previous year:
+        the games played come from the schedule by the home team (one game
+        each by now) and alone divide the totals."""
         games = [(v, h, sp, 3) for _, v, h, sp, _ in WEEK2]
+        picks = dict(picks)
         bets = self.replay("09-13-1993", 2, "09/12/93", games, self.week2_bets(), picks,
-                           vigorish=0)
+                           vigorish=0, previous=False)
         self.check_slate([(v, h, home_spread(sp), 3) for _, v, h, sp, _ in WEEK2], picks,
                          bets, 2, "0")
 
