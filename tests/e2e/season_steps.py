@@ -160,6 +160,9 @@ def enter_team_form(t, team, figures, weekly=True, stored=None, check_form=False
             total = stored[n] + v if weekly else v
             t.wait_text(row, 47 - len(str(week_fig)), str(week_fig) + " ")
             t.wait_text(row, 59 - len(str(total)), str(total) + " ")
+            check_attr(t, row, 46, 7)
+            check_attr(t, row, 58, 7)
+            check_attr(t, row, 10, 3)
     t.wait_text(15, 15, "Is All Of The Above Data Correct ? ")
 
 
@@ -464,6 +467,11 @@ def check_panel(t, week, games_bet, stake, plays, reviewed, mode, this_week, bef
         if keypad:
             text = text[:max(0, 67 - col)]
         _check_text(t, row, col, text)
+
+    # Labels white on blue, figures bright white on blue.
+    check_attr(t, 17, 6, 23)
+    check_attr(t, 17, 28, 31)
+    check_attr(t, 17, 17 + 21, 31)
 
     pl_before, won_before, bets_ytd, bet_ties_ytd, picks_ytd, plays_ytd, pick_ties_ytd = \
         before or (0, 0, 0, 0, 0, 0, 0)

@@ -477,6 +477,7 @@ class SeasonReplay(unittest.TestCase):
                 return
             message, letters[k] = week.settle(codes[k], hs, scores[0], scores[1], amount)
             t.wait_text(13, 36, message)
+            check_attr(t, 13, 40, 23)
 
         t = self.run_program("09-06-1993")
         try:
