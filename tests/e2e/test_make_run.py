@@ -1,0 +1,51 @@
+"""`make run` on a fresh clone of the repository: it builds the program,
+prepares ./play with the season's data files, and starts QUENTARO there on
+the season's first Sunday; the title, "Loading Data..." and the start-up
+follow in a real terminal emulator. A second `make run` keeps the season
+played in ./play."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import harness
+
+
+class MakeRun(unittest.TestCase):
+    def test_fresh_clone(self):
+        source = os.environ["QUENTARO_SOURCE"]
+        top = tempfile.mkdtemp(prefix="quentaro-clone-")
+        self.addCleanup(shutil.rmtree, top, True)
+        clone = os.path.join(top, "quentaro")
+        subprocess.run(["git", "clone", "-q", source, clone], check=True)
+
+        with harness.Term(binary=shutil.which("make"), args=["run"], cwd=clone) as t:
+            t.watch("loading", lambda t: t.text(20, 50, 15) == "Loading Data...")
+            t.wait_text(3, 32, "QUENTARO  1993 SEASON", timeout=900)
+            t.wait_seen("loading", timeout=30)
+            # Started on 09-05-1993: week 1 is this Sunday's week.
+            t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=30)
+            t.wait_text(11, 39, "09/05/93")
+            t.key("F10")
+            self.assertEqual(t.wait_exit(timeout=30), 0)
+
+        play = os.path.join(clone, "play")
+        for name in ("FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT", "QUENTAR5.DOC"):
+            self.assertTrue(os.path.isfile(os.path.join(play, name)), name)
+        # A season played there is kept by the next `make run`.
+        with open(os.path.join(play, "FOOTBALL.DAT"), "r+b") as f:
+            f.seek(29 * 32 - 32)
+            f.write(b"KEEP")
+        with harness.Term(binary=shutil.which("make"), args=["run", "DATE=10-04-1993"], cwd=clone) as t:
+            t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=300)
+            t.key("F10")
+            self.assertEqual(t.wait_exit(timeout=30), 0)
+        with open(os.path.join(play, "FOOTBALL.DAT"), "rb") as f:
+            f.seek(29 * 32 - 32)
+            self.assertEqual(f.read(4), b"KEEP")
+
+
+if __name__ == "__main__":
+    unittest.main()
