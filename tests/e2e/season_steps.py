@@ -522,10 +522,6 @@ def _season_tables():
     return sundays, games
 
 
-def week_games(week):
-    return _season_tables()[1][week]
-
-
 def schedule_lines(team):
     """The 18 lines of a team's schedule from column 15, as the season's fact
     tables give them: the date (the Monday game's with "m"), the visitor from

@@ -1,9 +1,23 @@
 """A whole season as a new user lives it, in a real terminal, one run after
-another on one folder with a fresh copy of the shipped season: week 1's
-statistics and games with bets, the Monday replay with a changed bet, the
-review of every game over two visits, week 2 with the charts printed, a
-playoff week and the season's end. Every record is read back with the dump
-tool after each week."""
+another on one folder with a fresh copy of the shipped season, each run
+started on the day a user would start it:
+
+- week 1: the 28 teams' statistics (one figure corrected), every game chosen
+  from the list with its spread and advantage, bets, the plays summary;
+- its Monday: Run This Weeks Games with a changed bet, then The Week In
+  Review over two visits (a game skipped and reviewed later, pushes with and
+  without a bet), the panel against the week's own settlement, the fold;
+- week 2: year-to-date totals for a few teams, the spread chart and a team
+  schedule printed, every game chosen (partly with the mouse, Run Again, the
+  1992 meetings, a cancelled bet), the lists printed; its Monday replay
+  without the previous year;
+- week 19: the 8 playoff teams' final totals, the matchups named team by
+  team, bets;
+- the season's end (week 23): only the review, which settles the playoff
+  week on top of the folded weeks.
+
+Every analysis screen is checked against the manual's formulas and every
+record is read back with the dump tool after each run."""
 
 import os
 import unittest
