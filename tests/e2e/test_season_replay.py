@@ -411,11 +411,12 @@ class SeasonReplay(unittest.TestCase):
         return bets
 
     def replay(self, date, week, sunday, games, bets, picks, vigorish, change=None,
-               previous=True):
+               previous=True, burst=False):
         """Run This Weeks Games: every saved game with its spread typed again
         and the saved advantage kept; returns the bets as saved again. Without
         the previous year the picks may change: `picks` is then filled with
-        the new ones."""
+        the new ones. With `burst` the user types each game's answers ahead,
+        in one go, after the first game."""
         bets = dict(bets)
         stake = sum(b[1] for b in bets.values())
         t = self.run_program(date)
@@ -433,8 +434,12 @@ class SeasonReplay(unittest.TestCase):
                 with S.Step(t, "week %d replay: game %d again" % (week, k)):
                     t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % k))
                     s = home_spread(spread)
-                    S.answer_spread(t, N[h], spread, hint="{%s }" % S.number_text(s))
-                    S.answer_advantage(t, "", hfa, default_text=S.number_text(hfa) + "]")
+                    if burst and k > 1:
+                        # The spread, YES, the advantage kept, YES.
+                        t.send(spread + "\r\r\r\r")
+                    else:
+                        S.answer_spread(t, N[h], spread, hint="{%s }" % S.number_text(s))
+                        S.answer_advantage(t, "", hfa, default_text=S.number_text(hfa) + "]")
                     S.wait_analysis(t)
                     pick = S.check_analysis(t, N[v], N[h], S.team_totals(recs, v, previous, prev),
                                             S.team_totals(recs, h, previous, prev),
@@ -710,7 +715,7 @@ class SeasonReplay(unittest.TestCase):
         games = [(v, h, sp, 3) for _, v, h, sp, _ in WEEK2]
         picks = dict(picks)
         bets = self.replay("09-13-1993", 2, "09/12/93", games, self.week2_bets(), picks,
-                           vigorish=0, previous=False)
+                           vigorish=0, previous=False, burst=True)
         self.check_slate([(v, h, home_spread(sp), 3) for _, v, h, sp, _ in WEEK2], picks,
                          bets, 2, "0")
 
