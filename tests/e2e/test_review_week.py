@@ -3,52 +3,18 @@ Weeks Games and its plays summary (a $25 bet on the first game), then a
 start in week 6 reviews every game in The Week In Review; the panel is read
 on the screen and the folded week with the dump tool."""
 
-import csv
 import math
 import os
 import struct
 import unittest
 
 import harness
+from slate_fixture import mbf, store_slate, week_games
 
 # What the result window says for each code when the home team covers.
 HOME_COVERS = {1: "No Action", 2: " You Won ", 3: " You Lost", 4: "  I Won  ",
                5: " We Won !", 6: "  I Won  ", 7: " I Lost  ", 8: " You Won ",
                9: " We Lost "}
-
-
-def mbf(value):
-    """A number as the 4-byte MBF single of the data files."""
-    if value == 0:
-        return b"\0\0\0\0"
-    bits = struct.unpack("<I", struct.pack("<f", value))[0]
-    sign = bits >> 31
-    exponent = ((bits >> 23) & 0xFF) + 2
-    mantissa = bits & 0x7FFFFF
-    return bytes([mantissa & 0xFF, (mantissa >> 8) & 0xFF,
-                  (sign << 7) | (mantissa >> 16), exponent])
-
-
-def week_games(week):
-    path = os.path.join(os.environ["QUENTARO_SOURCE"], "data", "schedule-1993.csv")
-    with open(path, newline="") as f:
-        return [(int(r["visitor"]), int(r["home"])) for r in csv.DictReader(f)
-                if int(r["week"]) == week]
-
-
-def store_slate(folder, week, games):
-    """Leaves the week's games stored for Run This Weeks Games to replay."""
-    path = os.path.join(folder, "FOOTBALL.DAT")
-    with open(path, "r+b") as f:
-        data = bytearray(f.read())
-        week_record = 29 * 32
-        data[week_record + 20:week_record + 24] = b"0%2d0" % week
-        for k, (visitor, home) in enumerate(games, start=1):
-            at = (29 + k) * 32
-            data[at:at + 32] = (mbf(home) + b"    " + mbf(visitor) + mbf(-3) + mbf(3)
-                                + mbf(0) + mbf(1) + b"N   ")
-        f.seek(0)
-        f.write(data)
 
 
 def store_review(folder, week, games, first_code, first_amount):
