@@ -16,6 +16,7 @@
 #include "season/schedule.h"
 #include "shell/program.h"
 #include "support/paths.h"
+#include "support/printed.h"
 
 namespace q::test {
 
@@ -158,18 +159,6 @@ inline std::string Placed(const std::vector<std::pair<int, std::string>>& pieces
     line.replace(static_cast<size_t>(col - 1), cells.size(), cells);
   }
   return Cp437ToUtf8(line);
-}
-
-// One printed line of a page, in UTF-8, without its line end.
-inline std::string PageLine(const std::string& printed, size_t line) {
-  size_t pos = 0;
-  for (size_t i = 0; i < line; ++i) {
-    pos = printed.find("\r\n", pos);
-    if (pos == std::string::npos) return "<missing>";
-    pos += 2;
-  }
-  size_t end = printed.find("\r\n", pos);
-  return Cp437ToUtf8(printed.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
 }
 
 }  // namespace q::test

@@ -300,10 +300,10 @@ TEST(AnalysisPrint, ScreenCopyAfterEightEmptyLines) {
   run.con.Type(kToAnalysis).Type("p").Key(kF10);
   ASSERT_EQ(run.Analyse(false), 0);
   const std::string& out = run.con.Printed();
-  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(PageLine(out, i), "") << i;
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(PrintedLine(out, i), "") << i;
   // The diamond is below code 32 and goes to paper as a blank.
-  EXPECT_EQ(PageLine(out, 8), Placed({{23, "For Sunday 10/03/93       Week # 5"}}));
-  EXPECT_EQ(PageLine(out, 10), Placed({{28, "Chicago    AT    DALLAS  -3"}}));
+  EXPECT_EQ(PrintedLine(out, 8), Placed({{23, "For Sunday 10/03/93       Week # 5"}}));
+  EXPECT_EQ(PrintedLine(out, 10), Placed({{28, "Chicago    AT    DALLAS  -3"}}));
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.back(), '\f');
 }

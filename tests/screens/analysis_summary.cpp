@@ -185,21 +185,21 @@ TEST_F(AnalysisSummary, PrintPlaysAndPrintBets) {
   run.con.Type("pb").Key(kF10);
   ASSERT_EQ(Show(), 0);
   const std::string& out = run.con.Printed();
-  EXPECT_EQ(PageLine(out, 0), "QUENTARO  1993  Week # 3  (09/19/93)  Plays");
-  EXPECT_EQ(PageLine(out, 1), "");
-  EXPECT_EQ(PageLine(out, 2), "                 There Are  3  Plays For Week # 3 .  They Are:");
+  EXPECT_EQ(PrintedLine(out, 0), "QUENTARO  1993  Week # 3  (09/19/93)  Plays");
+  EXPECT_EQ(PrintedLine(out, 1), "");
+  EXPECT_EQ(PrintedLine(out, 2), "                 There Are  3  Plays For Week # 3 .  They Are:");
   auto plain = [](const std::vector<std::pair<int, std::string>>& pieces) {
     std::string line = Placed(pieces);
     return line.substr(0, line.find_last_not_of(' ') + 1);
   };
-  EXPECT_EQ(PageLine(out, 4), plain({{20, "DALLAS"}, {36, "- 3"}, {45, "vs. Chicago"}}));
-  EXPECT_EQ(PageLine(out, 6), plain({{20, "Buffalo"}, {36, "+ 3.5"}, {45, "vs. NY GNTS"}}));
+  EXPECT_EQ(PrintedLine(out, 4), plain({{20, "DALLAS"}, {36, "- 3"}, {45, "vs. Chicago"}}));
+  EXPECT_EQ(PrintedLine(out, 6), plain({{20, "Buffalo"}, {36, "+ 3.5"}, {45, "vs. NY GNTS"}}));
   const size_t feed = out.find('\f');
   ASSERT_NE(feed, std::string::npos);
   const std::string bets = out.substr(feed + 1);
-  EXPECT_EQ(PageLine(bets, 0), "QUENTARO  1993  Week # 3  (09/19/93)  Bets");
-  EXPECT_EQ(PageLine(bets, 2), "          GAME #      BET      YOUR TEAM     SPREAD         VS.");
-  EXPECT_EQ(PageLine(bets, 5), plain({{14, "2"}, {18, "  $1,250"}, {31, "Atlanta"}, {46, "+ 7"},
+  EXPECT_EQ(PrintedLine(bets, 0), "QUENTARO  1993  Week # 3  (09/19/93)  Bets");
+  EXPECT_EQ(PrintedLine(bets, 2), "          GAME #      BET      YOUR TEAM     SPREAD         VS.");
+  EXPECT_EQ(PrintedLine(bets, 5), plain({{14, "2"}, {18, "  $1,250"}, {31, "Atlanta"}, {46, "+ 7"},
                                        {59, "SAN FRANCISCO"}}));
   EXPECT_EQ(bets.back(), '\f');
   EXPECT_TRUE(run.FlashSeen(25, 36, 38, 31));
