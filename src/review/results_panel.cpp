@@ -134,32 +134,28 @@ void ToggleResultsMode(Program& p, const ReviewVisit& v) {
   DrawPlayerArea(p, v);
 }
 
+namespace {
+
+// A tie mark beside a decided-count box, and its note at the foot.
+void TieNote(Screen& s, const char* mark, int markCol, int noteRow, int noteCol, float ties) {
+  SetColours(s, 31, 1);
+  MoveCursor(s, 16, markCol);
+  PrintText(s, mark);
+  SetColours(s, 15, 1);
+  MoveCursor(s, noteRow, noteCol);
+  PrintText(s, mark);
+  SetColours(s, 7, 1);
+  PrintText(s, " Plus");
+  PrintNumber(s, static_cast<double>(ties));
+  PrintText(s, "Tie(s)");
+}
+
+}  // namespace
+
 void ShowTieNotes(Program& p, const ReviewVisit& v) {
   Screen& s = p.screen;
-  if (v.week.betTies != 0) {
-    SetColours(s, 31, 1);
-    MoveCursor(s, 16, 41);
-    PrintText(s, "*");
-    SetColours(s, 15, 1);
-    MoveCursor(s, 24, 4);
-    PrintText(s, "*");
-    SetColours(s, 7, 1);
-    PrintText(s, " Plus");
-    PrintNumber(s, static_cast<double>(v.week.betTies));
-    PrintText(s, "Tie(s)");
-  }
-  if (v.week.pickTies != 0) {
-    SetColours(s, 31, 1);
-    MoveCursor(s, 16, 79);
-    PrintText(s, "**");
-    SetColours(s, 15, 1);
-    MoveCursor(s, 25, 3);
-    PrintText(s, "**");
-    SetColours(s, 7, 1);
-    PrintText(s, " Plus");
-    PrintNumber(s, static_cast<double>(v.week.pickTies));
-    PrintText(s, "Tie(s)");
-  }
+  if (v.week.betTies != 0) TieNote(s, "*", 41, 24, 4, v.week.betTies);
+  if (v.week.pickTies != 0) TieNote(s, "**", 79, 25, 3, v.week.pickTies);
   SetColours(s, 7, 1);
 }
 
