@@ -40,3 +40,20 @@ def store_slate(folder, week, games):
                                 + mbf(0) + mbf(1) + b"N   ")
         f.seek(0)
         f.write(data)
+
+
+def replay_rest(t, first, last):
+    """Games first..last of Run This Weeks Games with the stored answers:
+    spread 0 (a bare Enter), YES, the stored advantage, YES, Next Game."""
+    for g in range(first, last + 1):
+        t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % g))
+        t.wait_text(8, 15, "What Is The Spread For ")
+        t.key("Enter")
+        t.wait_text(16, 35, " Pick 'Em ")
+        t.key("Enter")
+        t.wait_text(6, 10, "How Many Points As A Home Field Advantage")
+        t.key("Enter")
+        t.wait_text(10, 20, "Home Field Advantage =  3  ?")
+        t.key("Enter")
+        t.wait_text(23, 1, "Please Enter Your Choice...")
+        t.key("Enter")

@@ -7,7 +7,7 @@ import os
 import unittest
 
 import harness
-from slate_fixture import store_slate, week_games
+from slate_fixture import replay_rest, store_slate, week_games
 
 
 def read(path):
@@ -85,18 +85,7 @@ class RunThisWeeksGames(unittest.TestCase):
             t.type("n")
 
             # The other ten games: spread 0, the stored advantage, Next Game.
-            for g in range(2, 12):
-                t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % g))
-                t.wait_text(8, 15, "What Is The Spread For ")
-                t.key("Enter")
-                t.wait_text(16, 35, " Pick 'Em ")
-                t.key("Enter")
-                t.wait_text(6, 10, "How Many Points As A Home Field Advantage")
-                t.key("Enter")
-                t.wait_text(10, 20, "Home Field Advantage =  3  ?")
-                t.key("Enter")
-                t.wait_text(23, 1, "Please Enter Your Choice...")
-                t.key("Enter")
+            replay_rest(t, 2, 11)
 
             # The plays summary and the Betting Summary.
             t.wait_text(2, 25, "That's The Last Game ... ")

@@ -9,7 +9,7 @@ import struct
 import unittest
 
 import harness
-from slate_fixture import mbf, store_slate, week_games
+from slate_fixture import mbf, replay_rest, store_slate, week_games
 
 # What the result window says for each code when the home team covers.
 HOME_COVERS = {1: "No Action", 2: " You Won ", 3: " You Lost", 4: "  I Won  ",
@@ -95,18 +95,7 @@ class WeekInReview(unittest.TestCase):
             t.key("Enter")
             t.wait_text(17, 1, " Bet:  $ 25 ")
             t.type("n")
-            for g in range(2, len(games) + 1):
-                t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % g))
-                t.wait_text(8, 15, "What Is The Spread For ")
-                t.key("Enter")
-                t.wait_text(16, 35, " Pick 'Em ")
-                t.key("Enter")
-                t.wait_text(6, 10, "How Many Points As A Home Field Advantage")
-                t.key("Enter")
-                t.wait_text(10, 20, "Home Field Advantage =  3  ?")
-                t.key("Enter")
-                t.wait_text(23, 1, "Please Enter Your Choice...")
-                t.key("Enter")
+            replay_rest(t, 2, len(games))
             t.wait_text(2, 25, "That's The Last Game ... ")
             t.type("c")
             self.assertEqual(t.wait_exit(), 0)

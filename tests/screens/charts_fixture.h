@@ -13,6 +13,7 @@
 #include "shell/program.h"
 #include "support/paths.h"
 #include "support/printed.h"
+#include "support/run_section.h"
 
 namespace q::test {
 
@@ -46,15 +47,7 @@ struct ChartsRun {
   // Runs a section: -1 when it returned to its caller, else the exit status.
   template <typename F>
   int Run(F section) {
-    try {
-      section(p);
-    } catch (const ProgramExit& e) {
-      return e.code;
-    } catch (const HeadlessExhausted& e) {
-      ADD_FAILURE() << "the script ran out:\n" << e.what();
-      return -2;
-    }
-    return -1;
+    return RunSection(p, section);
   }
 
   std::string Text(int row, int col, int len) const { return con.Text(row, col, len); }
