@@ -80,9 +80,10 @@ class Console {
   virtual double SecondsSinceMidnight() = 0;
   virtual std::string SystemDate() = 0;
 
-  // Speaker: a tone on, off, and the terminal bell.
-  virtual void SoundOn(int hz) = 0;
-  virtual void SoundOff() = 0;
+  // Speaker: a tone of `hz` for `micros`, given whole. Returns at once: the
+  // caller waits out the tone itself. A tone given while an earlier one is
+  // still sounding follows it. The bell is the terminal's, apart from tones.
+  virtual void Sound(int hz, int64_t micros) = 0;
   virtual void Bell() = 0;
 
   // Printer: ready test (sends nothing), and output of code page 437 bytes.

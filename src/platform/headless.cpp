@@ -212,18 +212,6 @@ double HeadlessConsole::SecondsSinceMidnight() {
   return t;
 }
 
-void HeadlessConsole::SoundOn(int hz) {
-  if (soundHz_ != 0) SoundOff();
-  soundHz_ = hz;
-  soundStart_ = now_;
-}
-
-void HeadlessConsole::SoundOff() {
-  if (soundHz_ == 0) return;
-  tones_.push_back(Tone{soundHz_, soundStart_, now_ - soundStart_});
-  soundHz_ = 0;
-}
-
 bool HeadlessConsole::PrinterReady() {
   ApplyDuePrinterEvents();
   return printerReady_;

@@ -29,7 +29,7 @@ class HeadlessConsole : public Console {
   struct Tone {
     int hz;
     int64_t startMicros;
-    int64_t micros;  // how long it sounded
+    int64_t micros;  // how long it sounds
   };
   struct Snapshot {
     int64_t tick;  // the tick at which the pause began
@@ -106,8 +106,7 @@ class HeadlessConsole : public Console {
   void WaitUntil(int64_t micros) override;
   double SecondsSinceMidnight() override;
   std::string SystemDate() override { return date_; }
-  void SoundOn(int hz) override;
-  void SoundOff() override;
+  void Sound(int hz, int64_t micros) override { tones_.push_back(Tone{hz, now_, micros}); }
   void Bell() override { ++bells_; }
   bool PrinterReady() override;
   bool PrinterWrite(std::string_view cp437) override;
@@ -138,8 +137,6 @@ class HeadlessConsole : public Console {
   CellGrid cells_{};
   Frame frame_{};
   std::vector<Tone> tones_;
-  int soundHz_ = 0;
-  int64_t soundStart_ = 0;
   int bells_ = 0;
   std::vector<Snapshot> pauses_;
 };

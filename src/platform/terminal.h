@@ -50,8 +50,7 @@ class TerminalConsole : public Console {
   void WaitUntil(int64_t micros) override;
   double SecondsSinceMidnight() override;
   std::string SystemDate() override;
-  void SoundOn(int) override {}
-  void SoundOff() override {}
+  void Sound(int, int64_t) override {}
   void Bell() override;
   bool PrinterReady() override { return printer_.Ready(); }
   bool PrinterWrite(std::string_view cp437) override { return printer_.Write(cp437); }

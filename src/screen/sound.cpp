@@ -39,6 +39,10 @@ constexpr int kOctave6[12] = {4186, 4434, 4698, 4978, 5274, 5588, 5920, 6272, 66
 // The music player's time unit: 1/54 of a timer tick.
 constexpr double kUnitMicros = detail::kTickMicros / 54.0;
 
+// A tone's own length: whole ticks, whatever part of the current tick the
+// program's wait for it loses.
+int64_t TicksMicros(int ticks) { return std::llround(ticks * detail::kTickMicros); }
+
 int NoteHz(int semitone) {  // 0 = C of octave 0, 83 = B of octave 6
   if (semitone < 0) semitone = 0;
   if (semitone > 83) semitone = 83;
@@ -160,9 +164,8 @@ class MusicReader {
     const int sounding = full * s_.music.articulation / 8;
     Begin();
     if (sounding > 0) {
-      s_.console.SoundOn(hz);
+      s_.console.Sound(hz, std::llround(static_cast<double>(sounding) * kUnitMicros));
       Wait(sounding);
-      s_.console.SoundOff();
     }
     if (full - sounding > 0) Wait(full - sounding);
   }
@@ -193,9 +196,8 @@ class MusicReader {
 void Tone(Screen& s, int hz, int ticks) {
   if (hz < 37 || ticks <= 0) return;
   detail::PresentIfChanged(s);
-  s.console.SoundOn(hz);
+  s.console.Sound(hz, TicksMicros(ticks));
   detail::WaitTicks(s, ticks);
-  s.console.SoundOff();
 }
 
 void Effect(Screen& s, int number) {
@@ -205,10 +207,9 @@ void Effect(Screen& s, int number) {
   if (number == 6 || number == 3 || number == 1) s.console.Bell();
   detail::PresentIfChanged(s);
   for (const Step& step : steps) {
-    s.console.SoundOn(step.hz);
+    s.console.Sound(step.hz, TicksMicros(step.ticks));
     detail::WaitTicks(s, step.ticks);
   }
-  s.console.SoundOff();
 }
 
 void PlayMusic(Screen& s, std::string_view music) { MusicReader(s, music).Play(); }

@@ -70,7 +70,9 @@ TEST(Headless, ToneRecordsAndTheScreenDuringThem) {
   Tone(s, 440, 3);
   ASSERT_EQ(console.Tones().size(), 1u);
   EXPECT_EQ(console.Tones()[0].startMicros, 0);
-  EXPECT_EQ(console.Tones()[0].micros, TickStartMicros(3));
+  EXPECT_NEAR(static_cast<double>(console.Tones()[0].micros), 3 * 1e6 / kTicksPerSecond, 0.5)
+      << "the tone's own three ticks";
+  EXPECT_EQ(console.NowMicros(), TickStartMicros(3)) << "the program waited to the third tick";
   ASSERT_EQ(console.PauseLog().size(), 1u);
   EXPECT_EQ(console.PauseLog()[0].cells[0].ch, 'b') << "written before the tone, seen during it";
 }
