@@ -55,6 +55,8 @@ ColourMode ColourModeFor(int terminfoColours, std::string_view colorterm) {
 
 int AnsiOfDos(int dos) { return kDosToAnsi[dos & 7]; }
 
+uint32_t DosRgb(int colour) { return kPalette[colour & 15]; }
+
 std::string SgrFor(uint8_t attr, ColourMode mode) {
   int fg = attr & 15;
   int bg = (attr >> 4) & 7;

@@ -31,6 +31,10 @@ std::string SgrFor(uint8_t attr, ColourMode mode);
 // The printable ASCII character that looks most like a code page 437 glyph.
 char AsciiLookalike(uint8_t cp437);
 
+// The 24-bit colour (0xRRGGBB) of a DOS colour 0-15: the palette of the
+// PC's colour text modes.
+uint32_t DosRgb(int colour);
+
 // The attribute the text-mode pointer gives the cell under it: both colours
 // inverted (exclusive-or 7), intensity and blink cleared.
 uint8_t PointerAttr(uint8_t attr);

@@ -1,0 +1,80 @@
+#include "platform/vga_render.h"
+
+#include "platform/painter.h"
+
+namespace q {
+
+BlinkPhase BlinkPhaseAt(int64_t micros) {
+  const auto frame = static_cast<int64_t>(static_cast<double>(micros) * kVgaFramesPerSecond / 1e6);
+  BlinkPhase p;
+  p.cursor = (frame / kCursorBlinkFrames) % 2 == 0;
+  p.text = (frame / kTextBlinkFrames) % 2 == 0;
+  return p;
+}
+
+int64_t NextBlinkChange(int64_t micros) {
+  const auto frame = static_cast<int64_t>(static_cast<double>(micros) * kVgaFramesPerSecond / 1e6);
+  const int64_t next = (frame / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
+  auto us = static_cast<int64_t>(static_cast<double>(next) * 1e6 / kVgaFramesPerSecond);
+  while (BlinkPhaseAt(us) == BlinkPhaseAt(micros) && us <= micros + 1000000) ++us;
+  while (us > micros + 1 && !(BlinkPhaseAt(us - 1) == BlinkPhaseAt(micros))) --us;
+  return us;
+}
+
+namespace {
+
+bool HasPointer(const Frame& f, int row, int col) {
+  return f.pointerVisible && f.pointerRow == row && f.pointerCol == col;
+}
+
+}  // namespace
+
+bool FrameBlinks(const Frame& f) {
+  if (f.cursor != CursorShape::Hidden) return true;
+  if (f.cells == nullptr) return false;
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      if (((*f.cells)[(r - 1) * kCols + (c - 1)].attr & 0x80) && !HasPointer(f, r, c)) return true;
+    }
+  }
+  return false;
+}
+
+void RenderVga(const Frame& f, const VgaGlyphs& glyphs, BlinkPhase phase, uint32_t* pixels) {
+  static const CellGrid kBlank{};
+  const CellGrid& cells = f.cells != nullptr ? *f.cells : kBlank;
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      const Cell cell = cells[(r - 1) * kCols + (c - 1)];
+      const uint8_t attr = HasPointer(f, r, c) ? PointerAttr(cell.attr) : cell.attr;
+      const uint32_t bg = DosRgb((attr >> 4) & 7);
+      const uint32_t fg = DosRgb(attr & 15);
+      const uint32_t ink = (attr & 0x80) && !phase.text ? bg : fg;
+      const bool lineGraphics = cell.ch >= 0xC0 && cell.ch <= 0xDF;
+      int cursorTop = kCellHeight, cursorBottom = -1;
+      if (phase.cursor && f.cursorRow == r && f.cursorCol == c) {
+        if (f.cursor == CursorShape::Line) {
+          cursorTop = kLineCursorTop;
+          cursorBottom = kLineCursorBottom;
+        } else if (f.cursor == CursorShape::Block) {
+          cursorTop = 0;
+          cursorBottom = kCellHeight - 1;
+        }
+      }
+      const auto& glyph = glyphs[cell.ch];
+      uint32_t* row = pixels + static_cast<size_t>((r - 1) * kCellHeight) * kVgaWidth +
+                      static_cast<size_t>((c - 1) * kCellWidth);
+      for (int y = 0; y < kCellHeight; ++y, row += kVgaWidth) {
+        if (y >= cursorTop && y <= cursorBottom) {
+          for (int x = 0; x < kCellWidth; ++x) row[x] = fg;
+          continue;
+        }
+        const uint8_t bits = glyph[static_cast<size_t>(y)];
+        for (int x = 0; x < 8; ++x) row[x] = (bits & (0x80 >> x)) ? ink : bg;
+        row[8] = lineGraphics && (bits & 0x01) ? ink : bg;
+      }
+    }
+  }
+}
+
+}  // namespace q

@@ -1,0 +1,274 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "platform/key_decoder.h"
+#include "platform/wall_clock.h"
+#include "platform/window_keys.h"
+
+namespace q {
+
+namespace {
+
+// The video drivers of the desktops the environment names: X11 (also
+// Wayland's XWayland) first, then Wayland. Never the console's own graphics,
+// which would take the screen away from the terminal the program runs in.
+std::string DesktopDrivers() {
+  std::string drivers;
+  auto set = [](const char* name) {
+    const char* v = SDL_getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  if (set("DISPLAY")) drivers = "x11";
+  if (set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+std::string F10() {
+  std::string k(1, '\0');
+  k += static_cast<char>(scan::kF10);
+  return k;
+}
+
+}  // namespace
+
+WindowConsole::WindowConsole(const WindowSettings& settings)
+    : glyphs_(LoadVgaFont(settings.font)),
+      date_(settings.date),
+      mouseOn_(!settings.noMouse),
+      printer_(settings.printer),
+      pixels_(static_cast<size_t>(kVgaWidth) * kVgaHeight, 0) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C and kill end the program as always
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  const char* kNeeds = "--window needs a desktop display (X11 or Wayland)";
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    const std::string drivers = DesktopDrivers();
+    if (drivers.empty()) throw std::runtime_error(std::string(kNeeds) + ": neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string(kNeeds) + ", and none answers: " + SDL_GetError());
+  }
+  SDL_Rect desk{0, 0, kVgaWidth, kVgaHeight + 48};
+  if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
+  const int scale = OpeningScale(desk.w, desk.h);
+  window_ = SDL_CreateWindow("QUENTARO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kVgaWidth * scale,
+                             kVgaHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr && window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kVgaWidth,
+                                 kVgaHeight);
+  }
+  if (texture_ == nullptr) {
+    std::string why = SDL_GetError();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open the window: " + why);
+  }
+  SDL_SetWindowMinimumSize(window_, kVgaWidth / 4, kVgaHeight / 4);
+  // The pointer is the text mode's: the cell under it inverted.
+  SDL_ShowCursor(mouseOn_ ? SDL_DISABLE : SDL_ENABLE);
+  SDL_StartTextInput();
+  start_ = MonotonicMicros();
+  Draw();
+  speaker_.emplace(settings.sound);
+}
+
+WindowConsole::~WindowConsole() {
+  speaker_.reset();
+  printer_.Finish();
+  SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// ---- the screen -------------------------------------------------------------
+
+void WindowConsole::Draw() {
+  if (haveFrame_) {
+    shown_ = BlinkPhaseAt(NowMicros());
+    RenderVga(frame_, glyphs_, shown_, pixels_.data());
+    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kVgaWidth * static_cast<int>(sizeof(uint32_t)));
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (haveFrame_) {
+    const ViewRect r = PictureRect(w, h);
+    const SDL_Rect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowConsole::RedrawIfBlinked() {
+  if (haveFrame_ && FrameBlinks(frame_) && !(BlinkPhaseAt(NowMicros()) == shown_)) Draw();
+}
+
+void WindowConsole::Present(const Frame& frame) {
+  Pump();
+  if (frame.cells != nullptr) cells_ = *frame.cells;
+  frame_ = frame;
+  frame_.cells = &cells_;
+  haveFrame_ = true;
+  Draw();
+}
+
+// ---- input ------------------------------------------------------------------
+
+void WindowConsole::MouseAt(int x, int y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const CellPos c = CellAtPoint(PictureRect(w, h), x, y);
+  const int mx = (c.col - 1) * 8, my = (c.row - 1) * 8;
+  if (mx != mouse_.x || my != mouse_.y) mouseMoved_ = true;
+  mouse_.x = mx;
+  mouse_.y = my;
+}
+
+void WindowConsole::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:  // the window's close button
+      keys_.push_back(F10());
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keycode sym = e.key.keysym.sym;
+      const Uint16 mod = e.key.keysym.mod;
+      if (IsFullScreenKey(sym, mod)) {
+        if (e.key.repeat == 0) {
+          fullScreen_ = !fullScreen_;
+          SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        break;
+      }
+      std::string k = KeyOfSdlKey(sym, mod);
+      if (!k.empty()) keys_.push_back(std::move(k));
+      break;
+    }
+    case SDL_TEXTINPUT:
+      // Alt with a letter is no key of ours, as in the terminal.
+      if (SDL_GetModState() & KMOD_LALT) break;
+      for (std::string& k : KeysOfText(e.text.text)) keys_.push_back(std::move(k));
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseOn_) MouseAt(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (!mouseOn_) break;
+      MouseAt(e.button.x, e.button.y);
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        mouse_.left = down;
+        if (down) leftLatch_ = true;
+        mouseMoved_ = true;
+      } else if (e.button.button == SDL_BUTTON_RIGHT) {
+        mouse_.right = down;
+        if (down) rightLatch_ = true;
+        mouseMoved_ = true;
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        Draw();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowConsole::Pump() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(e);
+  RedrawIfBlinked();
+}
+
+void WindowConsole::WaitEvents(int64_t deadline) {
+  int64_t until = deadline;
+  const int64_t now = NowMicros();
+  if (haveFrame_ && FrameBlinks(frame_)) until = std::min(until, NextBlinkChange(now));
+  const int64_t left = until - now;
+  if (left > 0) {
+    SDL_Event e;
+    // Whole milliseconds in SDL's wait, the rest slept, so no wait ends late.
+    const int ms = static_cast<int>(std::min<int64_t>(left / 1000, 1000000));
+    bool got = ms > 0 ? SDL_WaitEventTimeout(&e, ms) != 0 : SDL_PollEvent(&e) != 0;
+    if (got) {
+      Handle(e);
+    } else {
+      const int64_t rest = until - NowMicros();
+      if (rest > 0) {
+        timespec ts{0, static_cast<long>(rest * 1000)};
+        nanosleep(&ts, nullptr);
+      }
+    }
+  }
+  Pump();
+}
+
+std::string WindowConsole::ReadKey() {
+  Pump();
+  if (keys_.empty()) {
+    // Wait for a key until the current tick ends.
+    const int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
+    mouseMoved_ = false;
+    while (keys_.empty() && !mouseMoved_ && NowMicros() < deadline) WaitEvents(deadline);
+  }
+  if (keys_.empty()) return "";
+  std::string k = std::move(keys_.front());
+  keys_.pop_front();
+  return k;
+}
+
+void WindowConsole::DiscardKeys() {
+  Pump();
+  keys_.clear();
+}
+
+MouseState WindowConsole::Mouse() {
+  Pump();
+  MouseState m = mouse_;
+  m.left = m.left || leftLatch_;
+  m.right = m.right || rightLatch_;
+  leftLatch_ = rightLatch_ = false;
+  return m;
+}
+
+void WindowConsole::MoveMouse(int x, int y) {
+  mouse_.x = std::clamp(x, 0, kCols * 8 - 1);
+  mouse_.y = std::clamp(y, 0, kRows * 8 - 1);
+}
+
+// ---- time, bell -------------------------------------------------------------
+
+int64_t WindowConsole::NowMicros() { return MonotonicMicros() - start_; }
+
+void WindowConsole::WaitUntil(int64_t micros) {
+  Pump();
+  while (NowMicros() < micros) WaitEvents(micros);
+}
+
+double WindowConsole::SecondsSinceMidnight() { return LocalSecondsSinceMidnight(); }
+
+std::string WindowConsole::SystemDate() { return date_.empty() ? LocalDate() : date_; }
+
+void WindowConsole::Bell() {
+  // No sound card: the bell of the terminal the window was started from.
+  if (speaker_->RingsBell() && isatty(STDERR_FILENO)) {
+    ssize_t ignored = write(STDERR_FILENO, "\a", 1);
+    (void)ignored;
+  }
+}
+
+}  // namespace q

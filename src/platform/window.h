@@ -1,0 +1,98 @@
+// The window backend of Console: the 80 x 25 screen in an SDL2 window as a
+// PC's VGA colour text mode shows it (a real 8 x 16 console font in 9 x 16
+// boxes, 720 x 400 pixels, scaled by whole numbers), its keyboard with the
+// terminal console's key codes, the mouse by cells, the system clock, the
+// speaker through the sound card and the same printer as the terminal's.
+//
+// Alt+Enter switches full screen; the window keeps the screen's aspect at any
+// size; its close button is F10. One WindowConsole per process.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "platform/psf_font.h"
+#include "platform/speaker.h"
+#include "platform/vga_render.h"
+#include "platform/window_view.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace q {
+
+struct WindowSettings {
+  std::string date;     // "MM-DD-YYYY", or "" for the system clock's date
+  std::string printer;  // "" none, "lp" the spooler, else a file or device
+  bool noMouse = false;
+  std::string font = kConsoleFontPath;
+  SoundMode sound = SoundMode::Card;
+};
+
+class WindowConsole : public Console {
+ public:
+  // Throws std::runtime_error, before anything is shown, when the font
+  // cannot be used or no display answers.
+  explicit WindowConsole(const WindowSettings& settings);
+  ~WindowConsole() override;
+  WindowConsole(const WindowConsole&) = delete;
+  WindowConsole& operator=(const WindowConsole&) = delete;
+
+  void Present(const Frame& frame) override;
+  std::string ReadKey() override;
+  void DiscardKeys() override;
+  bool MouseAvailable() override { return mouseOn_; }
+  MouseState Mouse() override;
+  void MoveMouse(int x, int y) override;
+  int64_t NowMicros() override;
+  void WaitUntil(int64_t micros) override;
+  double SecondsSinceMidnight() override;
+  std::string SystemDate() override;
+  void Sound(int hz, int64_t micros) override { speaker_->Play(hz, micros); }
+  void Bell() override;
+  bool PrinterReady() override { return printer_.Ready(); }
+  bool PrinterWrite(std::string_view cp437) override { return printer_.Write(cp437); }
+
+ private:
+  void Pump();
+  void Handle(const SDL_Event& e);
+  void MouseAt(int x, int y);
+  void Draw();
+  void RedrawIfBlinked();
+  // Sleeps until an event or the deadline, whichever is first (and wakes for
+  // the blink of the cursor or the characters).
+  void WaitEvents(int64_t deadlineMicros);
+
+  VgaGlyphs glyphs_{};
+  std::string date_;
+  bool mouseOn_ = false;
+  Printer printer_;
+  int64_t start_ = 0;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool fullScreen_ = false;
+  std::vector<uint32_t> pixels_;
+
+  CellGrid cells_{};
+  Frame frame_{};
+  bool haveFrame_ = false;
+  BlinkPhase shown_{};
+
+  std::deque<std::string> keys_;
+  MouseState mouse_;
+  bool leftLatch_ = false, rightLatch_ = false;
+  bool mouseMoved_ = false;
+
+  std::optional<Speaker> speaker_;  // opened once the window stands
+};
+
+}  // namespace q
