@@ -205,16 +205,18 @@ VgaGlyphs VgaGlyphsOf(const PsfFont& f, const std::string& path) {
   return out;
 }
 
+std::string MissingFontMessage(const std::string& path) {
+  std::string msg = "the console font " + path + " is missing";
+  if (path == kConsoleFontPath) {
+    msg += std::string("; it comes with Debian's ") + kConsoleFontPackage +
+           " package (the kbd project's console fonts): apt-get install " + kConsoleFontPackage;
+  }
+  return msg;
+}
+
 VgaGlyphs LoadVgaFont(const std::string& path) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
-    std::string msg = "the console font " + path + " is missing";
-    if (path == kConsoleFontPath) {
-      msg += std::string("; it comes with Debian's ") + kConsoleFontPackage +
-             " package (the kbd project's console fonts): apt-get install " + kConsoleFontPackage;
-    }
-    throw FontError(msg);
-  }
+  if (stat(path.c_str(), &st) != 0 && errno == ENOENT) throw FontError(MissingFontMessage(path));
   return VgaGlyphsOf(ReadPsfFile(path), path);
 }
 

@@ -53,8 +53,10 @@ std::array<int, 256> Cp437GlyphIndex(const PsfFont& font);
 using VgaGlyphs = std::array<std::array<uint8_t, 16>, 256>;
 VgaGlyphs VgaGlyphsOf(const PsfFont& font, const std::string& path);
 
-// ReadPsfFile and VgaGlyphsOf in one; a missing default font names the
-// package that brings it.
+// ReadPsfFile and VgaGlyphsOf in one; a missing font is MissingFontMessage.
 VgaGlyphs LoadVgaFont(const std::string& path);
+// The font is not there; for the default font the message names the package
+// that brings it.
+std::string MissingFontMessage(const std::string& path);
 
 }  // namespace q
