@@ -10,9 +10,11 @@
 //
 // Writes OUT/frame-N-P.ppm for every distinct frame N in the order shown and
 // each blink phase P it can show ("11": characters and cursor on, "10",
-// "01", "00"), and OUT/frames.json: per frame its file stem, whether it is
-// the last one (the screen the script leaves the program on) and its 25 rows
-// of text.
+// "01", "00"), and OUT/frames.json: per frame its file stem, how many of the
+// script's events (a key, a typed character, a button's press or release)
+// the program had read when it was shown, whether it is the last one (the
+// screen the script leaves the program on), the mouse pointer's cell (or
+// null) and its 25 rows of text.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -35,6 +37,7 @@ using q::Frame;
 struct Shown {
   CellGrid cells;
   Frame frame;  // cells points at the copy above once stored
+  int consumed = 0;
 };
 
 // The headless console, keeping every frame it is shown.
@@ -42,17 +45,20 @@ class RecordingConsole : public q::HeadlessConsole {
  public:
   std::vector<Shown> shown;
   bool finished = false;  // the script ran out while the program waited
+  int consumed = 0;       // events read: every event is due at once, so each read takes one
 
   void Present(const Frame& f) override {
     HeadlessConsole::Present(f);
     if (finished) return;  // what an ended run draws is no frame of the script
     const Frame& last = LastFrame();
     if (!shown.empty() && shown.back().cells == Cells() && Same(shown.back().frame, last)) return;
-    shown.push_back(Shown{Cells(), last});
+    shown.push_back(Shown{Cells(), last, consumed});
   }
   std::string ReadKey() override {
     if (ScriptDone()) finished = true;
-    return HeadlessConsole::ReadKey();
+    std::string key = HeadlessConsole::ReadKey();
+    ++consumed;
+    return key;
   }
 
  private:
@@ -204,8 +210,14 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    manifest << "  {\"stem\": " << Json(stem) << ", \"last\": " << (n + 1 == console.shown.size() ? "true" : "false")
-             << ", \"blinks\": " << (blinks ? "true" : "false") << ", \"rows\": [";
+    manifest << "  {\"stem\": " << Json(stem) << ", \"consumed\": " << s.consumed << ", \"last\": " << (n + 1 == console.shown.size() ? "true" : "false")
+             << ", \"blinks\": " << (blinks ? "true" : "false") << ", \"pointer\": ";
+    if (s.frame.pointerVisible) {
+      manifest << "[" << s.frame.pointerRow << ", " << s.frame.pointerCol << "]";
+    } else {
+      manifest << "null";
+    }
+    manifest << ", \"rows\": [";
     for (int r = 0; r < q::kRows; ++r) {
       std::string bytes;
       for (int c = 0; c < q::kCols; ++c) bytes += static_cast<char>(s.cells[r * q::kCols + c].ch);
