@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 import harness
+from slate_fixture import UNUSED_RECORD, record_start
 
 
 class MakeRun(unittest.TestCase):
@@ -36,14 +37,14 @@ class MakeRun(unittest.TestCase):
             self.assertTrue(os.path.isfile(os.path.join(play, name)), name)
         # A season played there is kept by the next `make run`.
         with open(os.path.join(play, "FOOTBALL.DAT"), "r+b") as f:
-            f.seek(29 * 32 - 32)
+            f.seek(record_start(UNUSED_RECORD))
             f.write(b"KEEP")
         with harness.Term(binary=shutil.which("make"), args=["run", "DATE=10-04-1993"], cwd=clone) as t:
             t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=300)
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=30), 0)
         with open(os.path.join(play, "FOOTBALL.DAT"), "rb") as f:
-            f.seek(29 * 32 - 32)
+            f.seek(record_start(UNUSED_RECORD))
             self.assertEqual(f.read(4), b"KEEP")
 
 

@@ -9,7 +9,8 @@ import struct
 import unittest
 
 import harness
-from slate_fixture import mbf, replay_rest, store_slate, week_games
+from slate_fixture import (RECORD_BYTES, SETTINGS_TEXT, WEEK_TALLY, put_week_field, replay_rest,
+                           slate_record, slate_start, store_slate, week_games)
 
 # What the result window says for each code when the home team covers.
 HOME_COVERS = {1: "No Action", 2: " You Won ", 3: " You Lost", 4: "  I Won  ",
@@ -23,15 +24,13 @@ def store_review(folder, week, games, first_code, first_amount):
     path = os.path.join(folder, "FOOTBALL.DAT")
     with open(path, "r+b") as f:
         data = bytearray(f.read())
-        week_record = 29 * 32
-        data[week_record:week_record + 8] = b"00000000"
-        data[week_record + 20:week_record + 24] = b"0%2d1" % week
+        put_week_field(data, WEEK_TALLY, b"00000000")
+        put_week_field(data, SETTINGS_TEXT, b"0%2d1" % week)
         for k in range(1, 15):
             visitor, home = games[k - 1] if k <= len(games) else (0, 0)
             code, amount = (first_code, first_amount) if k == 1 else (1, 0)
-            at = (29 + k) * 32
-            data[at:at + 32] = (mbf(home) + b"    " + mbf(visitor) + mbf(-3) + mbf(3)
-                                + mbf(amount) + mbf(code) + b"N   ")
+            at = slate_start(k)
+            data[at:at + RECORD_BYTES] = slate_record(home, visitor, amount=amount, code=code)
         f.seek(0)
         f.write(data)
 

@@ -6,6 +6,7 @@ import os
 import unittest
 
 import harness
+from slate_fixture import REVIEW_MARK, SETTINGS_TEXT, put_field, put_week_field, slate_start
 
 
 class StartToMainMenu(unittest.TestCase):
@@ -88,10 +89,9 @@ class StartToMainMenu(unittest.TestCase):
         with open(path, "r+b") as f:
             data = bytearray(f.read())
             # Last week run 5, its eleven games saved and not yet reviewed.
-            data[29 * 32 + 20:29 * 32 + 24] = b"0 50"
+            put_week_field(data, SETTINGS_TEXT, b"0 50")
             for k in range(1, 12):
-                at = (29 + k) * 32 + 28
-                data[at:at + 4] = b"N   "
+                put_field(data, slate_start(k), REVIEW_MARK, b"N   ")
             f.seek(0)
             f.write(data)
         before = bytes(data)
