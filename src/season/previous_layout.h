@@ -30,8 +30,12 @@ constexpr size_t TotalsStart(int team) {
   return RecordStart(kFirstTotalsRecord + team - 1, kTotalsBytes);
 }
 // Week w's slot; slots kWeeks + 1 to kWeeks + kSpareWeekSlots are the spares.
-constexpr size_t WeekStart(int week) { return RecordStart(kFirstWeekRecord + week - 1, kWeekBytes); }
-constexpr size_t GameStart(int game) { return RecordStart(kFirstGameRecord + game - 1, kGameBytes); }
+constexpr size_t WeekStart(int week) {
+  return RecordStart(kFirstWeekRecord + week - 1, kWeekBytes);
+}
+constexpr size_t GameStart(int game) {
+  return RecordStart(kFirstGameRecord + game - 1, kGameBytes);
+}
 
 inline constexpr size_t kFileBytes = GameStart(kGames) + kGameBytes;
 

@@ -82,8 +82,10 @@ TEST(SeasonFuzz, FootballFile) {
     // slate, week and season records: nothing outside those records changes.
     const size_t unusedFrom = L::RecordStart(L::kUnusedRecord);
     const size_t unusedTo = unusedFrom + L::kRecordBytes;
-    const Bytes week29(start.size() > unusedFrom ? start.begin() + static_cast<long>(unusedFrom) : start.end(),
-                       start.size() > unusedTo ? start.begin() + static_cast<long>(unusedTo) : start.end());
+    auto cut = [&](size_t at) {
+      return start.size() > at ? start.begin() + static_cast<long>(at) : start.end();
+    };
+    const Bytes week29(cut(unusedFrom), cut(unusedTo));
     for (int k = 1; k <= 14; ++k) {
       SlateRecord r = ReadSlateRecord(f, k);
       for (float v : {r.homeTeam, r.visitorTeam, r.pickSpread, r.homeFieldAdvantage, r.betAmount,

@@ -24,8 +24,8 @@ std::string TileProblem(const std::array<RecordField, N>& fields, size_t recordB
     if (f.offset != next)
       return name + " starts at " + std::to_string(f.offset) + ", not " + std::to_string(next);
     if (f.width == 0) return name + " has no width";
-    if (f.kind == FieldKind::kMbf && f.width != 4) return name + " is an MBF single but not 4 bytes";
-    if (f.kind == FieldKind::kInt16 && f.width != 2) return name + " is an integer but not 2 bytes";
+    if (f.kind == FieldKind::kMbf && f.width != 4) return name + " is an MBF single, not 4 bytes";
+    if (f.kind == FieldKind::kInt16 && f.width != 2) return name + " is an integer, not 2 bytes";
     if (f.kind != FieldKind::kReserved && f.name.empty()) return "a field without a name";
     next = f.offset + f.width;
   }
@@ -49,8 +49,10 @@ TEST(SeasonLayout, FieldsTileTheirRecords) {
   EXPECT_EQ(TileProblem(P::kGameFields, P::kGameBytes), "");
 
   // The checker itself refuses a gap, an overlap and a field past the end.
-  constexpr std::array<RecordField, 2> gap{{{"a", 0, 4, FieldKind::kMbf}, {"b", 6, 2, FieldKind::kInt16}}};
-  constexpr std::array<RecordField, 2> overlap{{{"a", 0, 4, FieldKind::kMbf}, {"b", 2, 2, FieldKind::kInt16}}};
+  constexpr std::array<RecordField, 2> gap{
+      {{"a", 0, 4, FieldKind::kMbf}, {"b", 6, 2, FieldKind::kInt16}}};
+  constexpr std::array<RecordField, 2> overlap{
+      {{"a", 0, 4, FieldKind::kMbf}, {"b", 2, 2, FieldKind::kInt16}}};
   constexpr std::array<RecordField, 1> past{{{"a", 0, 8, FieldKind::kText}}};
   EXPECT_NE(TileProblem(gap, 8), "");
   EXPECT_NE(TileProblem(overlap, 6), "");
