@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 ASAN := build-asan
 PLAY ?= play
-DATE ?= 09-05-1993
+# "next": the season's first Sunday, or the Tuesday after its last week run.
+DATE ?= next
 ARGS ?=
 
 .PHONY: all deps run test unit e2e bench install clean

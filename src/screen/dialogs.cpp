@@ -169,6 +169,9 @@ void ReportWriteFailure(Screen& s, std::string_view file, std::string_view reaso
   centred(12, why, 79);
   centred(14, prompt, 207);
   MoveCursor(s, 24, 1, 0);
+  s.stderrLines.push_back("cannot save " + std::string(file) + " in " + FolderShown(s) + ": " +
+                          std::string(reason) +
+                          " (the change was not saved; make room or mend the folder, then start again)");
   FlushKeys(s);
   while (ReadKey(s).empty()) {
   }

@@ -82,7 +82,12 @@ struct Screen {
   bool printScreenKeyOn = true;
   bool quitRequest = false;
   std::string commandTail;          // set by the caller from the command line
-  std::string folder = ".";         // the current directory ("C:")
+  std::string folder = ".";         // the season folder ("C:")
+  // Lines for standard error, one message each without "quentaro: " or a
+  // line end. Anything the shell should hear about when the run ends (an
+  // error end, a part of the work that failed) is appended here; main()
+  // writes them, "quentaro: " first, once the terminal is put back.
+  std::vector<std::string> stderrLines;
   Cell offScreen;                   // what CellAt gives for a cell off the screen
 };
 
@@ -154,6 +159,8 @@ void PrintScreen(Screen& s, int& port);
 // The print operations directed to the printer; false on a printer error.
 bool PrinterText(Screen& s, std::string_view text, bool lineEnd = false);
 int FileExists(Screen& s, std::string_view name);
+// The season folder as an absolute path, for messages to the shell.
+std::string FolderShown(const Screen& s);
 int CurrentDrive(Screen& s);
 int DriveWritable(Screen& s, std::string_view drive);
 

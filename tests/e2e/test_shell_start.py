@@ -126,17 +126,28 @@ class StartToMainMenu(unittest.TestCase):
         with open(path, "rb") as f:
             self.assertEqual(f.read(), before)
 
+    # Standard error goes to a file here, so that its line does not scroll
+    # the last screen.
     def test_missing_file_ends_with_status_one(self):
         folder = harness.play_folder(files=("FOOTBALL.DAT", "1992STAT.DAT"))
-        with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder) as t:
+        err = os.path.join(folder, "stderr.txt")
+        with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder, stderr=err) as t:
             t.wait_text(20, 38, "ERROR: File `SCHEDULE.93' Is Not Found.", timeout=20)
             self.assertEqual(t.wait_exit(), 1)
+        with open(err) as f:
+            self.assertEqual(f.read(), "quentaro: SCHEDULE.93 not found in %s (copy it from a fresh "
+                             "season folder made with: quentaro-newseason NEWDIR)\n"
+                             % os.path.realpath(folder))
 
     def test_date_before_the_season_ends_with_status_one(self):
         folder = harness.play_folder()
-        with harness.Term(args=["--date", "05-08-1993", "/S"], cwd=folder) as t:
+        err = os.path.join(folder, "stderr.txt")
+        with harness.Term(args=["--date", "05-08-1993", "/S"], cwd=folder, stderr=err) as t:
             t.wait_text(20, 38, "ERROR: Please Correct DOS System Date", timeout=20)
             self.assertEqual(t.wait_exit(), 1)
+        with open(err) as f:
+            self.assertEqual(f.read(), "quentaro: the date 05-08-1993 is before 9 May 1993 (set the "
+                             "system clock, or give --date MM-DD-YYYY)\n")
 
 
 if __name__ == "__main__":

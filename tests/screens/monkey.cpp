@@ -152,7 +152,7 @@ TEST(Monkey, RandomKeysKeepTheSeasonFileWhole) {
       settings.commandTail = "/S";
       int code = -1;
       try {
-        code = RunProgram(console, settings);
+        code = RunProgram(console, settings).status;
       } catch (const HeadlessExhausted&) {
         code = 0;  // the monkey ran out of keys: an ordinary end of the run
       }
