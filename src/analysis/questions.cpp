@@ -69,7 +69,13 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       std::string text;
       int count = 0;
       ReadField(s, text, count, 6, 8, col, 1, false);
-      g.s = static_cast<float>(Val(text));
+      // A bare Enter takes what the bracket shows: the stored spread in run
+      // mode (checked like a typed one, as a damaged file may hold anything),
+      // Pick 'Em otherwise.
+      if (count == 0 && st.runMode)
+        g.s = HomeSpreadOf(st.storedSpread, st.storedCode);
+      else
+        g.s = static_cast<float>(Val(text));
       if (SpreadAccepted(g.s)) break;
       Effect(s, 6);
       FillBox(s, 8, 40 + len, 8, 45 + len, 0);
