@@ -326,6 +326,7 @@ void RunWeekInReview(Program& p) {
     Settlement settled = SettleGame(code, g.homeScore, g.visitorScore, homeSpread, r.betAmount,
                                     p.week.storedVigorish, v.week);
     g.letter = settled.letter;
+    g.outcome = settled.outcome;
     Put(s, 13, 36, 7, 1, settled.message);
     p.week.gamesReviewed += 1;
     RefreshResultsPanel(p, v);

@@ -184,7 +184,9 @@ class WeekInReview(unittest.TestCase):
         self.assertIn("picks_won_ytd %d " % won, season)
         self.assertIn("bet_ties_ytd 0 ", season)
         sf, minnesota = done["team 1 San Francisco"], done["team 22 Minnesota"]
-        self.assertIn('ats " -  -   "', sf)
+        # San Francisco (28-14, giving 7) covered the spread.
+        self.assertIn('ats "1-0-0   "', sf)
+        self.assertIn('ats "0-1-0   "', minnesota)
         self.assertIn("points_for 28 points_against 14", sf)
         self.assertIn("points_for 14 points_against 28", minnesota)
 
