@@ -49,6 +49,9 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
   const int len = static_cast<int>(g.homeName.size());
   // Asked again, the matchup screen has just been drawn on a cleared screen.
   bool blank = !again;
+  // Row 25 is outside the cleared rows: the keys of the screen before (the
+  // analysis menu of the game before, a list's keys) go.
+  FillBox(s, 25, 1, 25, 80, 0);
   for (;;) {
     SetColours(s, 7, 0);
     if (blank) BlankWorkingAreas(s);

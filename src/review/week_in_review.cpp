@@ -61,6 +61,7 @@ void DrawFrame(Program& p) {
   Screen& s = p.screen;
   SetColours(s, 7, 1);
   ClearScreen(s);
+  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
   DrawBox(s, 2, 27, 4, 54, 1, 71);
   FillBox(s, 3, 55, 4, 56, 0);
   FillBox(s, 5, 29, 5, 56, 0);

@@ -181,6 +181,7 @@ TEST(AnalysisScreen, RunAgainAsksTheSpreadAgain) {
   EXPECT_EQ(run.Text(22, 54, 6), "DALLAS");
   EXPECT_EQ(run.Text(8, 15, 31), "What Is The Spread For DALLAS? ");
   EXPECT_EQ(run.Line(12), std::string(80, ' '));
+  EXPECT_EQ(run.Line(25), std::string(80, ' '));  // the analysis menu is gone
   // Asked again, the question goes straight onto the cleared screen: its
   // working areas are not blanked a second time (that would leave them in
   // attribute 0, as the first question does).

@@ -55,6 +55,17 @@ TEST(ReviewScreen, FrameGameAndPanelAfterASettledGame) {
 
 // Bet and Play lines (row 10 from column 13 and from column 53) for every
 // code, with Dallas at home giving 3 points to the Giants.
+TEST(ReviewScreen, FrameBlanksRowTwentyFive) {
+  ReviewRun run;
+  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100)});
+  run.Start(6);
+  MoveCursor(run.p.screen, 25, 24);
+  WriteAttr(run.p.screen, "      ( ◄─┘ ) To Select", 2);
+  run.RunToEnd();  // at the first score
+  EXPECT_EQ(run.Text(25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(run.Attr(25, 30), 23);
+}
+
 TEST(ReviewScreen, BetAndPlayLinesForEveryCode) {
   struct Case {
     int code;
