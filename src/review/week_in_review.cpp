@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/screen_copy.h"
 #include "common/basic.h"
 #include "review/results_panel.h"
 #include "review/season_update.h"
@@ -264,7 +265,7 @@ void DrawEndMenu(Program& p, bool mainMenu) {
   ShowPointer(s);
 }
 
-// After the loop: Print (acknowledged only), Tab, Main Menu when offered, F10.
+// After the loop: Print (a copy of the screen), Tab, Main Menu when offered, F10.
 void EndMenu(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   MoveCursor(s, s.row, s.col, 0);
@@ -283,6 +284,9 @@ void EndMenu(Program& p, ReviewVisit& v) {
       Put(s, 23, 42, 0, 7, "P");
       SetColours(s, 7, 1);
       Pause(s, 9);
+      DrawEndMenu(p, mainMenu);
+      PrintScreenCopy(s);
+      SetColours(s, 7, 1);
       DrawEndMenu(p, mainMenu);
     } else if (mainMenu && (key == "M" || key == "m")) {
       return;

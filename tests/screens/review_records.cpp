@@ -132,6 +132,9 @@ TEST(ReviewRecords, SkippedGameIsOfferedAgainAndFoldsTheWeek) {
   EXPECT_EQ(second.Text(17, 63, 6), "│ 14 │");
   // Slate position 1 is not the last: the game menu comes first.
   EXPECT_EQ(second.Text(23, 26, 28), "Please enter your choice  N ");
+  // Run again, every game is reviewed: the keys reach the end menu, where
+  // Enter prints a copy of the screen.
+  second.con.SetPrinterReady(true);
   second.con.Type("24\r17\rYNM");
   EXPECT_EQ(second.Run(), 1);
   EXPECT_EQ(second.p.week.slateState, 0);
