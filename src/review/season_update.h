@@ -1,7 +1,7 @@
 // What a reviewed game writes to FOOTBALL.DAT: the two teams' points and
-// records against the spread, the
-// game's review mark, the week record and the season record, and, with the
-// week's last game, the fold of the week into the year-to-date figures.
+// records against the spread, the game's review mark, the week record and
+// the season record, and, with the week's last game, the fold of the week
+// into the year-to-date figures.
 #pragma once
 
 #include <string>
