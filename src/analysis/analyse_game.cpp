@@ -5,6 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/game.h"
+#include "charts/screen_copy.h"
 #include "common/basic.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
@@ -202,19 +203,6 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   ShowPointer(s);
 }
 
-// The copy of the screen on the printer, after eight empty lines.
-void PrintAnalysis(Screen& s) {
-  int ready = 0;
-  WaitForPrinter(s, ready, 0);
-  if (ready != 1) return;
-  for (int i = 0; i < 8; ++i)
-    if (!PrinterText(s, "", true)) return;
-  int port = 1;
-  PrintScreen(s, port);
-  if (port == -1) return;  // the printer failed: the copy stops there
-  PrinterText(s, "\f");
-}
-
 // The menu prompt and its loop; B, H and P are handled here. Returns 'R' or 'N'.
 char RunMenu(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
@@ -255,7 +243,7 @@ char RunMenu(Program& p, CurrentGame& g) {
     Recolour(s, 25, col, 25, col + 2, 112);
     if (choice == 'B') EnterBet(p, g);
     else if (choice == 'H') ShowHistory(p, g.home, g.visitor);
-    else PrintAnalysis(s);
+    else PrintScreenCopy(s);
   }
 }
 

@@ -252,6 +252,7 @@ void EnterTeam(Program& p, DataType type, int team) {
 
   HidePointer(s);
   ClearScreen(s);
+  FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
   DrawBox(s, 1, 31, 3, 49, 1, 6);
   FillBox(s, 2, 33, 2, 47, 112);
   const std::string& name = TeamName(team);
@@ -335,6 +336,7 @@ EntryEnd RunDataEntry(Program& p) {
   for (int i = 0; i < p.calendar.slateSize; ++i) {
     HidePointer(s);
     ClearScreen(s);
+    FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
     DrawBox(s, 1, 17, 3, 59, 1, 6);
     MoveCursor(s, 2, 19);
     SetColours(s, 0, 7);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/screen_copy.h"
 #include "common/basic.h"
 #include "review/results_panel.h"
 #include "review/season_update.h"
@@ -61,6 +62,7 @@ void DrawFrame(Program& p) {
   Screen& s = p.screen;
   SetColours(s, 7, 1);
   ClearScreen(s);
+  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
   DrawBox(s, 2, 27, 4, 54, 1, 71);
   FillBox(s, 3, 55, 4, 56, 0);
   FillBox(s, 5, 29, 5, 56, 0);
@@ -263,7 +265,7 @@ void DrawEndMenu(Program& p, bool mainMenu) {
   ShowPointer(s);
 }
 
-// After the loop: Print (acknowledged only), Tab, Main Menu when offered, F10.
+// After the loop: Print (a copy of the screen), Tab, Main Menu when offered, F10.
 void EndMenu(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   MoveCursor(s, s.row, s.col, 0);
@@ -282,6 +284,9 @@ void EndMenu(Program& p, ReviewVisit& v) {
       Put(s, 23, 42, 0, 7, "P");
       SetColours(s, 7, 1);
       Pause(s, 9);
+      DrawEndMenu(p, mainMenu);
+      PrintScreenCopy(s);
+      SetColours(s, 7, 1);
       DrawEndMenu(p, mainMenu);
     } else if (mainMenu && (key == "M" || key == "m")) {
       return;
@@ -326,6 +331,7 @@ void RunWeekInReview(Program& p) {
     Settlement settled = SettleGame(code, g.homeScore, g.visitorScore, homeSpread, r.betAmount,
                                     p.week.storedVigorish, v.week);
     g.letter = settled.letter;
+    g.outcome = settled.outcome;
     Put(s, 13, 36, 7, 1, settled.message);
     p.week.gamesReviewed += 1;
     RefreshResultsPanel(p, v);

@@ -191,6 +191,7 @@ void RunGameSelection(Program& p) {
       p.matchup.gridZonesLoaded = true;
     }
     ClearScreen(s);
+    FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
     DrawGameBanner(p, p.matchup.gameNumber);
     if (playoffs) {
       if (!ChooseTeams(p)) continue;

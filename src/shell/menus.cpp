@@ -79,6 +79,7 @@ void DrawMainMenu(Program& p) {
   HidePointer(s);
   SetColours(s, 7, 1);
   ClearScreen(s);
+  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
   DrawBox(s, 2, 16, 22, 61, 1, 71);
   FillBox(s, 3, 17, 21, 60, 71);
   FillBox(s, 3, 62, 22, 63, 0);
@@ -174,6 +175,7 @@ std::string SectionMenu(Program& p, const std::string& title, const std::string&
   HidePointer(s);
   SetColours(s, 7, 1);
   ClearScreen(s);
+  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
   DrawBox(s, 7, 16, 22, 61, 1, 71);
   FillBox(s, 8, 17, 21, 60, 71);
   FillBox(s, 8, 62, 22, 63, 0);
@@ -212,6 +214,7 @@ std::string SectionIntro(Program& p, const std::string& title, const std::string
   HidePointer(s);
   SetColours(s, 7, 1);
   ClearScreen(s);
+  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
   SetColours(s, 7, 0);
   FillBox(s, 5, 17, 16, 60, 71);
   DrawBox(s, 6, 22, 8, 55, 2, 23);

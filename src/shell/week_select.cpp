@@ -104,9 +104,8 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
       if (week < highest) ++week;
     } else if (key == kDown) {
       if (week > 1) --week;
-    } else {
-      Effect(s, 6);
     }
+    // Any other key is ignored, without a sound.
   }
 }
 

@@ -82,12 +82,16 @@ def store_slate(folder, week, games):
 
 def replay_rest(t, first, last):
     """Games first..last of Run This Weeks Games with the stored answers:
-    spread 0 (a bare Enter), YES, the stored advantage, YES, Next Game."""
+    a bare Enter takes the stored spread (the home team giving 3), YES, the
+    stored advantage, YES, Next Game."""
     for g in range(first, last + 1):
         t.wait_text(2, 19, " * * * *       GAME #%s" % (" %d " % g))
         t.wait_text(8, 15, "What Is The Spread For ")
+        t.wait_text(8, 62, "{-3 }")
         t.key("Enter")
-        t.wait_text(16, 35, " Pick 'Em ")
+        t.wait_text(14, 28, "Verify The Spread, Is It")
+        t.wait_for(lambda t: t.text(16, 1, 80).rstrip().endswith(" - 3"),
+                   what="the stored spread confirmed")
         t.key("Enter")
         t.wait_text(6, 10, "How Many Points As A Home Field Advantage")
         t.key("Enter")

@@ -66,6 +66,21 @@ class Keys(unittest.TestCase):
         with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
             t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
             t.quiet(0.2)
+            # The week selection ignores a key it has no use for, silently.
+            before = len(t.output_bytes)
+            t.type("x")
+            t.quiet(0.5)
+            self.assertNotIn(b"\x07", t.output_bytes[before:])
+            t.key("Enter")
+            t.wait_text(16, 23, "Is Week # 5 (10/03/93) Correct ?")
+            t.key("Enter")
+            t.wait_text(10, 20, " Enter Vigorish % :")
+            t.key("Enter")
+            t.wait_text(11, 32, "Previous Year's")
+            t.key("Enter")
+            t.wait_text(4, 31, "      Data Section       ")
+            t.quiet(0.2)
+            # The main menu refuses it with the bell.
             before = len(t.output_bytes)
             t.type("x")
             t.wait_for(lambda t: b"\x07" in t.output_bytes[before:], what="the bell")

@@ -358,5 +358,20 @@ TEST(AnalysisRunGames, RunAgainKeepsTheStoredBetInTheSlate) {
   EXPECT_EQ(run.Line(8), Placed({{18, "     $50   Total Amount Bet"}}));
 }
 
+// Replaying a week with Enter keeps its stored lines: the saved slate still
+// carries the stored spread (it used to be rewritten as Pick 'Em).
+TEST(AnalysisRunGames, BareEntersKeepTheStoredSpreadInTheSlate) {
+  AnalysisRun run(false, 22);  // one game
+  run.StoreSlate({Stored(kDallas, kChicago, -7.5f, 3, 0, 1)});
+  run.con.Type("\r").Type("\r\r\r\r").Type("n").Type("c");
+  ASSERT_EQ(RunGames(run), 0);
+  EXPECT_EQ(run.Beeps(), 0);
+  const SlateRecord r = run.SlateOnDisk(1);
+  EXPECT_EQ(r.homeTeam, kDallas);
+  // Stored from the pick side: the home team's spread is the one kept.
+  EXPECT_FLOAT_EQ(HomeSpreadOf(r.pickSpread, PickBetCodeOf(r.pickBetCode)), -7.5f);
+  EXPECT_FLOAT_EQ(r.homeFieldAdvantage, 3);
+}
+
 }  // namespace
 }  // namespace q::test

@@ -45,6 +45,21 @@ TEST_F(EntryForm, DataTypeChoiceTabAndEsc) {
   EXPECT_EQ(run.Attr(25, 63), 31);
 }
 
+// The introduction's Tab help does not stay under the team picker or the
+// statistics form.
+TEST_F(EntryForm, RowTwentyFiveIsBlankOnThePickerAndTheForm) {
+  run.con.Key(kEnter).Key(kF10);
+  ASSERT_EQ(Enter(), 0);
+  EXPECT_EQ(run.Text(2, 19, 39), " * * * *  D A T A   E N T R Y  * * * * ");
+  EXPECT_EQ(run.Text(25, 1, 80), std::string(80, ' '));
+
+  EntryRun form(1);
+  form.con.Key(kEnter).Type("b").Key(kF10);
+  ASSERT_EQ(form.Run([&] { RunDataEntry(form.p); }), 0);
+  EXPECT_EQ(form.Text(5, 42, 21), "Weekly   Year To Date");
+  EXPECT_EQ(form.Text(25, 1, 80), std::string(80, ' '));
+}
+
 TEST_F(EntryForm, WeeklyFiguresAreAddedToTheTotals) {
   run.con.Key(kEnter).Type("b");
   run.con.Type("85\r\r\r\r\r\r");

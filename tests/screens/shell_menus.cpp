@@ -1,5 +1,7 @@
 // The main menu, the Data Section submenu, the section introductions and the
 // week warning.
+#include <functional>
+
 #include "screen/screen.h"
 #include "shell/menus.h"
 #include "shell_fixture.h"
@@ -115,6 +117,30 @@ TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   EXPECT_EQ(s.Attr(8, 62), 0);
   EXPECT_EQ(s.Attr(5, 52), 0);
   EXPECT_TRUE(s.p().screen.quitRequest);
+}
+
+// The help line another screen left on row 25 goes with each of these.
+TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
+  const struct {
+    const char* name;
+    std::function<void(Program&)> draw;
+  } screens[] = {
+      {"main menu", [](Program& p) { MainMenu(p); }},
+      {"submenu", [](Program& p) { SectionMenu(p, "T", "a", "b", "c"); }},
+      {"introduction", [](Program& p) { SectionIntro(p, "T", "a", "b", "c"); }},
+  };
+  for (const auto& c : screens) {
+    ShellRun r;
+    r.p().week.slateState = 1;
+    r.p().calendar.currentWeek = 5;
+    MoveCursor(r.p().screen, 25, 24);
+    WriteAttr(r.p().screen, "      ( ◄─┘ ) To Select", 2);
+    r.console.Key(kF10);
+    r.Until([&] { c.draw(r.p()); });
+    r.Show();
+    EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << c.name;
+    EXPECT_EQ(r.Attr(25, 30), 23) << c.name;  // the screen's own blue
+  }
 }
 
 TEST(ShellSubmenu, SectionMenuKeys) {

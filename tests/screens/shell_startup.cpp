@@ -290,6 +290,16 @@ TEST(ShellStartUp, ShortFootballFileDoesNotStopTheRun) {
   }
 }
 
+// The start-up questions' help line does not stay under the main menu.
+TEST(ShellStartUp, MainMenuRowTwentyFiveIsBlank) {
+  ShellRun r;
+  r.console.SetDate("10-10-1993");
+  r.console.Type("\r\r\r\r").Key(kF10);
+  EXPECT_EQ(r.Run(), 0) << r.Dump();
+  ASSERT_EQ(r.Text(4, 31, 25), "      Data Section       ") << r.Dump();
+  EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << r.Dump();
+}
+
 TEST(ShellStartUp, StoredStateReachesTheProgram) {
   ShellRun r;
   r.Store("1 51", {Slate(5, 10, "N")});
