@@ -1,7 +1,7 @@
 // The game analysis: the engine's questions, the analysis screen and its menu.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

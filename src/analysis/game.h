@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/engine.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

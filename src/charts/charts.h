@@ -1,7 +1,7 @@
 // The reference charts: Teams vs. The Spread and the team schedules.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

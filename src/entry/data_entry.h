@@ -1,7 +1,7 @@
 // The Data Entry Section: each team's weekly or year-to-date statistics.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

@@ -1,7 +1,7 @@
 // The Week In Review.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

@@ -1,7 +1,7 @@
 // The Game Selection Section.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

@@ -12,7 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "season/football_file.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "support/paths.h"
 
 namespace q::test {

@@ -12,7 +12,7 @@
 #include "review/week_in_review.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/stored_week.h"
 #include "support/paths.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/headless.h"
 #include "screen/screen.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q::test {
 
