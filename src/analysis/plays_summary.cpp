@@ -10,6 +10,7 @@
 #include "common/basic.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
+#include "widgets/input.h"
 
 namespace q {
 
@@ -221,14 +222,12 @@ void ShowPlaysSummary(Program& p) {
   StoreWeek(p);
   std::string toggle;
   ShowPlaysView(p, true, toggle);
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = 5;
+  clicks.keyOf = CodeAsKey;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Screen, 5, row, col, button, code);
-      if (code > 0) key = code == 11 ? kF10 : std::string(1, static_cast<char>(code));
-    }
-    if (key.empty()) continue;
+    const std::string key = ReadInput(s, clicks).key;
     char choice = 0;
     if (key == kF10) choice = 'Q';
     else if (key == kEnter) choice = 'V';
@@ -237,7 +236,7 @@ void ShowPlaysSummary(Program& p) {
       if (c == 'V' || c == 'B' || c == 'P' || c == 'C') choice = c;
     }
     if (!choice) {
-      Effect(s, 6);
+      Refuse(s);
       continue;
     }
     int col = 67;

@@ -4,15 +4,15 @@
 #include "common/basic.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "selection/matchup.h"
-#include "shell/menus.h"
+#include "widgets/matchup_boxes.h"
+#include "widgets/section_menu.h"
 
 namespace q {
 
 void RunThisWeeksGames(Program& p) {
   Screen& s = p.screen;
   const std::string key =
-      SectionIntro(p, "      Run This Weeks Games      ", "   In This Section, You Will Be Able To     ",
+      SectionIntro(p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "   In This Section, You Will Be Able To     ",
                    "   Run This Weeks Games Without Having To   ",
                    "   Indicate Which Teams Play One Another.   ");
   if (key == kF10 || s.quitRequest) QuitProgram(s);

@@ -8,10 +8,11 @@
 
 #include "common/basic.h"
 #include "entry/entry_figures.h"
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 #include "season/football_file.h"
 #include "selection/game_selection.h"
-#include "shell/menus.h"
+#include "widgets/input.h"
+#include "widgets/section_menu.h"
 
 namespace q {
 
@@ -27,7 +28,7 @@ constexpr int kTotalEnd = 59;   // the new total's last digit is in column 58
 // Returns the chosen type, or 0 for Esc.
 int ChooseDataType(Program& p) {
   Screen& s = p.screen;
-  SectionIntro(p, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
+  SectionIntro(p, IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
                std::string(44, ' '), std::string(44, ' '));
   MoveCursor(s, 14, 20);
   WriteAttr(s, "  Weekly Data  ", 112);
@@ -50,21 +51,16 @@ int ChooseDataType(Program& p) {
 
   const std::array<std::array<int, 4>, 3> box = {
       {{0, 0, 0, 0}, {13, 19, 15, 35}, {13, 38, 15, 58}}};
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = 2;
+  clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : std::string(); };
+  clicks.right = RightButton::EscAfterPause;
   int choice = 1;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Screen, 2, row, col, button, code);
-      if (code == 1 || code == 2) {
-        choice = code;
-        key = kEnter;
-      } else if (button == 2) {
-        key = kEsc;
-        Pause(s, 6);
-      }
-    }
-    if (key.empty()) continue;
+    const Input in = ReadInput(s, clicks);
+    if (in.zone != 0) choice = in.zone;
+    const std::string& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return 0;
     if (key == kTab) {
@@ -84,7 +80,7 @@ int ChooseDataType(Program& p) {
       Recolour(s, b[0], b[1], b[2], b[3], 112);
       return choice;
     }
-    Effect(s, 6);
+    Refuse(s);
   }
 }
 
@@ -201,21 +197,20 @@ void ConfirmForm(Program& p, Form& form) {
     int row = kFirstRow;
     DrawPointer(s, form, row, true);
 
+    ClickZones clicks;
+    clicks.slot = Slot::Screen;
+    clicks.count = 6;
+    clicks.keyOf = [](int code) {
+      return code >= kFirstRow && code <= kLastRow ? kEnter : std::string();
+    };
+    clicks.right = RightButton::EscAfterPause;
     for (;;) {
-      std::string key = ReadKey(s);
-      if (s.mousePresent) {
-        int mrow = 0, mcol = 0, button = 0, code = 0;
-        PollMouse(s, Slot::Screen, 6, mrow, mcol, button, code);
-        if (code >= kFirstRow && code <= kLastRow) {
-          DrawPointer(s, form, row, false);
-          row = code;
-          key = kEnter;
-        } else if (button == 2) {
-          key = kEsc;
-          Pause(s, 6);
-        }
+      const Input in = ReadInput(s, clicks);
+      if (in.zone != 0) {  // the row clicked is the row to correct
+        DrawPointer(s, form, row, false);
+        row = in.zone;
       }
-      if (key.empty()) continue;
+      const std::string& key = in.key;
       if (key == kF10) QuitProgram(s);
       if (key == kEsc) {
         DrawPointer(s, form, row, false);
@@ -232,7 +227,7 @@ void ConfirmForm(Program& p, Form& form) {
         continue;
       }
       if (key != kEnter) {
-        Effect(s, 6);
+        Refuse(s);
         continue;
       }
       CorrectRow(p, form, row);

@@ -12,6 +12,7 @@
 #include "review/visit.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
+#include "widgets/input.h"
 
 namespace q {
 
@@ -35,20 +36,17 @@ void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
 // caller) gives keys[i - 1] after flashing the zone; an empty key there
 // ignores the click.
 std::string WaitKey(Screen& s, const std::vector<std::string>& keys, int pressed, int normal) {
-  int row = 0, col = 0, button = 0, code = 0;
-  for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent && !keys.empty()) {
-      code = 0;
-      PollMouse(s, Slot::Dialog, static_cast<int>(keys.size()), row, col, button, code);
-      if (code > 0 && code <= static_cast<int>(keys.size()) &&
-          !keys[static_cast<size_t>(code - 1)].empty()) {
-        key = keys[static_cast<size_t>(code - 1)];
-        FlashZone(s, Slot::Dialog, code, pressed, normal, 4);
-      }
-    }
-    if (!key.empty()) return key;
-  }
+  ClickZones clicks;
+  clicks.slot = Slot::Dialog;
+  clicks.count = static_cast<int>(keys.size());
+  clicks.keyOf = [&keys](int code) {
+    return code > 0 && code <= static_cast<int>(keys.size()) ? keys[static_cast<size_t>(code - 1)]
+                                                             : std::string();
+  };
+  clicks.pressedAttr = pressed;
+  clicks.normalAttr = normal;
+  clicks.flashTicks = 4;
+  return ReadInput(s, clicks).key;
 }
 
 // Zones that report their own position in the list.
@@ -178,7 +176,7 @@ bool ConfirmScores(Program& p, bool& skip) {
       skip = key == "S" || key == "s";
       return key == "Y" || key == "y";
     }
-    Effect(s, 6);
+    Refuse(s);
   }
 }
 
@@ -244,7 +242,7 @@ void GameMenu(Program& p, ReviewVisit& v) {
       ToggleResultsMode(p, v);
       continue;
     }
-    Effect(s, 6);
+    Refuse(s);
   }
   HidePointer(s);
   FillBox(s, 23, 26, 25, 74, 23);
@@ -288,7 +286,7 @@ void EndMenu(Program& p, ReviewVisit& v) {
     } else if (key == kTab) {
       ToggleResultsMode(p, v);
     } else {
-      Effect(s, 6);
+      Refuse(s);
     }
   }
 }

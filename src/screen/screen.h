@@ -165,6 +165,9 @@ std::string FormatPicture(std::string_view pattern, double value);
 // ---- sound ----------------------------------------------------------------
 void Tone(Screen& s, int hz, int ticks);
 void Effect(Screen& s, int number);
+// The error beep (effect 6) for a refused key or entry: the one answer to
+// input a screen does not take.
+void Refuse(Screen& s);
 void PlayMusic(Screen& s, std::string_view music);
 
 // ---- dialogs ----------------------------------------------------------------

@@ -8,10 +8,11 @@
 
 #include "analysis/analysis.h"
 #include "common/basic.h"
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 #include "selection/game_list.h"
-#include "selection/matchup.h"
-#include "shell/menus.h"
+#include "widgets/input.h"
+#include "widgets/matchup_boxes.h"
+#include "widgets/section_menu.h"
 
 namespace q {
 
@@ -69,27 +70,28 @@ void ChooseFromList(Program& p) {
     DrawGameList(p, week, games);
     ShowPointer(s);
 
+    ClickZones clicks;
+    clicks.slot = Slot::Grid;
+    clicks.count = games + 1;
+    clicks.keyOf = [games](int code) {
+      return code == games + 1 ? kF10 : std::string(1, static_cast<char>(64 + code));
+    };
     int g = 0;
     while (g == 0) {
-      std::string key = ReadKey(s);
-      if (s.mousePresent) {
-        int row = 0, col = 0, button = 0, code = 0;
-        PollMouse(s, Slot::Grid, games + 1, row, col, button, code);
-        if (code != 0) {
-          key = code == games + 1 ? kF10 : std::string(1, static_cast<char>(64 + code));
-          std::vector<Zone>& zones = Zones(s, Slot::Grid);
-          if (code <= static_cast<int>(zones.size())) {
-            const Zone& z = zones[static_cast<size_t>(code - 1)];
-            Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, 15);
-          }
-          Pause(s, 5);
+      const Input in = ReadInput(s, clicks);
+      if (in.zone != 0) {  // the clicked game lights up
+        const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+        if (in.zone <= static_cast<int>(zones.size())) {
+          const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+          Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, 15);
         }
+        Pause(s, 5);
       }
-      if (key.empty()) continue;
+      const std::string& key = in.key;
       if (key == kF10) QuitProgram(s);
       int named = GameOfKey(key, games);
       if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) {
-        Effect(s, 6);
+        Refuse(s);
         continue;
       }
       g = named;
@@ -159,7 +161,7 @@ void RunGameSelection(Program& p) {
   const bool afterPlayoffEntry = p.matchup.afterPlayoffEntry;
   p.matchup.afterPlayoffEntry = false;
 
-  std::string key = SectionIntro(p, "     Game Selection Section     ",
+  std::string key = SectionIntro(p, IntroEnd::WaitForEnter, "     Game Selection Section     ",
                                  "   In This Section, Indicate Which Teams    ",
                                  "   Are Playing Against Each Other.  Always  ",
                                  "   Indicate The VISITING Team First.        ");

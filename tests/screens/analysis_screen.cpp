@@ -3,7 +3,7 @@
 
 #include "analysis/game.h"
 #include "screens/analysis_fixture.h"
-#include "selection/matchup.h"
+#include "widgets/matchup_boxes.h"
 
 namespace q::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/data_entry.h"
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 #include "screens/entry_fixture.h"
 #include "selection/game_selection.h"
 

@@ -2,6 +2,7 @@
 // week warning.
 #include "screen/screen.h"
 #include "shell/menus.h"
+#include "widgets/section_menu.h"
 #include "shell_fixture.h"
 
 namespace q::test {
@@ -132,7 +133,7 @@ TEST(ShellSubmenu, SectionMenuKeys) {
 TEST(ShellIntro, Screens) {
   ShellRun r;
   r.console.Type("a").Type("\r");
-  EXPECT_EQ(SectionIntro(r.p(), "       The Week In Review       ", "line one", "line two", "line three"),
+  EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "       The Week In Review       ", "line one", "line two", "line three"),
             kEnter);
   r.Show();
   EXPECT_EQ(r.Text(7, 23, 32), "       The Week In Review       ");
@@ -154,7 +155,7 @@ TEST(ShellIntro, Screens) {
   EXPECT_TRUE(flashed);
 
   ShellRun e;
-  EXPECT_EQ(SectionIntro(e.p(), "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
+  EXPECT_EQ(SectionIntro(e.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
                          std::string(44, ' '), std::string(44, ' ')),
             "");
   e.Show();
@@ -179,7 +180,7 @@ TEST(ShellIntro, MouseAndKeys) {
     ShellRun r;
     if (c.clickRow) r.console.Click(c.clickRow, c.clickCol, c.button);
     if (!c.key.empty()) r.console.Key(c.key);
-    EXPECT_EQ(SectionIntro(r.p(), "      Run This Weeks Games      ", "", "", ""), c.result) << c.name;
+    EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""), c.result) << c.name;
     r.Show();
     EXPECT_EQ(Beeps(r), 0u) << c.name;
   }
@@ -232,7 +233,7 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   for (const Case& c : cases) {
     ShellRun r;
     Keys(r.console, c.script);
-    SectionIntro(r.p(), "       Data Entry Section       ", "", "", "");
+    SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
     size_t before = Beeps(r);
     EXPECT_EQ(WeekWarning(r.p(), c.variant), c.result);
     r.Show();
@@ -244,11 +245,11 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   // A click in the introduction's Press box continues.
   ShellRun r;
   r.console.Click(21, 50);
-  SectionIntro(r.p(), "       Data Entry Section       ", "", "", "");
+  SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
   EXPECT_EQ(WeekWarning(r.p(), 1), kEnter);
   ShellRun right;
   right.console.Click(3, 3, 2);
-  SectionIntro(right.p(), "       Data Entry Section       ", "", "", "");
+  SectionIntro(right.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
   EXPECT_EQ(WeekWarning(right.p(), 1), kEsc);
 }
 
