@@ -317,7 +317,7 @@ void NextGame(Program& p, CurrentGame& g) {
 
 }  // namespace
 
-void AnalyseGame(Program& p, bool runMode) {
+Next AnalyseGame(Program& p, bool runMode) {
   AnalysisState& st = p.analysis;
   if (runMode) st.runMode = true;
   if (!st.runMode) {
@@ -344,11 +344,11 @@ void AnalyseGame(Program& p, bool runMode) {
     RunAgain(p, g);
   }
   NextGame(p, g);
-  if (st.runMode) return;
   const int number = p.matchup.gameNumber;
+  if (st.runMode) return GoTo(Place::RunThisWeeksGames, number + 1);
   if (number == p.calendar.gamesThisWeek || number == p.calendar.slateSize / 2)
-    ShowPlaysSummary(p);
-  ++p.matchup.gameNumber;
+    return GoTo(Place::PlaysSummary);
+  return GoTo(Place::GameSelection, number + 1);
 }
 
 }  // namespace q

@@ -1,11 +1,12 @@
 // The end of the week's analysis: the slate and the week record are stored,
 // then the plays list and the Betting Summary are shown, and printed on
-// request. The run ends here.
+// request. The run ends from here.
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "season/football_file.h"
@@ -217,7 +218,7 @@ void ShowBetsView(Program& p) {
 
 }  // namespace
 
-void ShowPlaysSummary(Program& p) {
+Next ShowPlaysSummary(Program& p) {
   Screen& s = p.screen;
   StoreWeek(p);
   std::string toggle;
@@ -265,8 +266,8 @@ void ShowPlaysSummary(Program& p) {
         PrintPage(p, "Plays", PlaysLines(p, true));
         DrawSummaryMenu(s, toggle);
         break;
-      default:
-        QuitProgram(s);
+      default:  // Continue and Quit both end the run
+        return QuitWith(0);
     }
   }
 }

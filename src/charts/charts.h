@@ -5,8 +5,8 @@
 
 namespace q {
 
-// Each returns to the Data Section submenu; F10 ends the run.
-void ShowSpreadChart(Program& p);
-void ShowTeamSchedules(Program& p);
+// Each goes back to the Data Section submenu; F10 ends the run.
+Next ShowSpreadChart(Program& p);
+Next ShowTeamSchedules(Program& p);
 
 }  // namespace q

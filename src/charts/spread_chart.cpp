@@ -111,7 +111,7 @@ void Press(Screen& s, int left, int right) {
 
 }  // namespace
 
-void ShowSpreadChart(Program& p) {
+Next ShowSpreadChart(Program& p) {
   Screen& s = p.screen;
   SeasonTexts texts = ReadSeasonTexts(p);
   if (s.mousePresent) LoadZones(s, Slot::Dialog, kFooterZones, 4);
@@ -125,10 +125,10 @@ void ShowSpreadChart(Program& p) {
       Press(s, 72, 74);
       QuitProgram(s);
     }
-    if (key == kEsc) return;
+    if (key == kEsc) return GoTo(Place::DataSection);
     if (key == "C" || key == "c") {
       Press(s, 54, 56);
-      return;
+      return GoTo(Place::DataSection);
     }
     if (key == "P" || key == "p") {
       Press(s, 37, 39);

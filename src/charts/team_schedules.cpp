@@ -189,7 +189,7 @@ MenuChoice ScheduleMenu(Screen& s) {
 
 }  // namespace
 
-void ShowTeamSchedules(Program& p) {
+Next ShowTeamSchedules(Program& p) {
   ScheduleFile f;
   // A schedule that cannot be read shows every week open.
   OpenScheduleFile(f, p.FilePath("SCHEDULE.93"));
@@ -200,6 +200,7 @@ void ShowTeamSchedules(Program& p) {
     if (ScheduleMenu(p.screen) == MenuChoice::Leave) break;
   }
   LeaveGrid(p);
+  return GoTo(Place::DataSection);
 }
 
 }  // namespace q

@@ -1,6 +1,6 @@
 // The Data Entry Section: the data type, then for each team of the week's
 // slate the picker, the form with its confirmation and corrections, and the
-// write of the team's record; after the last team the game selection.
+// write of the team's record; after the last team the game selection follows.
 #include "entry/data_entry.h"
 
 #include <array>
@@ -10,7 +10,6 @@
 #include "entry/entry_figures.h"
 #include "widgets/team_grid.h"
 #include "season/football_file.h"
-#include "selection/game_selection.h"
 #include "widgets/input.h"
 #include "widgets/section_menu.h"
 
@@ -305,10 +304,10 @@ void KeepEnteredTeams(Program& p) {
 
 }  // namespace
 
-EntryEnd RunDataEntry(Program& p) {
+Next RunDataEntry(Program& p) {
   Screen& s = p.screen;
   int choice = ChooseDataType(p);
-  if (choice == 0) return EntryEnd::DataSection;
+  if (choice == 0) return GoTo(Place::DataSection);
   p.entry.dataType = choice;
   const DataType type = choice == 1 ? DataType::Weekly : DataType::YearToDate;
 
@@ -316,7 +315,7 @@ EntryEnd RunDataEntry(Program& p) {
   if (week >= 19 && week <= 22) {
     std::string key = WeekWarning(p, week <= 20 ? 2 : 3);
     if (key == kF10) QuitProgram(s);
-    if (key == kEsc) return EntryEnd::MainMenu;
+    if (key == kEsc) return GoTo(Place::MainMenu);
     Recolour(s, 20, 48, 22, 61, 112);
     Pause(s, 5);
     Recolour(s, 20, 48, 22, 61, 71);
@@ -349,8 +348,7 @@ EntryEnd RunDataEntry(Program& p) {
   } else {
     p.matchup.gridZonesLoaded = false;
   }
-  RunGameSelection(p);
-  return EntryEnd::MainMenu;
+  return GoTo(Place::GameSelection);
 }
 
 }  // namespace q

@@ -5,10 +5,9 @@
 
 namespace q {
 
-enum class EntryEnd { DataSection, MainMenu };
-
-// Returns where the user goes back to; after the last team it goes straight
-// on into the Game Selection Section (which ends the run). F10 ends the run.
-EntryEnd RunDataEntry(Program& p);
+// Returns where the program goes next: the Data Section after Esc at the
+// data type, the main menu after Esc at the week warning, the Game Selection
+// Section after the last team. F10 ends the run.
+Next RunDataEntry(Program& p);
 
 }  // namespace q

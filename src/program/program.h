@@ -10,6 +10,7 @@
 #include "program/charts_state.h"
 #include "program/entry_state.h"
 #include "program/matchup.h"
+#include "program/next.h"
 #include "program/review_state.h"
 #include "program/selection_state.h"
 #include "program/week_state.h"

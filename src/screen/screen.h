@@ -190,6 +190,9 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
 // cursor to row 24 column 1, the last screen presented; then ProgramExit
 // with 0 (QuitProgram) or 1 (AbortProgram).
 [[noreturn]] void QuitProgram(Screen& s);
+// The quit sequence of QuitProgram without the unwinding: for a run that
+// ends by returning to the top.
+void QuitSequence(Screen& s);
 [[noreturn]] void AbortProgram(Screen& s);
 
 }  // namespace q

@@ -1,12 +1,11 @@
 // The Game Selection Section: one game at a time, the user names the week's
 // matchups (from the schedule's lettered list in the regular season, with the
-// team picker in the playoffs); each confirmed matchup is handed to the
-// analysis, which comes back for the next game until the week is done.
+// team picker in the playoffs); each confirmed matchup goes on to the
+// analysis, which hands back here for the next game until the week is done.
 #include "selection/game_selection.h"
 
 #include <string>
 
-#include "analysis/analysis.h"
 #include "common/basic.h"
 #include "widgets/team_grid.h"
 #include "selection/game_list.h"
@@ -154,7 +153,10 @@ bool ChooseTeams(Program& p) {
 
 }  // namespace
 
-void RunGameSelection(Program& p) {
+namespace {
+
+// The introduction and the section's start; false when the user left.
+bool StartSelection(Program& p) {
   Screen& s = p.screen;
   // Only a selection that comes straight from a playoff-week entry keeps the
   // teams that entry left choosable.
@@ -166,11 +168,10 @@ void RunGameSelection(Program& p) {
                                  "   Are Playing Against Each Other.  Always  ",
                                  "   Indicate The VISITING Team First.        ");
   if (key == kF10) QuitProgram(s);
-  if (key != kEnter) return;
+  if (key != kEnter) return false;
 
   const int week = p.calendar.currentWeek;
-  const bool playoffs = week > kLastRegularWeek;
-  if (playoffs) {
+  if (week > kLastRegularWeek) {
     p.matchup.visitorPlayed = week - 1;
     p.matchup.homePlayed = week - 1;
     p.calendar.gamesThisWeek = p.calendar.slateSize / 2;
@@ -183,8 +184,22 @@ void RunGameSelection(Program& p) {
     p.pickState.fill(3);
     p.matchup.gridZonesLoaded = false;
   }
+  return true;
+}
 
-  while (p.matchup.gameNumber <= p.calendar.gamesThisWeek) {
+}  // namespace
+
+Next RunGameSelection(Program& p, int game) {
+  Screen& s = p.screen;
+  if (game == 0) {
+    if (!StartSelection(p)) return GoTo(Place::MainMenu);
+    game = 1;
+  }
+  p.matchup.gameNumber = game;
+  if (game > p.calendar.gamesThisWeek) return GoTo(Place::MainMenu);
+  const bool playoffs = p.calendar.currentWeek > kLastRegularWeek;
+
+  for (;;) {
     p.matchup.startRow = 4;
     p.matchup.visitor = 0;
     HidePointer(s);
@@ -199,11 +214,7 @@ void RunGameSelection(Program& p) {
     } else {
       ChooseFromList(p);
     }
-    const int game = p.matchup.gameNumber;
-    AnalyseGame(p, /*runMode=*/false);
-    // The analysis moves on to the next game itself; should it come back
-    // without doing so, the selection ends rather than ask for the game again.
-    if (p.matchup.gameNumber == game) break;
+    return GoTo(Place::Analysis, game);
   }
 }
 

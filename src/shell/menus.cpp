@@ -1,10 +1,7 @@
 #include "shell/menus.h"
 
-#include "analysis/analysis.h"
 #include "charts/charts.h"
 #include "entry/data_entry.h"
-#include "review/week_in_review.h"
-#include "selection/game_selection.h"
 #include "widgets/section_menu.h"
 
 namespace q {
@@ -28,10 +25,6 @@ const Intro kSchedulesIntro = {"         Team Schedules         ",
                                "   In This Section, The 1993 Schedule",
                                "   For Each Team Will Be Displayed And",
                                "   Can Be Printed If Desired."};
-const Intro kReviewIntro = {"       The Week In Review       ",
-                            "   In This Section, Review Bets and Scores  ",
-                            "   Of Last Weeks Games.  Points Scored      ",
-                            "   Will Be Added To Each Teams YTD Data.    "};
 
 std::string ShowIntro(Program& p, const Intro& i) {
   return SectionIntro(p, IntroEnd::WaitForEnter, i.title, i.line1, i.line2, i.line3);
@@ -65,69 +58,34 @@ void DrawMainMenu(Program& p) {
   if (s.mousePresent) LoadZones(s, Slot::Screen, kMainZones, 4);
 }
 
-// The Data Section submenu and its three sections; returns to the main menu.
-void DataSection(Program& p) {
-  for (;;) {
-    std::string key = SectionMenu(p, "    Data   Section    ", "       Data Entry        ",
-                                  "  Teams vs. The Spread   ", "     Team Schedules      ");
-    if (key == kF10) QuitProgram(p.screen);
-    if (key == kEsc) return;
-    if (key == kF1) {
-      if (RunDataEntry(p) == EntryEnd::MainMenu) return;
-    } else if (key == kF2 || key == kF3) {
-      const Intro& intro = key == kF2 ? kSpreadIntro : kSchedulesIntro;
-      std::string answer = ShowIntro(p, intro);
-      if (answer == kF10) QuitProgram(p.screen);
-      if (answer == kEnter) {
-        if (key == kF2)
-          ShowSpreadChart(p);
-        else
-          ShowTeamSchedules(p);
-      }
-    }
-  }
-}
-
-void WeekInReview(Program& p) {
-  std::string answer = ShowIntro(p, kReviewIntro);
-  if (answer == kF10) QuitProgram(p.screen);
-  if (answer != kEnter) return;
-  int week = p.calendar.currentWeek;
-  int last = p.calendar.lastWeekRun;
-  if (week != last && week != last + 1) {
-    answer = WeekWarning(p, 1);
-    if (answer == kF10) QuitProgram(p.screen);
-    if (answer != kEnter) return;
-  }
-  RunWeekInReview(p);
-  if (p.week.playsCount == -1) QuitProgram(p.screen);
-}
-
 }  // namespace
 
-void MainMenu(Program& p) {
+Next DataSection(Program& p) {
+  std::string key = SectionMenu(p, "    Data   Section    ", "       Data Entry        ",
+                                "  Teams vs. The Spread   ", "     Team Schedules      ");
+  if (key == kF10) return QuitWith(0);
+  if (key == kEsc) return GoTo(Place::MainMenu);
+  if (key == kF1) return RunDataEntry(p);
+  const Intro& intro = key == kF2 ? kSpreadIntro : kSchedulesIntro;
+  std::string answer = ShowIntro(p, intro);
+  if (answer == kF10) return QuitWith(0);
+  if (answer != kEnter) return GoTo(Place::DataSection);
+  return key == kF2 ? ShowSpreadChart(p) : ShowTeamSchedules(p);
+}
+
+Next MainMenu(Program& p) {
   Screen& s = p.screen;
+  DrawMainMenu(p);
+  const ClickZones clicks = MenuClicks(4, false);
   for (;;) {
-    DrawMainMenu(p);
-    const ClickZones clicks = MenuClicks(4, false);
-    for (bool chosen = false; !chosen;) {
-      const std::string key = ReadInput(s, clicks).key;
-      if (key == kF10) QuitProgram(s);
-      bool open = p.calendar.currentWeek != 23;
-      chosen = true;
-      if (open && key == kF1) {
-        DataSection(p);
-      } else if (open && key == kF2) {
-        RunGameSelection(p);
-      } else if (open && key == kF3 && p.week.slateState == 1) {
-        RunThisWeeksGames(p);
-      } else if (key == kF4 && p.week.slateState > 0) {
-        WeekInReview(p);
-      } else {
-        Refuse(s);
-        chosen = false;
-      }
-    }
+    const std::string key = ReadInput(s, clicks).key;
+    if (key == kF10) return QuitWith(0);
+    const bool open = p.calendar.currentWeek != 23;
+    if (open && key == kF1) return GoTo(Place::DataSection);
+    if (open && key == kF2) return GoTo(Place::GameSelection);
+    if (open && key == kF3 && p.week.slateState == 1) return GoTo(Place::RunThisWeeksGames);
+    if (key == kF4 && p.week.slateState > 0) return GoTo(Place::WeekInReview);
+    Refuse(s);
   }
 }
 

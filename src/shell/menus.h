@@ -5,6 +5,10 @@
 
 namespace q {
 
-// Never returns: each section comes back here, F10 ends the run.
-[[noreturn]] void MainMenu(Program& p);
+// The main menu: returns the section chosen, or Quit after F10.
+Next MainMenu(Program& p);
+// The Data Section submenu: the main menu after Esc; Data Entry and the two
+// charts with their introductions, each handing on where it says.
+Next DataSection(Program& p);
+
 }  // namespace q

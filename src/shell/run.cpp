@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/menus.h"
+#include "shell/flow.h"
 #include "shell/startup.h"
 #include "shell/title.h"
 
@@ -15,7 +15,7 @@ int RunProgram(Console& console, const RunSettings& settings) {
   try {
     TitleScreen(p);
     StartUp(p);
-    MainMenu(p);
+    return RunFrom(p, GoTo(Place::MainMenu));
   } catch (const ProgramExit& e) {
     return e.code;
   } catch (const std::exception&) {
@@ -27,7 +27,6 @@ int RunProgram(Console& console, const RunSettings& settings) {
     }
     throw;
   }
-  return 0;
 }
 
 }  // namespace q

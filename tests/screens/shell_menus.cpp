@@ -1,6 +1,7 @@
 // The main menu, the Data Section submenu, the section introductions and the
 // week warning.
 #include "screen/screen.h"
+#include "shell/flow.h"
 #include "shell/menus.h"
 #include "widgets/section_menu.h"
 #include "shell_fixture.h"
@@ -12,7 +13,9 @@ int Menu(ShellRun& r, int slateState, int week, int last = 0) {
   r.p().week.slateState = slateState;
   r.p().calendar.currentWeek = week;
   r.p().calendar.lastWeekRun = last;
-  return r.Until([&r] { MainMenu(r.p()); });
+  int status = -1;
+  const int ended = r.Until([&r, &status] { status = RunFrom(r.p(), GoTo(Place::MainMenu)); });
+  return ended == -1 ? status : ended;
 }
 
 size_t Beeps(const ShellRun& r) { return r.console.Tones().size(); }
