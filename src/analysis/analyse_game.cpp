@@ -229,7 +229,8 @@ char RunMenu(Program& p, CurrentGame& g) {
     clicks.keyOf = CodeAsKey;
     char choice = 0;
     while (!choice) {
-      const std::string key = ReadInput(s, clicks).key;
+      const Input in = ReadInput(s, clicks);
+      const std::string& key = in.key;
       if (key == kF10) choice = 'Q';
       else if (key == kEnter) choice = 'N';
       else if (key.size() == 1) {

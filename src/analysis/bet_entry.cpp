@@ -85,7 +85,8 @@ void EnterBet(Program& p, const CurrentGame& g) {
   clicks.flashTicks = 4;
   char side = 0;
   for (;;) {
-    const std::string key = ReadInput(s, clicks).key;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) {
       CloseBox(p);

@@ -228,7 +228,8 @@ Next ShowPlaysSummary(Program& p) {
   clicks.count = 5;
   clicks.keyOf = CodeAsKey;
   for (;;) {
-    const std::string key = ReadInput(s, clicks).key;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     char choice = 0;
     if (key == kF10) choice = 'Q';
     else if (key == kEnter) choice = 'V';

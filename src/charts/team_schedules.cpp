@@ -160,7 +160,8 @@ MenuChoice ScheduleMenu(Screen& s) {
   clicks.count = 4;
   clicks.keyOf = CodeAsKey;
   for (;;) {
-    const std::string key = ReadInput(s, clicks).key;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) {
       Recolour(s, 25, 72, 25, 74, 31);
       Pause(s, 1);

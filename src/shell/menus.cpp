@@ -78,7 +78,8 @@ Next MainMenu(Program& p) {
   DrawMainMenu(p);
   const ClickZones clicks = MenuClicks(4, false);
   for (;;) {
-    const std::string key = ReadInput(s, clicks).key;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) return QuitWith(0);
     const bool open = p.calendar.currentWeek != 23;
     if (open && key == kF1) return GoTo(Place::DataSection);

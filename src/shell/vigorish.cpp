@@ -72,7 +72,8 @@ float AskVigorish(Program& p) {
   clicks.normalAttr = 112;
   clicks.flashTicks = 5;
   for (;;) {
-    const std::string key = ReadInput(s, clicks).key;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       QuitProgram(s);

@@ -62,7 +62,8 @@ std::string SectionMenu(Program& p, const std::string& title, const std::string&
 
   const ClickZones clicks = MenuClicks(3, true);
   for (;;) {
-    const std::string key = ReadInput(s, clicks).key;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kEsc) return key;
     if (key == kF10) {
       s.quitRequest = true;
@@ -112,7 +113,8 @@ std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
   clicks.keyOf = [](int) { return kEnter; };
   clicks.right = RightButton::EscAfterPause;
   for (;;) {
-    const std::string key = ReadInput(s, clicks).key;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       return key;
@@ -176,7 +178,8 @@ std::string WeekWarning(Program& p, int variant) {
   clicks.normalAttr = 71;
   clicks.flashTicks = 5;
   for (;;) {
-    const std::string key = ReadInput(s, clicks).key;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       return key;
