@@ -28,10 +28,10 @@ run: all
 # the real binary in a real terminal emulator.
 test:
 	@tools/ensure-deps.sh test
-	cmake -S . -B $(ASAN) -DQUENTARO_SANITIZE=ON -DQUENTARO_E2E=OFF >/dev/null
+	cmake -S . -B $(ASAN) -DQUENTARO_SANITIZE=ON -DQUENTARO_E2E=OFF -DQUENTARO_WERROR=ON >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF -DQUENTARO_E2E=ON >/dev/null
+	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF -DQUENTARO_E2E=ON -DQUENTARO_WERROR=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 

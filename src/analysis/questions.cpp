@@ -80,7 +80,7 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       else
         g.s = static_cast<float>(Val(text));
       if (SpreadAccepted(g.s)) break;
-      Effect(s, 6);
+      Refuse(s);
       FillBox(s, 8, 40 + len, 8, 45 + len, 0);
     }
     MoveCursor(s, 14, 28);
@@ -126,7 +126,7 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
     int hfa = Cint(Val(text));
     if (hfa == 0) hfa = st.runMode ? Cint(st.storedHfa) : 0;
     if (hfa > 10) {
-      Effect(s, 6);
+      Refuse(s);
       continue;
     }
     if (count == 0) {

@@ -180,7 +180,13 @@ void KeyDecoder::Feed(char byte) {
 
     case State::Csi:
       if (seq_.empty() && b == '[') {  // the Linux console's ESC [ [ A .. E
+        // GCC 12 warns (-Wrestrict) that this assignment of a short literal may
+        // overlap itself: a false positive of its inliner (GCC bug 105329), fixed in
+        // later versions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         seq_ = "[";
+#pragma GCC diagnostic pop
         return;
       }
       if (seq_ == "[") {

@@ -20,7 +20,13 @@ bool FoundOnPath(const std::string& name) {
   while (true) {
     size_t colon = rest.find(':');
     std::string dir(rest.substr(0, colon));
+    // GCC 12 warns (-Wrestrict) that this assignment of a short literal may
+    // overlap itself: a false positive of its inliner (GCC bug 105329), fixed in
+    // later versions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (dir.empty()) dir = ".";
+#pragma GCC diagnostic pop
     std::string file = dir + "/" + name;
     struct stat st {};
     if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0) {

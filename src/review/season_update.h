@@ -8,7 +8,7 @@
 
 #include "review/visit.h"
 #include "season/football_file.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

@@ -69,7 +69,7 @@ void AskYesNo(Screen& s, int& answer) {
       continue;
     }
     if (key == kEnter) return;
-    Effect(s, 6);
+    Refuse(s);
   }
 }
 

@@ -172,6 +172,9 @@ std::string FormatPicture(std::string_view pattern, double value);
 // ---- sound ----------------------------------------------------------------
 void Tone(Screen& s, int hz, int ticks);
 void Effect(Screen& s, int number);
+// The error beep (effect 6) for a refused key or entry: the one answer to
+// input a screen does not take.
+void Refuse(Screen& s);
 void PlayMusic(Screen& s, std::string_view music);
 
 // ---- dialogs ----------------------------------------------------------------
@@ -194,6 +197,9 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
 // cursor to row 24 column 1, the last screen presented; then ProgramExit
 // with 0 (QuitProgram) or 1 (AbortProgram).
 [[noreturn]] void QuitProgram(Screen& s);
+// The quit sequence of QuitProgram without the unwinding: for a run that
+// ends by returning to the top.
+void QuitSequence(Screen& s);
 [[noreturn]] void AbortProgram(Screen& s);
 
 }  // namespace q

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/menus.h"
+#include "shell/flow.h"
 #include "shell/startup.h"
 #include "shell/title.h"
 
@@ -16,7 +16,7 @@ RunResult RunProgram(Console& console, const RunSettings& settings) {
   try {
     TitleScreen(p);
     StartUp(p);
-    MainMenu(p);
+    result.status = RunFrom(p, GoTo(Place::MainMenu));
   } catch (const ProgramExit& e) {
     result.status = e.code;
   } catch (const std::exception&) {

@@ -3,7 +3,7 @@
 
 #include "analysis/game.h"
 #include "screens/analysis_fixture.h"
-#include "selection/matchup.h"
+#include "widgets/matchup_boxes.h"
 
 namespace q::test {
 namespace {
@@ -122,7 +122,7 @@ TEST(AnalysisScreen, NextGameRecordsTheGameAndMovesOn) {
   EXPECT_EQ(g.opponent, "Chicago");
   ASSERT_EQ(run.p.analysis.plays.size(), 1u);
   EXPECT_EQ(run.p.analysis.plays[0].picked, "DALLAS");
-  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+  EXPECT_EQ(run.handedOn, GoTo(Place::GameSelection, 2));  // the next game
 }
 
 TEST(AnalysisScreen, MouseZonesActAsKeys) {
@@ -144,7 +144,7 @@ TEST(AnalysisScreen, MenuZonesComeBackAfterTheKeypadAndTheHistoryBox) {
   ASSERT_EQ(run.Analyse(false), -1);
   EXPECT_FLOAT_EQ(run.p.analysis.games[1].betAmount, 5);
   EXPECT_EQ(run.p.analysis.games[1].pickBetCode, kHomePick + 1);
-  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+  EXPECT_EQ(run.handedOn, GoTo(Place::GameSelection, 2));  // the next game
 }
 
 TEST(AnalysisScreen, TheWeeksLastGameGoesOnToThePlaysSummary) {
@@ -335,7 +335,7 @@ TEST(AnalysisPrint, PrinterFailingMidPageStopsTheCopy) {
   run.con.Type(kToAnalysis).Type("p").Type("\r");
   ASSERT_EQ(run.Analyse(false), -1);
   EXPECT_LT(run.con.Printed().size(), 400u);
-  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+  EXPECT_EQ(run.handedOn, GoTo(Place::GameSelection, 2));  // the next game
 }
 
 }  // namespace

@@ -212,14 +212,14 @@ TEST(ReviewRecords, PlayoffWeekLeavesTheTeamsAlone) {
   EXPECT_EQ(ReadSeasonRecord(f).betsYtd, 3);
   EXPECT_FLOAT_EQ(ReadWeekRecord(f).plBefore, 120);
 
-  // M is refused there; F10 is the way out, with the quit signal.
+  // M is refused there; F10 is the way out: the screen hands on to the quit.
   ReviewRun quit;
   WriteWholeFile(quit.folder.File("FOOTBALL.DAT"), before);
   quit.Start(19);
   quit.con.Type("24\r17\rYN" "10\r20\rYN" "14\r14\rYN" "3\r0\rYM").Key(kF10);
   EXPECT_EQ(quit.Run(), 0);
   EXPECT_EQ(quit.Beeps(), 1);
-  EXPECT_EQ(quit.p.week.playsCount, -1);
+  EXPECT_EQ(quit.last.place, Place::Quit);
 }
 
 TEST(ReviewRecords, AllGamesReviewedBeforeGoesStraightToTheEndMenu) {

@@ -247,7 +247,7 @@ TEST(ReviewScreen, QuitDuringAGameKeepsTheGamesBefore) {
   run.Start(6);
   run.con.Type("24\r17\rYN2").Key(kF10);
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(run.p.week.playsCount, -1);
+  EXPECT_EQ(run.last.place, Place::Quit);
   FootballFile f = run.File();
   EXPECT_EQ(ReadSlateRecord(f, 1).reviewMark, "W   ");
   EXPECT_EQ(ReadSlateRecord(f, 2).reviewMark, "N   ");

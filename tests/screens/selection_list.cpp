@@ -18,7 +18,7 @@ void AnalyseOneGame(HeadlessConsole& con) {
 }
 
 int Select(EntryRun& run) {
-  return run.Run([&] { RunGameSelection(run.p); });
+  return run.Run([&] { return RunGameSelection(run.p); });
 }
 
 TEST(SelectionList, WeekOneListsFourteenGames) {

@@ -11,7 +11,7 @@
 #include "platform/headless.h"
 #include "season/football_file.h"
 #include "screen/screen.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/run.h"
 #include "support/paths.h"
 

@@ -200,7 +200,9 @@ TEST(ShellStartUp, SystemDateCheck) {
                                       " is before 9 May 1993 (set the system clock, or give "
                                       "--date MM-DD-YYYY)");
     }
-    if (c.accepted) EXPECT_TRUE(r.stderrLines.empty());
+    if (c.accepted) {
+      EXPECT_TRUE(r.stderrLines.empty());
+    }
   }
 }
 

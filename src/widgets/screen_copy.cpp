@@ -1,6 +1,6 @@
 #include "screen/screen.h"
 
-#include "charts/screen_copy.h"
+#include "widgets/screen_copy.h"
 
 namespace q {
 
