@@ -46,8 +46,20 @@ struct SignalShared {
 };
 SignalShared g_tty;
 
-constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                 SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Signals whose default action is not to end the process, or that the
+// program handles in its own way (SIGPIPE and SIGXFSZ are ignored: a write
+// to a closed pipe or beyond the file-size limit fails with its error).
+bool EndsProcessByDefault(int sig) {
+  switch (sig) {
+    case SIGKILL: case SIGSTOP:                          // cannot be caught
+    case SIGCHLD: case SIGCONT: case SIGURG: case SIGWINCH:  // ignored by default
+    case SIGTSTP: case SIGTTIN: case SIGTTOU:            // stop
+    case SIGPIPE: case SIGXFSZ:                          // ignored here
+      return false;
+    default:
+      return true;
+  }
+}
 
 void WriteRaw(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -125,12 +137,12 @@ void OnSuspend(int) {
   errno = saved;
 }
 
-void Install(int sig, void (*handler)(int)) {
+void Install(int sig, void (*handler)(int), struct sigaction* old) {
   struct sigaction sa {};
   sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;
-  sigaction(sig, &sa, nullptr);
+  sigaction(sig, &sa, old);
 }
 
 void AppendTo(char* buf, size_t cap, size_t& len, std::string_view s) {
@@ -202,11 +214,28 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings)
   g_tty.resized = 0;
   g_tty.resumed = 0;
 
-  signal(SIGPIPE, SIG_IGN);
-  for (int sig : kFatalSignals) Install(sig, OnFatal);
-  Install(SIGWINCH, OnResize);
-  Install(SIGCONT, OnContinue);
-  Install(SIGTSTP, OnSuspend);
+  // Every signal that would end the program puts the terminal back first;
+  // the real-time ones too (those glibc keeps for itself lie below SIGRTMIN).
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    if (sig > SIGSYS && sig < SIGRTMIN) continue;
+    void (*handler)(int) = nullptr;
+    if (sig == SIGPIPE || sig == SIGXFSZ) {
+      handler = SIG_IGN;
+    } else if (sig == SIGWINCH) {
+      handler = OnResize;
+    } else if (sig == SIGCONT) {
+      handler = OnContinue;
+    } else if (sig == SIGTSTP) {
+      handler = OnSuspend;
+    } else if (EndsProcessByDefault(sig)) {
+      handler = OnFatal;
+    } else {
+      continue;
+    }
+    struct sigaction old {};
+    Install(sig, handler, &old);
+    savedSignals_.push_back({sig, old});
+  }
 
   g_tty.active = 1;
   EnterTerminalModes();
@@ -219,10 +248,8 @@ void TerminalConsole::Restore() {
   if (restored_) return;
   restored_ = true;
   printer_.Finish();
-  for (int sig : kFatalSignals) signal(sig, SIG_DFL);
-  signal(SIGWINCH, SIG_DFL);
-  signal(SIGCONT, SIG_DFL);
-  signal(SIGTSTP, SIG_DFL);
+  for (const auto& [sig, old] : savedSignals_) sigaction(sig, &old, nullptr);
+  savedSignals_.clear();
   if (g_tty.active) {
     g_tty.active = 0;
     LeaveTerminalModes();
@@ -298,9 +325,17 @@ void TerminalConsole::Present(const Frame& frame) {
 
 // ---- input ----------------------------------------------------------------
 
-void TerminalConsole::Apply(const InputEvent& e) {
+void TerminalConsole::Apply(const InputEvent& e, bool keysToo) {
   if (e.kind == InputEvent::Key) {
-    keys_.push_back(e.key);
+    if (!keysToo) return;
+    if (keys_.size() < kTypeAhead) {
+      keys_.push_back(e.key);
+    } else if (!overflowed_) {
+      // The type-ahead is full: the key is lost, as on the PC, and one bell
+      // says so for all the keys lost until the program takes one.
+      overflowed_ = true;
+      Bell();
+    }
     return;
   }
   if (!mouseOn_) return;
@@ -320,52 +355,53 @@ void TerminalConsole::Apply(const InputEvent& e) {
   }
 }
 
-void TerminalConsole::FeedBytes(bool keysToo) {
-  size_t used = 0;
-  while (used < backlog_.size() && (!keysToo || keys_.size() < kTypeAhead)) {
+void TerminalConsole::Decode(std::string_view bytes, bool keysToo) {
+  for (char b : bytes) {
     bool wasPending = decoder_.Pending();
-    decoder_.Feed(backlog_[used++]);
+    decoder_.Feed(b);
     if (!wasPending && decoder_.Pending()) pendingSince_ = NowMicros();
     if (decoder_.HasEvent()) {
-      for (const InputEvent& e : decoder_.Take()) {
-        if (keysToo || e.kind == InputEvent::Mouse) Apply(e);
-      }
+      for (const InputEvent& e : decoder_.Take()) Apply(e, keysToo);
     }
   }
-  backlog_.erase(0, used);
   if (!decoder_.Pending()) pendingSince_ = -1;
 }
 
-void TerminalConsole::Pump() {
-  if (tooSmall_) return;
+void TerminalConsole::ReadTerminal(bool keysToo) {
+  // Everything the terminal holds, so that a paste or a key storm never
+  // waits in the terminal: the keys beyond the type-ahead's room are
+  // dropped. A storm that never pauses is read in bounded helpings.
   char buf[4096];
-  while (keys_.size() < kTypeAhead) {
-    if (backlog_.empty()) {
-      ssize_t n = read(in_, buf, sizeof buf);
-      if (n <= 0) break;
-      backlog_.assign(buf, static_cast<size_t>(n));
-    }
-    FeedBytes(true);
+  for (int helping = 0; helping < 64; ++helping) {
+    ssize_t n = read(in_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    Decode(std::string_view(buf, static_cast<size_t>(n)), keysToo);
   }
+}
+
+void TerminalConsole::Pump() {
+  if (tooSmall_) return;  // keys wait in the terminal until the screen is seen
+  ReadTerminal(true);
   CheckEscTimeout();
 }
 
 void TerminalConsole::CheckEscTimeout() {
-  if (pendingSince_ >= 0 && backlog_.empty() && NowMicros() - pendingSince_ >= kEscWait) {
+  if (pendingSince_ >= 0 && NowMicros() - pendingSince_ >= kEscWait) {
     decoder_.Timeout();
     pendingSince_ = -1;
-    for (const InputEvent& e : decoder_.Take()) Apply(e);
+    for (const InputEvent& e : decoder_.Take()) Apply(e, true);
   }
 }
 
 void TerminalConsole::WaitInput(int64_t deadline) {
-  if (pendingSince_ >= 0 && backlog_.empty()) deadline = std::min(deadline, pendingSince_ + kEscWait);
+  if (pendingSince_ >= 0) deadline = std::min(deadline, pendingSince_ + kEscWait);
   int64_t left = deadline - NowMicros();
   if (left < 0) left = 0;
   pollfd fds[2];
   nfds_t n = 0;
   fds[n++] = {g_tty.wakeRead, POLLIN, 0};
-  bool watchTty = !tooSmall_ && keys_.size() < kTypeAhead && backlog_.empty();
+  bool watchTty = !tooSmall_;
   if (watchTty) fds[n++] = {in_, POLLIN, 0};
   timespec ts{static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
   int r = ppoll(fds, n, &ts, nullptr);
@@ -400,21 +436,16 @@ std::string TerminalConsole::ReadKey() {
   if (keys_.empty()) return "";
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  overflowed_ = false;
   return k;
 }
 
 void TerminalConsole::DiscardKeys() {
   HandleSignals();
   keys_.clear();
+  overflowed_ = false;
   // Everything the terminal has sent so far: keys go, mouse reports count.
-  char buf[4096];
-  while (true) {
-    FeedBytes(false);
-    ssize_t n = read(in_, buf, sizeof buf);
-    if (n <= 0) break;
-    backlog_.append(buf, static_cast<size_t>(n));
-  }
-  FeedBytes(false);
+  ReadTerminal(false);
   if (decoder_.Pending()) {
     decoder_.Reset();
     pendingSince_ = -1;

@@ -10,10 +10,13 @@
 // process.
 #pragma once
 
+#include <csignal>
 #include <ctime>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/key_decoder.h"
@@ -65,11 +68,12 @@ class TerminalConsole : public Console {
   void CheckSize(bool always);
   void Draw();
   void ShowTooSmall();
-  // Reads what the terminal has sent, decoding while the type-ahead buffer
-  // has room; bytes beyond that stay unread.
+  // Reads and decodes everything the terminal has sent; keys beyond the
+  // type-ahead's room are dropped with one bell.
   void Pump();
-  void Apply(const InputEvent& e);
-  void FeedBytes(bool keysToo);
+  void ReadTerminal(bool keysToo);
+  void Decode(std::string_view bytes, bool keysToo);
+  void Apply(const InputEvent& e, bool keysToo);
   // Sleeps until input, a signal or the deadline, whichever is first.
   void WaitInput(int64_t deadlineMicros);
   void CheckEscTimeout();
@@ -91,12 +95,15 @@ class TerminalConsole : public Console {
   bool tooSmall_ = false;
 
   std::deque<std::string> keys_;  // the type-ahead buffer
-  std::string backlog_;           // bytes read but not yet decoded
+  bool overflowed_ = false;       // keys were dropped since the last one taken
   int64_t pendingSince_ = -1;     // when an unfinished sequence began
   bool mouseMoved_ = false;       // a mouse report arrived during a wait
   MouseState mouse_;
   bool leftLatch_ = false, rightLatch_ = false;
   bool restored_ = false;
+  // The signals the console handles and what they did before, put back by
+  // Restore().
+  std::vector<std::pair<int, struct sigaction>> savedSignals_;
 };
 
 }  // namespace q

@@ -318,6 +318,15 @@ def _clean_env(term, env):
     return e
 
 
+def default_signals():
+    """Every signal at its default action, as a shell starts a program
+    (Python itself ignores SIGPIPE and SIGXFSZ, and a child would inherit
+    that); for the child side of a fork, before exec."""
+    for sig in (signal.SIGPIPE, signal.SIGXFSZ):
+        signal.signal(sig, signal.SIG_DFL)
+    signal.pthread_sigmask(signal.SIG_SETMASK, [])
+
+
 def _set_size(fd, rows, cols):
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
 
@@ -343,6 +352,7 @@ class Term(_ScreenReader):
         pid, fd = pty.fork()
         if pid == 0:  # the child: the pty is its controlling terminal
             try:
+                default_signals()
                 if cwd:
                     os.chdir(cwd)
                 os.execve(argv[0], argv, e)
