@@ -80,9 +80,35 @@ int ScanOfTilde(int n) {
 
 }  // namespace
 
+KeyDecoder::KeyDecoder(bool utf8, KeyTable table) : utf8_(utf8), table_(std::move(table)) {
+  for (const auto& [bytes, key] : table_) {
+    bool begins = false;
+    for (const auto& other : table_) {
+      if (other.first.size() > bytes.size() && other.first.compare(0, bytes.size(), bytes) == 0) {
+        begins = true;
+      }
+    }
+    prefix_.push_back(begins);
+  }
+}
+
+bool KeyDecoder::MatchTable() {
+  for (size_t i = 0; i < table_.size(); ++i) {
+    if (!prefix_[i] && table_[i].first == raw_) {
+      state_ = State::Ground;
+      seq_.clear();
+      raw_.clear();
+      EmitKey(table_[i].second);
+      return true;
+    }
+  }
+  return false;
+}
+
 void KeyDecoder::Reset() {
   state_ = State::Ground;
   seq_.clear();
+  raw_.clear();
   utf8Left_ = 0;
   events_.clear();
 }
@@ -128,6 +154,7 @@ void KeyDecoder::Timeout() {
   if (state_ == State::Esc) EmitKey("\x1b");
   state_ = State::Ground;
   seq_.clear();
+  raw_.clear();
   utf8Left_ = 0;
 }
 
@@ -135,6 +162,7 @@ void KeyDecoder::Ground(unsigned char b) {
   if (b == 0x1b) {
     state_ = State::Esc;
     seq_.clear();
+    raw_.assign(1, '\x1b');
   } else if (b == 0x7f || b == 0x08) {
     EmitKey("\b");
   } else if (b == '\r' || b == '\n') {
@@ -157,6 +185,10 @@ void KeyDecoder::Ground(unsigned char b) {
 
 void KeyDecoder::Feed(char byte) {
   auto b = static_cast<unsigned char>(byte);
+  if (!table_.empty() && (state_ == State::Esc || state_ == State::Csi || state_ == State::Ss3)) {
+    if (raw_.size() < kMaxSequence) raw_ += static_cast<char>(b);
+    if (MatchTable()) return;
+  }
   switch (state_) {
     case State::Ground:
       Ground(b);
@@ -171,6 +203,7 @@ void KeyDecoder::Feed(char byte) {
         seq_.clear();
       } else if (b == 0x1b) {
         EmitKey("\x1b");  // Esc, then perhaps a sequence
+        raw_.assign(1, '\x1b');
       } else {
         // Alt with a key, or noise: no DOS key of ours
         state_ = State::Ground;

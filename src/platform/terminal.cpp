@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
@@ -34,9 +35,9 @@ struct SignalShared {
   int out = 1;
   termios saved{};
   termios raw{};
-  char leave[160] = {};
+  char leave[512] = {};
   size_t leaveLen = 0;
-  char enter[96] = {};
+  char enter[256] = {};
   size_t enterLen = 0;
   int wakeRead = -1;
   int wakeWrite = -1;
@@ -157,10 +158,16 @@ bool LocaleIsUtf8() {
   return cs != nullptr && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
 }
 
-ColourMode DetectColourMode() {
-  const char* ct = std::getenv("COLORTERM");
-  return ColourModeFor(TerminfoColours(std::getenv("TERM")), ct ? ct : "");
+std::string FromEnvironment(const std::optional<std::string>& given, const char* name) {
+  if (given) return *given;
+  const char* v = std::getenv(name);
+  return v ? v : "";
 }
+
+// xterm's mouse reports: press, release and drag, every motion (the pointer
+// follows the mouse), in the SGR form.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
 
 int64_t Micros(const timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
@@ -173,19 +180,37 @@ std::string TerminalConsole::TooSmallMessage(int rows, int cols) {
          std::to_string(rows);
 }
 
-TerminalConsole::TerminalConsole(const TerminalSettings& settings)
-    : utf8_(LocaleIsUtf8()),
-      date_(settings.date),
-      painter_(DetectColourMode(), utf8_),
-      decoder_(utf8_),
-      printer_(settings.printer) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+int TerminalConsole::CheckedTerminal(int in, int out) {
+  if (!isatty(in) || !isatty(out)) {
     throw std::runtime_error("QUENTARO needs a terminal: standard input and output must be one");
   }
-  in_ = STDIN_FILENO;
-  out_ = STDOUT_FILENO;
+  return in;
+}
+
+TerminalCaps TerminalConsole::CapsOf(const TerminalSettings& settings) {
+  TerminalCaps caps;
+  std::string error;
+  if (!LoadTerminalCaps(FromEnvironment(settings.term, "TERM"), caps, error)) {
+    throw std::runtime_error(error);
+  }
+  return caps;
+}
+
+TerminalConsole::TerminalConsole(const TerminalSettings& settings)
+    : TerminalConsole(settings, STDIN_FILENO, STDOUT_FILENO) {}
+
+TerminalConsole::TerminalConsole(const TerminalSettings& settings, int in, int out)
+    : in_(CheckedTerminal(in, out)),
+      out_(out),
+      caps_(CapsOf(settings)),
+      utf8_(LocaleIsUtf8()),
+      mouseOn_(!settings.noMouse && caps_.mouse),
+      date_(settings.date),
+      painter_(ColourModeFor(caps_.colours, FromEnvironment(settings.colorterm, "COLORTERM")),
+               utf8_, caps_),
+      decoder_(utf8_, caps_.keys),
+      printer_(settings.printer) {
   clock_gettime(CLOCK_MONOTONIC, &start_);
-  mouseOn_ = !settings.noMouse;
 
   g_tty.in = in_;
   g_tty.out = out_;
@@ -197,15 +222,24 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings)
   raw.c_cc[VTIME] = 0;
   g_tty.raw = raw;
 
+  // Leaving: attributes off, mouse reports off, line wrap back, the cursor
+  // as the user had it, shown, on row 24.
   g_tty.leaveLen = 0;
   auto leave = [&](std::string_view s) { AppendTo(g_tty.leave, sizeof g_tty.leave, g_tty.leaveLen, s); };
-  leave("\x1b[0m");
-  if (mouseOn_) leave("\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l");
-  leave("\x1b[?7h\x1b[0 q\x1b[?25h\x1b[24;1H");
+  leave(caps_.sgr0);
+  if (mouseOn_) leave(kMouseOff);
+  leave(caps_.autoWrapOn);
+  leave(caps_.resetCursorShape);
+  leave(caps_.showCursor);
+  leave(caps_.CursorAt(24, 1));
+  // Entering: no line wrap (the last cell of the screen must not scroll it),
+  // the cursor hidden, mouse reports on.
   g_tty.enterLen = 0;
   auto enter = [&](std::string_view s) { AppendTo(g_tty.enter, sizeof g_tty.enter, g_tty.enterLen, s); };
-  enter("\x1b[?7l\x1b[?25l");
-  if (mouseOn_) enter("\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h");
+  enter(caps_.sgr0);
+  enter(caps_.autoWrapOff);
+  enter(caps_.hideCursor);
+  if (mouseOn_) enter(kMouseOn);
 
   int wake[2];
   if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
@@ -339,7 +373,7 @@ void TerminalConsole::Apply(const InputEvent& e, bool keysToo) {
     return;
   }
   if (!mouseOn_) return;
-  mouseMoved_ = true;
+  mouseNews_ = true;
   mouse_.x = std::clamp((e.col - 1) * 8, 0, kCols * 8 - 1);
   mouse_.y = std::clamp((e.row - 1) * 8, 0, kRows * 8 - 1);
   bool down = e.action != InputEvent::Release;
@@ -396,15 +430,19 @@ void TerminalConsole::CheckEscTimeout() {
 
 void TerminalConsole::WaitInput(int64_t deadline) {
   if (pendingSince_ >= 0) deadline = std::min(deadline, pendingSince_ + kEscWait);
-  int64_t left = deadline - NowMicros();
-  if (left < 0) left = 0;
+  timespec ts{};
+  timespec* timeout = nullptr;  // no deadline: until input or a signal
+  if (deadline != kNoDeadline) {
+    int64_t left = std::max<int64_t>(deadline - NowMicros(), 0);
+    ts = {static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
+    timeout = &ts;
+  }
   pollfd fds[2];
   nfds_t n = 0;
   fds[n++] = {g_tty.wakeRead, POLLIN, 0};
   bool watchTty = !tooSmall_;
   if (watchTty) fds[n++] = {in_, POLLIN, 0};
-  timespec ts{static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
-  int r = ppoll(fds, n, &ts, nullptr);
+  int r = ppoll(fds, n, timeout, nullptr);
   if (r > 0 && watchTty && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
       !(fds[1].revents & POLLIN)) {
     raise(SIGHUP);  // the terminal has gone
@@ -414,30 +452,27 @@ void TerminalConsole::WaitInput(int64_t deadline) {
 std::string TerminalConsole::ReadKey() {
   HandleSignals();
   Pump();
-  if (tooSmall_) {
-    // Keys wait until the screen can be seen again; the tick still ends.
-    int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
-    while (tooSmall_ && NowMicros() < deadline) {
-      WaitInput(deadline);
-      HandleSignals();
-    }
-    return "";
-  }
-  if (keys_.empty()) {
-    // Wait for a key until the current tick ends.
-    int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
-    mouseMoved_ = false;
-    while (keys_.empty() && !mouseMoved_ && NowMicros() < deadline) {
-      WaitInput(deadline);
-      HandleSignals();
-      Pump();
-    }
-  }
-  if (keys_.empty()) return "";
+  if (tooSmall_ || keys_.empty()) return "";  // keys wait while the screen cannot be seen
   std::string k = std::move(keys_.front());
   keys_.pop_front();
   overflowed_ = false;
   return k;
+}
+
+void TerminalConsole::WaitForInput(int64_t deadline) {
+  for (;;) {
+    HandleSignals();
+    Pump();
+    if (!tooSmall_) {
+      if (!keys_.empty()) return;
+      if (mouseNews_) {
+        mouseNews_ = false;
+        return;
+      }
+    }
+    if (deadline != kNoDeadline && NowMicros() >= deadline) return;
+    WaitInput(deadline);
+  }
 }
 
 void TerminalConsole::DiscardKeys() {
@@ -456,6 +491,7 @@ MouseState TerminalConsole::Mouse() {
   HandleSignals();
   Pump();
   if (tooSmall_) return MouseState{mouse_.x, mouse_.y, false, false};  // clicks wait too
+  mouseNews_ = false;
   MouseState m = mouse_;
   m.left = m.left || leftLatch_;
   m.right = m.right || rightLatch_;
@@ -480,7 +516,7 @@ void TerminalConsole::WaitUntil(int64_t micros) {
   while (true) {
     HandleSignals();
     Pump();
-    if (NowMicros() >= micros) return;
+    if (micros != kNoDeadline && NowMicros() >= micros) return;
     WaitInput(micros);
   }
 }

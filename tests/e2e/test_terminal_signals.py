@@ -56,8 +56,8 @@ class Signals(unittest.TestCase):
         out = t.output_bytes
         last_on = max(out.rfind(b"\x1b[?25l"), out.rfind(b"\x1b[?1006h"))
         tail = out[last_on:]
-        for mode in (b"\x1b[0m", b"\x1b[?1000l", b"\x1b[?1003l", b"\x1b[?1006l", b"\x1b[?7h",
-                     b"\x1b[?25h"):
+        for mode in (harness.terminfo("sgr0"), b"\x1b[?1000l", b"\x1b[?1003l", b"\x1b[?1006l",
+                     harness.terminfo("smam"), harness.terminfo("cnorm")):
             self.assertIn(mode, tail)
         self.assertFalse(t.screen.cursor.hidden)
 
