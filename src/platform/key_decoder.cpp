@@ -150,7 +150,9 @@ void KeyDecoder::Feed(std::string_view bytes) {
   for (char c : bytes) Feed(c);
 }
 
+
 void KeyDecoder::Timeout() {
+  if (state_ == State::Table) Replay();  // the table's wait ends: read the bytes as they are
   if (state_ == State::Esc) EmitKey("\x1b");
   state_ = State::Ground;
   seq_.clear();
@@ -162,7 +164,6 @@ void KeyDecoder::Ground(unsigned char b) {
   if (b == 0x1b) {
     state_ = State::Esc;
     seq_.clear();
-    raw_.assign(1, '\x1b');
   } else if (b == 0x7f || b == 0x08) {
     EmitKey("\b");
   } else if (b == '\r' || b == '\n') {
@@ -185,11 +186,55 @@ void KeyDecoder::Ground(unsigned char b) {
 
 void KeyDecoder::Feed(char byte) {
   auto b = static_cast<unsigned char>(byte);
-  if (!table_.empty() && (state_ == State::Esc || state_ == State::Csi || state_ == State::Ss3)) {
-    if (raw_.size() < kMaxSequence) raw_ += static_cast<char>(b);
-    if (MatchTable()) return;
+  const bool inSequence = state_ == State::Esc || state_ == State::Csi || state_ == State::Ss3 ||
+                          state_ == State::Table;
+  if (table_.empty() || !inSequence || tableOff_) {
+    Generic(b);
+    if (b == 0x1b && state_ == State::Esc) {  // a sequence begins: the table may know it
+      raw_.assign(1, '\x1b');
+      tableOff_ = false;
+    }
+    return;
   }
+  // A sequence the table may know: its bytes wait while they begin an
+  // entry of the table.
+  raw_ += static_cast<char>(b);
+  if (MatchTable()) return;
+  if (TablePrefix()) {
+    state_ = State::Table;
+    return;
+  }
+  // Not the table's: read every byte from the Esc on the built-in way.
+  Replay();
+  tableOff_ = true;
+  if (b == 0x1b && state_ == State::Esc) {
+    raw_.assign(1, '\x1b');
+    tableOff_ = false;
+  }
+}
+
+bool KeyDecoder::TablePrefix() const {
+  for (const auto& entry : table_) {
+    if (entry.first.size() > raw_.size() && entry.first.compare(0, raw_.size(), raw_) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void KeyDecoder::Replay() {
+  std::string bytes = std::exchange(raw_, {});
+  state_ = State::Ground;
+  seq_.clear();
+  for (char c : bytes) Generic(static_cast<unsigned char>(c));
+}
+
+void KeyDecoder::Generic(unsigned char b) {
   switch (state_) {
+    case State::Table:  // only while a table is read; never here
+      state_ = State::Ground;
+      return;
+
     case State::Ground:
       Ground(b);
       return;
@@ -203,7 +248,6 @@ void KeyDecoder::Feed(char byte) {
         seq_.clear();
       } else if (b == 0x1b) {
         EmitKey("\x1b");  // Esc, then perhaps a sequence
-        raw_.assign(1, '\x1b');
       } else {
         // Alt with a key, or noise: no DOS key of ours
         state_ = State::Ground;

@@ -55,7 +55,7 @@ class KeyDecoder {
   std::vector<InputEvent> Take();
 
  private:
-  enum class State { Ground, Esc, Csi, Ss3, X10, Utf8, Skip };
+  enum class State { Ground, Esc, Csi, Ss3, X10, Utf8, Skip, Table };
   void Ground(unsigned char b);
   void FinishCsi(unsigned char final);
   void FinishSs3(unsigned char final);
@@ -63,14 +63,20 @@ class KeyDecoder {
   void EmitKey(std::string key);
   void EmitScan(int scan);
   void EmitMouse(int code, int col, int row, bool release);
+  void Generic(unsigned char b);
   // The sequence so far is one of the table's (and begins none longer).
   bool MatchTable();
+  // The sequence so far begins an entry of the table.
+  bool TablePrefix() const;
+  // Reads the bytes held for the table the built-in way.
+  void Replay();
 
   bool utf8_;
   State state_ = State::Ground;
   std::string seq_;  // bytes of the sequence being read
   std::string raw_;  // every byte from its Esc on
   KeyTable table_;
+  bool tableOff_ = false;  // the sequence being read is none of the table's
   std::vector<bool> prefix_;  // the table's entry begins a longer one
   int utf8Left_ = 0;
   std::vector<InputEvent> events_;
