@@ -166,9 +166,10 @@ TEST(TerminalKeyDecoder, KeysOfTheTerminfoEntryWhereverTheyEnd) {
 TEST(TerminalKeyDecoder, RandomStreamsNeverCrashAndReadTheSameInAnySlicing) {
   // Bytes that make up sequences, weighted toward Esc and the sequence
   // grammar, with control bytes, UTF-8 leads and continuations.
+  static const char kGrammar[] = "\x1b\x1b\x1b\x1b[[[[OOO<<;;;;0123456789~~MmMmABCDHFPQRSZ?\r\t\x7f\x08 ax";
+  static const char kOdd[] = "\0\x03\x9b\xc3\xa9\xe2\x94\x80\xff\x80";
   const std::string alphabet =
-      std::string("\x1b\x1b\x1b\x1b[[[[OOO<<;;;;0123456789~~MmMmABCDHFPQRSZ?\r\t\x7f\x08 ax", 70) +
-      std::string("\0\x03\x9b\xc3\xa9\xe2\x94\x80\xff\x80", 11);
+      std::string(kGrammar, sizeof kGrammar - 1) + std::string(kOdd, sizeof kOdd - 1);
   const KeyTable tables[] = {{}, {{"\x1b\t", Ext(15)}, {"\x1b[[A", Ext(59)}, {"\x1bOx", Ext(67)}}};
   uint32_t seed = 12345;
   auto next = [&seed] {
