@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config libncurses-dev libgtest-dev)
-test=("${build[@]}" git tmux python3 python3-pyte)
+test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux)
 bench=("${test[@]}" dialog)
 
 case "${1:-build}" in

@@ -103,7 +103,8 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
 
     bool cancel = false;
     for (;;) {
-      const std::string key = ReadKey(s);
+      // The printer is looked at once a tick while the message stands.
+      const std::string key = detail::ReadKeyBy(s, Ticks(s) + 1);
       if (key == kEsc) {
         cancel = true;
         break;

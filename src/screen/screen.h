@@ -126,7 +126,8 @@ void RestoreBox(Screen& s, int top, int left, int bottom, int right, int firstCe
 
 // ---- keyboard and time --------------------------------------------------
 // Presents pending changes, redraws the clock when due, and returns the next
-// key code or "" (stuffed keys come first).
+// key code or "" (stuffed keys come first). Sleeps until a key, the mouse or
+// the clock's next redraw; "" for anything but a key.
 std::string ReadKey(Screen& s);
 void FlushKeys(Screen& s);
 void StuffKeys(Screen& s, std::string_view bytes);

@@ -318,6 +318,14 @@ def _clean_env(term, env):
     return e
 
 
+def terminfo(cap, term="xterm-256color", *params):
+    """A string capability of a terminal type's terminfo entry, as bytes
+    (b"" when the entry has none), with its parameters filled in."""
+    r = subprocess.run(["tput", "-T", term, cap] + [str(p) for p in params],
+                       capture_output=True)
+    return r.stdout if r.returncode == 0 else b""
+
+
 def default_signals():
     """Every signal back to its default action and none blocked, as a shell
     starts a program. Python itself ignores SIGPIPE and SIGXFSZ, and its
