@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config libncurses-dev libgtest-dev libsdl2-dev zlib1g-dev console-data)
-test=("${build[@]}" git tmux python3 python3-pyte xvfb xdotool imagemagick openbox)
+test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux xvfb xdotool imagemagick openbox)
 bench=("${test[@]}" dialog)
 
 case "${1:-build}" in
