@@ -129,7 +129,7 @@ void WindowConsole::MouseAt(int x, int y) {
   SDL_GetWindowSize(window_, &w, &h);
   const CellPos c = CellAtPoint(PictureRect(w, h), x, y);
   const int mx = (c.col - 1) * 8, my = (c.row - 1) * 8;
-  if (mx != mouse_.x || my != mouse_.y) mouseMoved_ = true;
+  if (mx != mouse_.x || my != mouse_.y) mouseNews_ = true;
   mouse_.x = mx;
   mouse_.y = my;
 }
@@ -169,11 +169,11 @@ void WindowConsole::Handle(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT) {
         mouse_.left = down;
         if (down) leftLatch_ = true;
-        mouseMoved_ = true;
+        mouseNews_ = true;
       } else if (e.button.button == SDL_BUTTON_RIGHT) {
         mouse_.right = down;
         if (down) rightLatch_ = true;
-        mouseMoved_ = true;
+        mouseNews_ = true;
       }
       break;
     }
@@ -207,8 +207,10 @@ void WindowConsole::WaitEvents(int64_t deadline) {
     if (got) {
       Handle(e);
     } else {
+      // What is left after the whole milliseconds (a longer rest, when the
+      // wait was capped or ended early, is the caller's loop's).
       const int64_t rest = until - NowMicros();
-      if (rest > 0) {
+      if (rest > 0 && rest < 1000) {
         timespec ts{0, static_cast<long>(rest * 1000)};
         nanosleep(&ts, nullptr);
       }
@@ -219,16 +221,23 @@ void WindowConsole::WaitEvents(int64_t deadline) {
 
 std::string WindowConsole::ReadKey() {
   Pump();
-  if (keys_.empty()) {
-    // Wait for a key until the current tick ends.
-    const int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
-    mouseMoved_ = false;
-    while (keys_.empty() && !mouseMoved_ && NowMicros() < deadline) WaitEvents(deadline);
-  }
   if (keys_.empty()) return "";
   std::string k = std::move(keys_.front());
   keys_.pop_front();
   return k;
+}
+
+void WindowConsole::WaitForInput(int64_t deadline) {
+  for (;;) {
+    Pump();
+    if (!keys_.empty()) return;
+    if (mouseNews_) {
+      mouseNews_ = false;
+      return;
+    }
+    if (deadline != kNoDeadline && NowMicros() >= deadline) return;
+    WaitEvents(deadline);
+  }
 }
 
 void WindowConsole::DiscardKeys() {
@@ -238,6 +247,7 @@ void WindowConsole::DiscardKeys() {
 
 MouseState WindowConsole::Mouse() {
   Pump();
+  mouseNews_ = false;
   MouseState m = mouse_;
   m.left = m.left || leftLatch_;
   m.right = m.right || rightLatch_;

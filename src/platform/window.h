@@ -47,6 +47,9 @@ class WindowConsole : public Console {
 
   void Present(const Frame& frame) override;
   std::string ReadKey() override;
+  // Sleeps in SDL's event wait until an event or the deadline, waking only
+  // when the cursor or the blinking characters change phase.
+  void WaitForInput(int64_t deadlineMicros) override;
   void DiscardKeys() override;
   bool MouseAvailable() override { return mouseOn_; }
   MouseState Mouse() override;
@@ -90,7 +93,7 @@ class WindowConsole : public Console {
   std::deque<std::string> keys_;
   MouseState mouse_;
   bool leftLatch_ = false, rightLatch_ = false;
-  bool mouseMoved_ = false;
+  bool mouseNews_ = false;  // a mouse event not yet told by a wait or Mouse()
 
   std::optional<Speaker> speaker_;  // opened once the window stands
 };
