@@ -211,6 +211,7 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings, int in, int o
       decoder_(utf8_, caps_.keys),
       printer_(settings.printer) {
   clock_gettime(CLOCK_MONOTONIC, &start_);
+  speaker_.emplace(settings.sound);
 
   g_tty.in = in_;
   g_tty.out = out_;
@@ -366,9 +367,10 @@ void TerminalConsole::Apply(const InputEvent& e, bool keysToo) {
       keys_.push_back(e.key);
     } else if (!overflowed_) {
       // The type-ahead is full: the key is lost, as on the PC, and one bell
-      // says so for all the keys lost until the program takes one.
+      // says so for all the keys lost until the program takes one (the
+      // terminal's bell whatever the speaker is, unless sound is off).
       overflowed_ = true;
-      Bell();
+      if (!speaker_->Silent()) Write("\a");
     }
     return;
   }
@@ -540,6 +542,8 @@ std::string TerminalConsole::SystemDate() {
   return buf;
 }
 
-void TerminalConsole::Bell() { Write("\a"); }
+void TerminalConsole::Bell() {
+  if (speaker_->RingsBell()) Write("\a");
+}
 
 }  // namespace q

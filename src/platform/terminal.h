@@ -24,6 +24,7 @@
 #include "platform/key_decoder.h"
 #include "platform/painter.h"
 #include "platform/printer.h"
+#include "platform/speaker.h"
 #include "platform/terminfo.h"
 
 namespace q {
@@ -35,6 +36,7 @@ struct TerminalSettings {
   // The terminal's type and colour capability; unset: TERM and COLORTERM.
   std::optional<std::string> term;
   std::optional<std::string> colorterm;
+  SoundMode sound = SoundMode::Card;
 };
 
 class TerminalConsole : public Console {
@@ -67,7 +69,7 @@ class TerminalConsole : public Console {
   void WaitUntil(int64_t micros) override;
   double SecondsSinceMidnight() override;
   std::string SystemDate() override;
-  void Sound(int, int64_t) override {}
+  void Sound(int hz, int64_t micros) override { speaker_->Play(hz, micros); }
   void Bell() override;
   bool PrinterReady() override { return printer_.Ready(); }
   bool PrinterWrite(std::string_view cp437) override { return printer_.Write(cp437); }
@@ -102,6 +104,7 @@ class TerminalConsole : public Console {
   Painter painter_;
   KeyDecoder decoder_;
   Printer printer_;
+  std::optional<Speaker> speaker_;
   timespec start_{};
 
   CellGrid cells_{};

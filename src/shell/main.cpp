@@ -1,7 +1,7 @@
 // Entry point: parses the command line, takes the season folder's lock,
-// opens the terminal and runs QUENTARO on the data files in the folder.
-// What the run has to tell the shell goes to standard error once the
-// terminal is put back.
+// opens the terminal (or the window) and runs QUENTARO on the data files in
+// the folder. What the run has to tell the shell goes to standard error once
+// the terminal is put back (or the window closed).
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/terminal.h"
+#include "platform/window.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
 #include "shell/next_date.h"
@@ -70,16 +71,12 @@ int main(int argc, char** argv) {
   q::RunSettings settings;
   settings.folder = folder;
   settings.commandTail = options.commandTail;
-  q::TerminalSettings terminal;
-  terminal.date = options.date == "next" ? q::NextRunDateIn(folder) : options.date;
-  terminal.printer = options.printer;
-  terminal.noMouse = options.noMouse;
+  const std::string date = options.date == "next" ? q::NextRunDateIn(folder) : options.date;
 
   int status = 1;
   std::vector<std::string> lines;
   std::string failure;
-  try {
-    q::TerminalConsole console(terminal);
+  auto run = [&](q::Console& console) {
     try {
       q::RunResult result = q::RunProgram(console, settings);
       status = result.status;
@@ -88,10 +85,35 @@ int main(int argc, char** argv) {
       failure = e.what();
       status = 1;
     }
-    console.Restore();
-  } catch (const std::exception& e) {
-    failure = e.what();
-    status = 1;
+  };
+  if (options.window) {
+    q::WindowSettings window;
+    window.date = date;
+    window.printer = options.printer;
+    window.noMouse = options.noMouse;
+    window.sound = options.sound;
+    if (!options.font.empty()) window.font = options.font;
+    try {
+      q::WindowConsole console(window);
+      run(console);
+    } catch (const std::exception& e) {
+      failure = e.what();
+      status = 1;
+    }
+  } else {
+    q::TerminalSettings terminal;
+    terminal.date = date;
+    terminal.printer = options.printer;
+    terminal.noMouse = options.noMouse;
+    terminal.sound = options.sound;
+    try {
+      q::TerminalConsole console(terminal);
+      run(console);
+      console.Restore();
+    } catch (const std::exception& e) {
+      failure = e.what();
+      status = 1;
+    }
   }
   for (const std::string& line : lines) TellShell(line);
   if (!failure.empty()) TellShell(failure);

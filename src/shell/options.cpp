@@ -58,6 +58,29 @@ const OptionSpec kOptions[] = {
        o.noMouse = true;
        return "";
      }},
+    {"window", 0, false,
+     [](Options& o, const std::string&) -> std::string {
+       o.window = true;
+       return "";
+     }},
+    {"font", 0, true,
+     [](Options& o, const std::string& v) -> std::string {
+       if (v.empty()) return "--font wants a console font file (PSF)";
+       o.font = v;
+       return "";
+     }},
+    {"sound", 0, true,
+     [](Options& o, const std::string& v) -> std::string {
+       if (v == "card")
+         o.sound = SoundMode::Card;
+       else if (v == "bell")
+         o.sound = SoundMode::Bell;
+       else if (v == "off")
+         o.sound = SoundMode::Off;
+       else
+         return "--sound wants card, bell or off, not \"" + v + "\"";
+       return "";
+     }},
     {"help", 'h', false,
      [](Options& o, const std::string&) -> std::string {
        o.help = true;
@@ -161,6 +184,11 @@ std::string UsageText() {
          "                     code page 437, a file UTF-8)\n"
          "  --printer lp       send each printout to the print spooler (lp)\n"
          "  --no-mouse         do not use the mouse\n"
+         "  --window           show the screen in a window (VGA text mode, SDL2)\n"
+         "  --font FILE        the window's 8 x 16 console font (PSF, may be gzip'd)\n"
+         "  --sound card       tones through the sound card, else the bell (default)\n"
+         "  --sound bell       the terminal bell for the error beep and warnings only\n"
+         "  --sound off        no sound at all\n"
          "  -h, --help         show this help and end\n"
          "  -V, --version      show the version and end\n"
          "  --                 end of the options\n"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/speaker.h"
+
 namespace q {
 
 struct Options {
@@ -12,6 +14,9 @@ struct Options {
   std::string printer;      // "" none, "lp" the spooler, else a file or device
   std::string folder = "."; // the season folder (--dir)
   bool noMouse = false;
+  bool window = false;      // an SDL window in place of the terminal
+  std::string font;         // the window's console font ("" the default)
+  SoundMode sound = SoundMode::Card;
   bool help = false;
   bool version = false;
   std::string commandTail;  // the words after the options, joined by blanks

@@ -309,6 +309,10 @@ def _clean_env(term, env):
     e["TERM"] = term
     e.setdefault("LANG", "C.UTF-8")
     e["LC_ALL"] = e.get("LC_ALL") or "C.UTF-8"
+    # The speaker: SDL's disk driver into nothing, so that every run goes
+    # through the sound card's path, the same on every machine and silent.
+    e["SDL_AUDIODRIVER"] = "disk"
+    e["SDL_DISKAUDIOFILE"] = os.devnull
     if env:
         for k, v in env.items():
             if v is None:

@@ -71,6 +71,7 @@ TerminalSettings Xterm() {
   TerminalSettings s;
   s.term = "xterm-256color";
   s.colorterm = "";
+  s.sound = SoundMode::Bell;  // no sound card: the bell is the terminal's
   return s;
 }
 

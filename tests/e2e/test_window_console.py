@@ -1,0 +1,129 @@
+"""quentaro --window under a virtual X display: the title screen, the week
+questions and the main menu pixel for pixel as the cell renderer draws the
+headless console's frames of the same script, a click on a key box opening
+its section, whole-number scales and full screen, the tune through the
+sound card, the close button as F10; and the refusals before any screen:
+no display, a file that is no console font, a missing font."""
+
+import unittest
+
+import harness
+import recorded_tones
+import xdisplay
+
+TUNE = [(400, 4), (470, 4), (600, 4), (700, 8), (600, 5), (700, 10)]
+# From the week prompt to the main menu (week 5, YES, 10 %, YES), then a
+# click on the main menu's F1 key box.
+STEPS = ["key:Enter", "key:Enter", "key:Tab", "key:Enter", "key:Enter", "click:4,22"]
+
+
+def upscaled_matches(shot, picture, scale, left=0, top=0):
+    """Whether the screenshot shows the picture at a whole scale from (left, top)."""
+    w, _, rgb = shot
+    for y in range(picture.height):
+        row = rgb[((top + y * scale) * w + left) * 3:((top + y * scale) * w + left + picture.width * scale) * 3]
+        step = 3 * scale
+        sampled = b"".join(row[i:i + 3] for i in range(0, len(row), step))
+        if sampled != picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]:
+            return False
+    return True
+
+
+class WindowConsole(unittest.TestCase):
+    def test_screens_pixel_for_pixel_a_click_scales_the_tune_and_the_close_button(self):
+        ref = xdisplay.reference(STEPS)
+        title = ref.frames[0]
+        self.assertEqual(title.text(3, 32, 21), "QUENTARO  1993 SEASON")
+        panel = [f for f in ref.frames if f.text(18, 13, 16) == "SUPER BOWL XXVII"][0]
+        menu = ref.before_step(5)
+        self.assertEqual(menu.text(4, 31, 25), "      Data Section       ")
+        section = ref.final()
+        self.assertEqual(section.text(3, 28, 22), "    Data   Section    ")
+
+        with xdisplay.Xvfb() as x, recorded_tones.Recording() as rec:
+            w = x.window(["--date", "10-04-1993"], cwd=harness.play_folder(), env=rec.env())
+            self.assertEqual(w.geometry(), (720, 400), "scale 1: twice is too high for the desktop")
+            w.wait_picture(title)
+            w.wait_picture(panel)
+            for k, step in enumerate(STEPS):
+                w.wait_picture(ref.before_step(k))  # the week prompt, the questions, the menu
+                w.step(step)
+            w.wait_picture(section)
+
+            # Twice the size: every pixel a 2 x 2 block.
+            x.xdotool("windowmove", w.id, "0", "0")
+            x.xdotool("windowsize", w.id, "1440", "800")
+            self.wait_for(lambda: w.screenshot()[:2] == (1440, 800)
+                          and upscaled_matches(w.last_shot, section.pictures[-1], 2), "the 2x picture")
+            # A size between: the largest whole scale, centred, black around.
+            x.xdotool("windowsize", w.id, "1000", "700")
+            self.wait_for(lambda: w.screenshot()[:2] == (1000, 700)
+                          and upscaled_matches(w.last_shot, section.pictures[-1], 1, 140, 150)
+                          and w.last_shot[2][:3] == b"\0\0\0", "the centred picture")
+
+            w.close_button()
+            self.assertEqual(w.wait_exit(), 0, w.output())
+            recorded_tones.assert_tones(self, rec.tones(), TUNE)
+
+    def test_alt_enter_is_full_screen_at_the_desktops_whole_scale_and_back(self):
+        ref = xdisplay.reference([])
+        prompt = ref.final()
+        self.assertIn("Please Enter Last Sunday's Week Number", prompt.rows[4])
+        with xdisplay.Xvfb(window_manager=True) as x:
+            w = x.window(["--date", "10-04-1993", "/S"], cwd=harness.play_folder())
+            w.wait_picture(prompt)
+            # Full screen puts the parked pointer inside the window: put it
+            # where the full-screen picture has the pointer's cell.
+            row, col = prompt.pointer
+            x.xdotool("mousemove", str(80 + (col - 1) * 18 + 9), str(20 + (row - 1) * 32 + 16))
+            w.focus()
+            x.xdotool("key", "alt+Return")
+            self.wait_for(lambda: w.screenshot()[:2] == (1600, 840)
+                          and any(upscaled_matches(w.last_shot, p, 2, 80, 20) for p in prompt.pictures),
+                          "full screen at scale 2")
+            x.xdotool("key", "alt+Return")
+            w.wait_picture(prompt)
+            w.step("key:F10")
+            self.assertEqual(w.wait_exit(), 0, w.output())
+
+    def wait_for(self, predicate, what, timeout=10):
+        import time
+        end = time.monotonic() + timeout
+        while not predicate():
+            if time.monotonic() > end:
+                self.fail("timed out waiting for %s" % what)
+            time.sleep(0.1)
+
+
+class RefusedBeforeAnyScreen(unittest.TestCase):
+    def refused(self, args, env=None):
+        """The program's output in a terminal and its exit status."""
+        folder = harness.play_folder()
+        e = {"DISPLAY": None, "WAYLAND_DISPLAY": None}
+        e.update(env or {})
+        with harness.Term(args=["--date", "10-04-1993", "--window"] + args, cwd=folder, env=e) as t:
+            status = t.wait_exit()
+            t.quiet(0.2)
+            out = t.output_bytes.decode(errors="replace")
+            self.assertNotIn("\x1b", out, "nothing drawn")
+            return status, out.strip()
+
+    def test_no_display_a_file_that_is_no_font_and_a_missing_font(self):
+        folder = harness.play_folder()
+        not_a_font = folder + "/FOOTBALL.DAT"
+        cases = [
+            ("no display", [], None, "needs a desktop display (X11 or Wayland)"),
+            ("an X display that does not answer", [], {"DISPLAY": ":99999"}, "needs a desktop display"),
+            ("not a font", ["--font", not_a_font], None, not_a_font + " is not a PSF console font"),
+            ("missing font", ["--font", folder + "/gone.psf.gz"], None, folder + "/gone.psf.gz is missing"),
+        ]
+        for name, args, env, says in cases:
+            with self.subTest(name):
+                status, out = self.refused(args, env)
+                self.assertEqual(status, 1, out)
+                self.assertIn(says, out)
+                self.assertTrue(out.startswith("quentaro: "), out)
+
+
+if __name__ == "__main__":
+    harness.main()
