@@ -32,6 +32,25 @@ TEST(TerminalOptions, OptionsThenTheCommandTail) {
   EXPECT_TRUE(ParseOptions({"--version"}).version);
 }
 
+TEST(TerminalOptions, TheWindowTheFontAndTheSound) {
+  Options o = ParseOptions({});
+  EXPECT_FALSE(o.window);
+  EXPECT_EQ(o.font, "");
+  EXPECT_EQ(o.sound, SoundMode::Card);
+  o = ParseOptions({"--window", "--font", "my.psf.gz", "--sound", "bell", "/s"});
+  EXPECT_EQ(o.error, "");
+  EXPECT_TRUE(o.window);
+  EXPECT_EQ(o.font, "my.psf.gz");
+  EXPECT_EQ(o.sound, SoundMode::Bell);
+  EXPECT_EQ(o.commandTail, "/s");
+  EXPECT_EQ(ParseOptions({"--sound=off"}).sound, SoundMode::Off);
+  EXPECT_EQ(ParseOptions({"--sound", "card"}).sound, SoundMode::Card);
+  for (auto args : std::vector<std::vector<std::string>>{
+           {"--sound"}, {"--sound", "loud"}, {"--sound="}, {"--font"}, {"--font="}, {"--window=yes"}}) {
+    EXPECT_NE(ParseOptions(args).error, "") << args[0];
+  }
+}
+
 TEST(TerminalOptions, UsageErrors) {
   for (auto args : std::vector<std::vector<std::string>>{
            {"--date"},
