@@ -309,10 +309,11 @@ def _clean_env(term, env):
     e["TERM"] = term
     e.setdefault("LANG", "C.UTF-8")
     e["LC_ALL"] = e.get("LC_ALL") or "C.UTF-8"
-    # The speaker: SDL's disk driver into nothing, so that every run goes
-    # through the sound card's path, the same on every machine and silent.
-    e["SDL_AUDIODRIVER"] = "disk"
-    e["SDL_DISKAUDIOFILE"] = os.devnull
+    # No sound device, the same on every machine: the speaker answers with
+    # the terminal bell, as without a sound card. The speaker's own tests
+    # choose SDL's disk driver (recorded_tones).
+    e["SDL_AUDIODRIVER"] = "no-sound-device"
+    e.pop("SDL_DISKAUDIOFILE", None)
     if env:
         for k, v in env.items():
             if v is None:

@@ -57,10 +57,12 @@ class BellAndSilence(unittest.TestCase):
             return bells
 
     def test_the_bell_answers_without_a_sound_card_and_when_asked_for(self):
+        to_nothing = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": "/dev/null"}
         cases = [
-            ("no audio device opens", [], {"SDL_AUDIODRIVER": "none-such"}, 1),
-            ("--sound bell", ["--sound", "bell"], None, 1),
-            ("--sound off", ["--sound", "off"], {"SDL_AUDIODRIVER": "none-such"}, 0),
+            ("no audio device opens", [], {"SDL_AUDIODRIVER": "no-such-driver"}, 1),
+            ("a sound card", [], to_nothing, 0),
+            ("--sound bell with a sound card", ["--sound", "bell"], to_nothing, 1),
+            ("--sound off", ["--sound", "off"], None, 0),
         ]
         for name, args, env, bells in cases:
             with self.subTest(name):

@@ -63,7 +63,7 @@ class Keys(unittest.TestCase):
 
     def test_refused_key_rings_the_terminal_bell(self):
         folder = harness.play_folder()
-        with harness.Term(args=["--date", "10-04-1993", "--sound", "bell", "/s"], cwd=folder) as t:
+        with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
             t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
             t.quiet(0.2)
             # The week selection ignores a key it has no use for, silently.
