@@ -82,6 +82,8 @@ class WindowConsole(unittest.TestCase):
                           and any(upscaled_matches(w.last_shot, p, 2, 80, 20) for p in prompt.pictures),
                           "full screen at scale 2")
             x.xdotool("key", "alt+Return")
+            self.wait_for(lambda: w.screenshot()[:2] == (720, 400), "the window again")
+            w.move_to(row, col)  # the pointer may have crossed the window on the way back
             w.wait_picture(prompt)
             w.step("key:F10")
             self.assertEqual(w.wait_exit(), 0, w.output())
