@@ -39,7 +39,7 @@ void AskYesNo(Screen& s, int& answer) {
 
   int row = 0, col = 0, button = 0, code = 0;
   for (;;) {
-    std::string key = ReadKey(s);
+    Key key = ReadKey(s);
     if (s.mousePresent) {
       code = 0;
       PollMouse(s, Slot::Dialog, 2, row, col, button, code);
@@ -103,7 +103,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
 
     bool cancel = false;
     for (;;) {
-      const std::string key = ReadKey(s);
+      const Key key = ReadKey(s);
       if (key == kEsc) {
         cancel = true;
         break;
@@ -124,7 +124,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
       WriteAttr(s, "(Esc = Abort  ◄─┘ = Print)", 79);
       ShowPointer(s);
       for (;;) {
-        const std::string key = ReadKey(s);
+        const Key key = ReadKey(s);
         if (key == kEsc) {
           cancel = true;
           break;

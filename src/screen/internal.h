@@ -3,6 +3,13 @@
 
 #include "screen/screen.h"
 
+namespace q {
+
+// The console's form of an extended key, as the type-ahead buffer holds it.
+inline std::string ExtKey(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+
+}  // namespace q
+
 namespace q::detail {
 
 inline bool OnScreen(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }

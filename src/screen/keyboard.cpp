@@ -61,15 +61,15 @@ void WaitTicks(Screen& s, int ticks) {
 
 }  // namespace detail
 
-std::string ReadKey(Screen& s) {
+Key ReadKey(Screen& s) {
   detail::ServiceClock(s);
   detail::PresentIfChanged(s);
   if (!s.stuffed.empty()) {
     std::string key = std::move(s.stuffed.front());
     s.stuffed.pop_front();
-    return key;
+    return Key::FromConsole(key);
   }
-  return s.console.ReadKey();
+  return Key::FromConsole(s.console.ReadKey());
 }
 
 void FlushKeys(Screen& s) {
