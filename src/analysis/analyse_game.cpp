@@ -218,11 +218,11 @@ char RunMenu(Program& p, CurrentGame& g) {
     char choice = 0;
     while (!choice) {
       const Input in = ReadInput(s, clicks);
-      const std::string& key = in.key;
+      const Key& key = in.key;
       if (key == kF10) choice = 'Q';
       else if (key == kEnter) choice = 'N';
-      else if (key.size() == 1) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      else if (key.IsChar()) {
+        const char c = key.Upper();
         if (c == 'B' || c == 'H' || c == 'N' || c == 'P' || c == 'R') choice = c;
       }
       if (!choice) Refuse(s);

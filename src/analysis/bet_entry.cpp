@@ -79,21 +79,21 @@ void EnterBet(Program& p, const CurrentGame& g) {
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = zoneCount;
-  clicks.keyOf = [](int code) { return std::string(1, static_cast<char>(code)); };
+  clicks.keyOf = [](int code) { return Key(static_cast<char>(code)); };
   clicks.pressedAttr = 31;
   clicks.normalAttr = 112;
   clicks.flashTicks = 4;
   char side = 0;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) {
       CloseBox(p);
       return;
     }
-    if (key == "1" || key == "2" || ((key == "C" || key == "c") && hasBet)) {
-      side = key[0];
+    if (key.Is('1') || key.Is('2') || (key.Is('C') && hasBet)) {
+      side = key.Char();
       break;
     }
     Refuse(s);

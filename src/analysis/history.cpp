@@ -71,7 +71,7 @@ void ShowHistory(Program& p, int home, int visitor) {
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = 1;
-  clicks.keyOf = [](int code) { return code == 1 ? kEsc : std::string(); };
+  clicks.keyOf = [](int code) { return code == 1 ? kEsc : Key(); };
   ReadInput(s, clicks);
   RestoreBox(s, 19, 9, 24, 70, 0);
   SetColours(s, 7, 0);

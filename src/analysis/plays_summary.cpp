@@ -229,12 +229,12 @@ Next ShowPlaysSummary(Program& p) {
   clicks.keyOf = CodeAsKey;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     char choice = 0;
     if (key == kF10) choice = 'Q';
     else if (key == kEnter) choice = 'V';
-    else if (key.size() == 1) {
-      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    else if (key.IsChar()) {
+      const char c = key.Upper();
       if (c == 'V' || c == 'B' || c == 'P' || c == 'C') choice = c;
     }
     if (!choice) {

@@ -20,7 +20,7 @@ int StoredGames(const Program& p) {
 // The introduction and the start of the replay; false when the user left.
 bool StartReplay(Program& p) {
   Screen& s = p.screen;
-  const std::string key =
+  const Key key =
       SectionIntro(p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ",
                    "   In This Section, You Will Be Able To     ",
                    "   Run This Weeks Games Without Having To   ",

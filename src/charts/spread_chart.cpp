@@ -22,13 +22,13 @@ const Zone kFooterZones[4] = {
     {25, 72, 25, 74, 4},  // F10: quit
 };
 
-std::string KeyOfZone(int code) {
+Key KeyOfZone(int code) {
   switch (code) {
     case 1: return kEnter;
-    case 2: return "P";
-    case 3: return "C";
+    case 2: return Key('P');
+    case 3: return Key('C');
     case 4: return kF10;
-    default: return "";
+    default: return Key();
   }
 }
 
@@ -94,7 +94,7 @@ void DrawFooter(Screen& s, bool afc) {
 }
 
 // A key from the keyboard or a click on the footer.
-std::string NextKey(Screen& s) {
+Key NextKey(Screen& s) {
   ClickZones clicks;
   clicks.slot = Slot::Dialog;
   clicks.count = 4;
@@ -120,17 +120,17 @@ Next ShowSpreadChart(Program& p) {
   DrawBody(s, afc, texts);
   DrawFooter(s, afc);
   for (;;) {
-    const std::string key = NextKey(s);
+    const Key key = NextKey(s);
     if (key == kF10) {
       Press(s, 72, 74);
       QuitProgram(s);
     }
     if (key == kEsc) return GoTo(Place::DataSection);
-    if (key == "C" || key == "c") {
+    if (key.Is('C')) {
       Press(s, 54, 56);
       return GoTo(Place::DataSection);
     }
-    if (key == "P" || key == "p") {
+    if (key.Is('P')) {
       Press(s, 37, 39);
       PrintScreenPage(s, 20, 79, "  Printing Chart...  ");
       DrawFooter(s, afc);

@@ -81,7 +81,7 @@ int ChooseTeam(Program& p) {
       }
       Pause(s, 4);
     }
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return 0;
     int team = TeamOfKey(key);
@@ -161,24 +161,24 @@ MenuChoice ScheduleMenu(Screen& s) {
   clicks.keyOf = CodeAsKey;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) {
       Recolour(s, 25, 72, 25, 74, 31);
       Pause(s, 1);
       QuitProgram(s);
     }
     if (key == kEsc) return MenuChoice::Leave;
-    if (key == "C" || key == "c") {
+    if (key.Is('C')) {
       Recolour(s, 25, 54, 25, 56, 31);
       Pause(s, 1);
       return MenuChoice::Leave;
     }
-    if (key == "P" || key == "p") {
+    if (key.Is('P')) {
       Recolour(s, 25, 34, 25, 36, 31);
       Pause(s, 5);
       PrintScreenPage(s, 1, 80, "  Printing Schedule...  ");
       DrawMenu(s);
-    } else if (key == "N" || key == "n" || key == kEnter) {
+    } else if (key.Is('N') || key == kEnter) {
       Recolour(s, 25, 10, 25, 12, 31);
       Pause(s, 1);
       return MenuChoice::NextTeam;

@@ -53,13 +53,13 @@ int ChooseDataType(Program& p) {
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = 2;
-  clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : std::string(); };
+  clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : Key(); };
   clicks.right = RightButton::EscAfterPause;
   int choice = 1;
   for (;;) {
     const Input in = ReadInput(s, clicks);
     if (in.zone != 0) choice = in.zone;
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return 0;
     if (key == kTab) {
@@ -200,7 +200,7 @@ void ConfirmForm(Program& p, Form& form) {
     clicks.slot = Slot::Screen;
     clicks.count = 6;
     clicks.keyOf = [](int code) {
-      return code >= kFirstRow && code <= kLastRow ? kEnter : std::string();
+      return code >= kFirstRow && code <= kLastRow ? kEnter : Key();
     };
     clicks.right = RightButton::EscAfterPause;
     for (;;) {
@@ -209,7 +209,7 @@ void ConfirmForm(Program& p, Form& form) {
         DrawPointer(s, form, row, false);
         row = in.zone;
       }
-      const std::string& key = in.key;
+      const Key& key = in.key;
       if (key == kF10) QuitProgram(s);
       if (key == kEsc) {
         DrawPointer(s, form, row, false);
@@ -314,7 +314,7 @@ Next RunDataEntry(Program& p) {
 
   const int week = p.calendar.currentWeek;
   if (week >= 19 && week <= 22) {
-    std::string key = WeekWarning(p, week <= 20 ? 2 : 3);
+    Key key = WeekWarning(p, week <= 20 ? 2 : 3);
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return GoTo(Place::MainMenu);
     Recolour(s, 20, 48, 22, 61, 112);

@@ -31,13 +31,13 @@ void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
 // Waits for a key. A click on zone i of the dialog list (loaded by the
 // caller) gives keys[i - 1] after flashing the zone; an empty key there
 // ignores the click.
-std::string WaitKey(Screen& s, const std::vector<std::string>& keys, int pressed, int normal) {
+Key WaitKey(Screen& s, const std::vector<Key>& keys, int pressed, int normal) {
   ClickZones clicks;
   clicks.slot = Slot::Dialog;
   clicks.count = static_cast<int>(keys.size());
   clicks.keyOf = [&keys](int code) {
     return code > 0 && code <= static_cast<int>(keys.size()) ? keys[static_cast<size_t>(code - 1)]
-                                                             : std::string();
+                                                             : Key();
   };
   clicks.pressedAttr = pressed;
   clicks.normalAttr = normal;
@@ -165,19 +165,18 @@ Answer ConfirmScores(Program& p) {
   Put(s, 14, 51, 15, 4, "S");
   SetColours(s, 7, 1);
   ShowPointer(s);
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   if (s.mousePresent) {
     LoadPositionZones(s, {{14, 44, 14, 46, 0}, {14, 48, 14, 49, 0}, {14, 51, 14, 54, 0}});
-    keys = {"Y", "N", "S"};
+    keys = {Key('Y'), Key('N'), Key('S')};
   }
   for (;;) {
-    std::string key = WaitKey(s, keys, 112, 71);
+    const Key key = WaitKey(s, keys, 112, 71);
     if (key == kF10) return Answer::Quit;
-    if (key == kEsc || key == "N" || key == "n" || key == "Y" || key == "y" || key == "S" ||
-        key == "s") {
+    if (key == kEsc || key.Is('N') || key.Is('Y') || key.Is('S')) {
       RestoreBox(s, 13, 22, 16, 60, 0);
-      if (key == "S" || key == "s") return Answer::Skip;
-      return key == "Y" || key == "y" ? Answer::Yes : Answer::Again;
+      if (key.Is('S')) return Answer::Skip;
+      return key.Is('Y') ? Answer::Yes : Answer::Again;
     }
     Refuse(s);
   }
@@ -233,16 +232,16 @@ Step GameMenu(Program& p, ReviewVisit& v) {
   MenuItem(s, 67, "F10", " Quit ");
   Prompt(s, 26, " N ");
   ShowPointer(s);
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   if (s.mousePresent) {
     LoadPositionZones(s, kMenuZones);
-    keys = {"P", kTab, "N", kF10};
+    keys = {Key('P'), kTab, Key('N'), kF10};
   }
   for (;;) {
-    std::string key = WaitKey(s, keys, 31, 112);
+    const Key key = WaitKey(s, keys, 31, 112);
     if (key == kF10) return Step::Quit;
-    if (key.size() == 2 && key[0] == '\0') continue;  // other extended keys
-    if (key == "N" || key == "n" || key == kEnter) break;
+    if (key.IsScan()) continue;  // other extended keys
+    if (key.Is('N') || key == kEnter) break;
     if (key == kTab) {
       ToggleResultsMode(p, v);
       continue;
@@ -273,16 +272,16 @@ Next EndMenu(Program& p, ReviewVisit& v) {
   MoveCursor(s, s.row, s.col, 0);
   const bool mainMenu = !(p.calendar.currentWeek == p.calendar.lastWeekRun &&
                           p.week.gamesReviewed == p.week.slateGames);
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   if (s.mousePresent) {
     LoadPositionZones(s, kMenuZones);
-    keys = {"P", kTab, mainMenu ? "M" : "", kF10};
+    keys = {Key('P'), kTab, mainMenu ? Key('M') : Key(), kF10};
   }
   DrawEndMenu(p, mainMenu);
   for (;;) {
-    std::string key = WaitKey(s, keys, 31, 112);
+    const Key key = WaitKey(s, keys, 31, 112);
     if (key == kF10) return QuitWith(0);
-    if (key == "P" || key == "p" || key == kEnter) {
+    if (key.Is('P') || key == kEnter) {
       Put(s, 23, 42, 0, 7, "P");
       SetColours(s, 7, 1);
       Pause(s, 9);
@@ -290,7 +289,7 @@ Next EndMenu(Program& p, ReviewVisit& v) {
       PrintScreenCopy(s);
       SetColours(s, 7, 1);
       DrawEndMenu(p, mainMenu);
-    } else if (mainMenu && (key == "M" || key == "m")) {
+    } else if (mainMenu && key.Is('M')) {
       return GoTo(Place::MainMenu);
     } else if (key == kTab) {
       ToggleResultsMode(p, v);
@@ -349,10 +348,10 @@ Next RunWeekInReview(Program& p) {
 }
 
 Next VisitWeekInReview(Program& p) {
-  std::string answer = SectionIntro(p, IntroEnd::WaitForEnter, "       The Week In Review       ",
-                                    "   In This Section, Review Bets and Scores  ",
-                                    "   Of Last Weeks Games.  Points Scored      ",
-                                    "   Will Be Added To Each Teams YTD Data.    ");
+  Key answer = SectionIntro(p, IntroEnd::WaitForEnter, "       The Week In Review       ",
+                            "   In This Section, Review Bets and Scores  ",
+                            "   Of Last Weeks Games.  Points Scored      ",
+                            "   Will Be Added To Each Teams YTD Data.    ");
   if (answer == kF10) return QuitWith(0);
   if (answer != kEnter) return GoTo(Place::MainMenu);
   const int week = p.calendar.currentWeek;

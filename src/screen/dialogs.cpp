@@ -39,7 +39,7 @@ void AskYesNo(Screen& s, int& answer) {
 
   int row = 0, col = 0, button = 0, code = 0;
   for (;;) {
-    std::string key = ReadKey(s);
+    Key key = ReadKey(s);
     if (s.mousePresent) {
       code = 0;
       PollMouse(s, Slot::Dialog, 2, row, col, button, code);
@@ -104,7 +104,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
     bool cancel = false;
     for (;;) {
       // The printer is looked at once a tick while the message stands.
-      const std::string key = detail::ReadKeyBy(s, Ticks(s) + 1);
+      const Key key = detail::ReadKeyBy(s, Ticks(s) + 1);
       if (key == kEsc) {
         cancel = true;
         break;
@@ -125,7 +125,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
       WriteAttr(s, "(Esc = Abort  ◄─┘ = Print)", 79);
       ShowPointer(s);
       for (;;) {
-        const std::string key = ReadKey(s);
+        const Key key = ReadKey(s);
         if (key == kEsc) {
           cancel = true;
           break;

@@ -24,10 +24,10 @@ constexpr const char* kKeypadLines[11] = {
 };
 
 // The keypad button that stands for a key, or null.
-const Zone* KeypadZoneOf(const std::string& key) {
-  if (key.size() != 1) return nullptr;
+const Zone* KeypadZoneOf(Key key) {
+  if (!key.IsChar()) return nullptr;
   for (const Zone& z : kKeypadZones) {
-    if (z.code == static_cast<unsigned char>(key[0])) return &z;
+    if (z.code == static_cast<unsigned char>(key.Char())) return &z;
   }
   return nullptr;
 }
@@ -59,12 +59,12 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
   int mouseRow = 0, mouseCol = 0, button = 0, code = 0;
 
   for (;;) {
-    std::string key = ReadKey(s);
+    Key key = ReadKey(s);
     if (s.mousePresent) {
       code = 0;
       PollMouse(s, Slot::Screen, 14, mouseRow, mouseCol, button, code);
       if (code > 0 && code < 256) {
-        key = std::string(1, static_cast<char>(code));
+        key = Key(static_cast<char>(code));
         if (const Zone* z = KeypadZoneOf(key)) {
           Recolour(s, z->top, z->left, z->bottom, z->right, 112);
           Pause(s, 5);
@@ -93,15 +93,15 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
     }
     bool accepted = false;
     if (isSigned == 1) {
-      if (key == "-" && count == 0) {
+      if (key == Key('-') && count == 0) {
         accepted = true;
-      } else if (key == "." && decimalPos == 0) {
+      } else if (key == Key('.') && decimalPos == 0) {
         accepted = true;
         decimalPos = count + 1;
       }
     }
     if (!accepted) {
-      if (key > "9" || key < "0") {
+      if (!key.IsChar() || key.Char() > '9' || key.Char() < '0') {
         Refuse(s);
         continue;
       }
@@ -118,9 +118,9 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
       count = 0;
       continue;
     }
-    result += key;
+    result += key.Char();
     SetColours(s, 7, bg);
-    PrintText(s, key);
+    PrintText(s, std::string(1, key.Char()));
     SetColours(s, foreground, bg);
   }
 }

@@ -73,7 +73,7 @@ void ChooseFromList(Program& p) {
     clicks.slot = Slot::Grid;
     clicks.count = games + 1;
     clicks.keyOf = [games](int code) {
-      return code == games + 1 ? kF10 : std::string(1, static_cast<char>(64 + code));
+      return code == games + 1 ? kF10 : Key(static_cast<char>(64 + code));
     };
     int g = 0;
     while (g == 0) {
@@ -86,7 +86,7 @@ void ChooseFromList(Program& p) {
         }
         Pause(s, 5);
       }
-      const std::string& key = in.key;
+      const Key& key = in.key;
       if (key == kF10) QuitProgram(s);
       int named = GameOfKey(key, games);
       if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) {
@@ -163,10 +163,10 @@ bool StartSelection(Program& p) {
   const bool afterPlayoffEntry = p.matchup.afterPlayoffEntry;
   p.matchup.afterPlayoffEntry = false;
 
-  std::string key = SectionIntro(p, IntroEnd::WaitForEnter, "     Game Selection Section     ",
-                                 "   In This Section, Indicate Which Teams    ",
-                                 "   Are Playing Against Each Other.  Always  ",
-                                 "   Indicate The VISITING Team First.        ");
+  Key key = SectionIntro(p, IntroEnd::WaitForEnter, "     Game Selection Section     ",
+                         "   In This Section, Indicate Which Teams    ",
+                         "   Are Playing Against Each Other.  Always  ",
+                         "   Indicate The VISITING Team First.        ");
   if (key == kF10) QuitProgram(s);
   if (key != kEnter) return false;
 

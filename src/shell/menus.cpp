@@ -26,7 +26,7 @@ const Intro kSchedulesIntro = {"         Team Schedules         ",
                                "   For Each Team Will Be Displayed And",
                                "   Can Be Printed If Desired."};
 
-std::string ShowIntro(Program& p, const Intro& i) {
+Key ShowIntro(Program& p, const Intro& i) {
   return SectionIntro(p, IntroEnd::WaitForEnter, i.title, i.line1, i.line2, i.line3);
 }
 
@@ -62,13 +62,13 @@ void DrawMainMenu(Program& p) {
 }  // namespace
 
 Next DataSection(Program& p) {
-  std::string key = SectionMenu(p, "    Data   Section    ", "       Data Entry        ",
-                                "  Teams vs. The Spread   ", "     Team Schedules      ");
+  Key key = SectionMenu(p, "    Data   Section    ", "       Data Entry        ",
+                        "  Teams vs. The Spread   ", "     Team Schedules      ");
   if (key == kF10) return QuitWith(0);
   if (key == kEsc) return GoTo(Place::MainMenu);
   if (key == kF1) return RunDataEntry(p);
   const Intro& intro = key == kF2 ? kSpreadIntro : kSchedulesIntro;
-  std::string answer = ShowIntro(p, intro);
+  Key answer = ShowIntro(p, intro);
   if (answer == kF10) return QuitWith(0);
   if (answer != kEnter) return GoTo(Place::DataSection);
   return key == kF2 ? ShowSpreadChart(p) : ShowTeamSchedules(p);
@@ -80,7 +80,7 @@ Next MainMenu(Program& p) {
   const ClickZones clicks = MenuClicks(4, false);
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) return QuitWith(0);
     const bool open = p.calendar.currentWeek != 23;
     if (open && key == kF1) return GoTo(Place::DataSection);

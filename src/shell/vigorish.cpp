@@ -58,7 +58,7 @@ float AskVigorish(Program& p) {
   Screen& s = p.screen;
   DrawVigorishScreen(s);
   // Open on the vigorish stored with the last slate.
-  if (p.week.storedVigorish == 0.1f) StuffKeys(s, kTab);
+  if (p.week.storedVigorish == 0.1f) StuffKeys(s, kTab.Console());
   if (s.mousePresent) DrawButtons(s);
 
   float percent = 0;
@@ -66,14 +66,14 @@ float AskVigorish(Program& p) {
   clicks.slot = Slot::Screen;
   clicks.count = 2;
   clicks.keyOf = [](int code) {
-    return code == 1 ? kEnter : code == 2 ? kTab : std::string();
+    return code == 1 ? kEnter : code == 2 ? kTab : Key();
   };
   clicks.pressedAttr = 7;
   clicks.normalAttr = 112;
   clicks.flashTicks = 5;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       QuitProgram(s);
@@ -107,7 +107,7 @@ void SeasonQuestions(Program& p) {
   PrintText(s, "Previous Year's", true);
   MoveCursor(s, 14, 37);
   PrintText(s, "Data ?");
-  if (p.calendar.currentWeek >= 6) StuffKeys(s, kUp);
+  if (p.calendar.currentWeek >= 6) StuffKeys(s, kUp.Console());
   ShowPointer(s);
   int answer = -1;
   AskYesNo(s, answer);

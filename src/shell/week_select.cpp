@@ -79,7 +79,7 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
     clicks.slot = Slot::Dialog;
     clicks.count = 3;
     clicks.keyOf = [](int code) {
-      return code == 1 ? kUp : code == 2 ? kDown : code == 3 ? kEnter : std::string();
+      return code == 1 ? kUp : code == 2 ? kDown : code == 3 ? kEnter : Key();
     };
     const Input in = ReadInput(s, clicks);
     if (in.zone != 0) {  // the button, or the week number, lights up
@@ -88,7 +88,7 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
       Pause(s, 4);
       Recolour(s, z.top, z.left, z.bottom, z.right, in.zone == 3 ? 71 : 112);
     }
-    const std::string& key = in.key;
+    const Key& key = in.key;
 
     if (key == kF10) {
       s.quitRequest = true;

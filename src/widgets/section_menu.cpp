@@ -27,7 +27,7 @@ ClickZones MenuClicks(int count, bool rightIsEsc) {
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = count;
-  clicks.keyOf = [](int code) { return ExtKey(code); };
+  clicks.keyOf = [](int code) { return Key(static_cast<Scan>(code)); };
   clicks.right = rightIsEsc ? RightButton::EscAfterPause : RightButton::Ignored;
   clicks.pressedAttr = 112;
   clicks.normalAttr = 23;
@@ -35,8 +35,8 @@ ClickZones MenuClicks(int count, bool rightIsEsc) {
   return clicks;
 }
 
-std::string SectionMenu(Program& p, const std::string& title, const std::string& label1,
-                        const std::string& label2, const std::string& label3) {
+Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
+                const std::string& label2, const std::string& label3) {
   Screen& s = p.screen;
   HidePointer(s);
   SetColours(s, 7, 1);
@@ -64,7 +64,7 @@ std::string SectionMenu(Program& p, const std::string& title, const std::string&
   const ClickZones clicks = MenuClicks(3, true);
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kEsc) return key;
     if (key == kF10) {
       s.quitRequest = true;
@@ -75,9 +75,9 @@ std::string SectionMenu(Program& p, const std::string& title, const std::string&
   }
 }
 
-std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
-                         const std::string& line1, const std::string& line2,
-                         const std::string& line3) {
+Key SectionIntro(Program& p, IntroEnd end, const std::string& title,
+                 const std::string& line1, const std::string& line2,
+                 const std::string& line3) {
   Screen& s = p.screen;
   HidePointer(s);
   SetColours(s, 7, 1);
@@ -100,7 +100,7 @@ std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
   FillBox(s, 5, 62, 17, 63, 0);
   FillBox(s, 18, 18, 18, 63, 0);
   if (s.mousePresent) SetZones(s, Slot::Dialog, {{20, 48, 22, 61, 13}});
-  if (end == IntroEnd::DrawOnly) return "";
+  if (end == IntroEnd::DrawOnly) return Key();
 
   DrawBox(s, 20, 48, 22, 61, 1, 71);
   MoveCursor(s, 21, 49);
@@ -116,7 +116,7 @@ std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
   clicks.right = RightButton::EscAfterPause;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       return key;
@@ -132,7 +132,7 @@ std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
   }
 }
 
-std::string WeekWarning(Program& p, int variant) {
+Key WeekWarning(Program& p, int variant) {
   Screen& s = p.screen;
   HidePointer(s);
   FillBox(s, 8, 19, 14, 57, 23);
@@ -181,7 +181,7 @@ std::string WeekWarning(Program& p, int variant) {
   clicks.flashTicks = 5;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       return key;

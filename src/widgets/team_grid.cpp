@@ -27,11 +27,11 @@ std::vector<Zone> MakeGridZones(int startRow) {
 
 }  // namespace
 
-std::string GridKeyOfZone(int code) {
-  if (code >= 1 && code <= 26) return std::string(1, static_cast<char>(code + 64));
-  if (code == 27 || code == 28) return std::string(1, static_cast<char>(code + 22));
+Key GridKeyOfZone(int code) {
+  if (code >= 1 && code <= 26) return Key(static_cast<char>(code + 64));
+  if (code == 27 || code == 28) return Key(static_cast<char>(code + 22));
   if (code == 29) return kF10;
-  return "";
+  return Key();
 }
 
 const std::vector<Zone>& TeamGridZones(int startRow) {
@@ -40,9 +40,8 @@ const std::vector<Zone>& TeamGridZones(int startRow) {
   return startRow == 4 ? kRow4 : kRow6;
 }
 
-int TeamOfKey(const std::string& key) {
-  if (key.size() != 1) return 0;
-  char c = key[0];
+int TeamOfKey(Key key) {
+  const char c = key.Char();
   if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
   if (c >= 'a' && c <= 'z') return c - 'a' + 1;
   if (c == '1' || c == '2') return 26 + (c - '0');
@@ -107,7 +106,7 @@ int PickTeam(Program& p, int startRow, PickContext context) {
         Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, 15);
       }
     }
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) QuitProgram(s);
     int team = TeamOfKey(key);
     if (team == 0 || p.pickState[static_cast<size_t>(team)] == 0) {

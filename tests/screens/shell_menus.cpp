@@ -63,7 +63,7 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
   for (const Case& c : cases) {
     ShellRun r;
     for (const auto& key : c.refused) r.console.Key(key);
-    r.console.Type("x\r").Key(ExtKey(63)).Key(kF10);
+    r.console.Type("x\r").Key(kF5).Key(kF10);
     EXPECT_EQ(Menu(r, c.slateState, c.week), 0);
     for (int row : {4, 9, 14, 19}) {
       for (int col = 31; col <= 55; ++col) {
@@ -149,12 +149,13 @@ TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
 
 TEST(ShellSubmenu, SectionMenuKeys) {
   struct Case {
-    std::string script, result;
-  } cases[] = {{kF1, kF1}, {kF2, kF2}, {kF3, kF3}, {kEsc, kEsc}, {"z" + kF10, kF10}};
+    std::string script;
+    Key result;
+  } cases[] = {{kF1, kF1}, {kF2, kF2}, {kF3, kF3}, {kEsc, kEsc}, {"z" + kF10.Console(), kF10}};
   for (const Case& c : cases) {
     ShellRun r;
     Keys(r.console, c.script);
-    std::string key = SectionMenu(r.p(), "T", "a", "b", "c");
+    Key key = SectionMenu(r.p(), "T", "a", "b", "c");
     EXPECT_EQ(key, c.result);
   }
 }
@@ -186,7 +187,7 @@ TEST(ShellIntro, Screens) {
   ShellRun e;
   EXPECT_EQ(SectionIntro(e.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
                          std::string(44, ' '), std::string(44, ' ')),
-            "");
+            Key());
   e.Show();
   EXPECT_EQ(e.Text(11, 17, 44), "       Select Data Type To Be Entered       ");
   EXPECT_EQ(e.Text(21, 49, 12), "            ");
@@ -198,10 +199,10 @@ TEST(ShellIntro, MouseAndKeys) {
   struct Case {
     const char* name;
     int clickRow, clickCol, button;
-    std::string key, result;
+    Key key, result;
   } cases[] = {
-      {"click on Press", 21, 55, 1, "", kEnter},
-      {"right click elsewhere", 3, 3, 2, "", kEsc},
+      {"click on Press", 21, 55, 1, Key(), kEnter},
+      {"right click elsewhere", 3, 3, 2, Key(), kEsc},
       {"left click elsewhere does nothing", 3, 3, 1, kEsc, kEsc},
       {"F10", 0, 0, 0, kF10, kF10},
   };
@@ -250,7 +251,7 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   struct Case {
     int variant;
     std::string script;
-    std::string result;
+    Key result;
     int row, col;
     const char* text;
   } cases[] = {
