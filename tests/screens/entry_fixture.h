@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "season/football_file.h"
 #include "program/program.h"
+#include "support/heard_and_seen.h"
 #include "support/paths.h"
 #include "support/run_section.h"
 
@@ -74,13 +75,7 @@ struct EntryRun {
     return true;
   }
 
-  // Error beeps heard so far (effect 6 sounds 659 Hz twice).
-  int Beeps() const {
-    int n = 0;
-    for (const auto& t : con.Tones())
-      if (t.hz == 659) ++n;
-    return n / 2;
-  }
+  int Beeps() const { return ErrorBeeps(con); }
 
   TeamRecord Team(int team) {
     FootballFile f;

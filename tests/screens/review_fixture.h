@@ -14,6 +14,7 @@
 #include "season/football_file.h"
 #include "program/program.h"
 #include "shell/stored_week.h"
+#include "support/heard_and_seen.h"
 #include "support/paths.h"
 
 namespace q::test {
@@ -113,11 +114,7 @@ struct ReviewRun {
 
   std::string Text(int row, int col, int len) const { return TextAt(p.screen, row, col, len); }
   uint8_t Attr(int row, int col) const { return AttrAt(p.screen, row, col); }
-  int Beeps() const {
-    int n = 0;
-    for (const auto& t : con.Tones()) n += t.hz == 659;
-    return n / 2;
-  }
+  int Beeps() const { return ErrorBeeps(con); }
 
   FootballFile File() {
     FootballFile f;

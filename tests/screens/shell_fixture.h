@@ -13,6 +13,7 @@
 #include "screen/screen.h"
 #include "program/program.h"
 #include "shell/run.h"
+#include "support/heard_and_seen.h"
 #include "support/paths.h"
 
 namespace q::test {
@@ -71,6 +72,7 @@ struct ShellRun {
   std::string Text(int row, int col, int len) const { return console.Text(row, col, len); }
   int Attr(int row, int col) const { return console.Attr(row, col); }
   std::string Dump() const { return console.Dump(); }
+  int Beeps() const { return ErrorBeeps(console); }
 };
 
 // Scripts a run of key codes: "\0" and the next byte are one extended key.
