@@ -17,6 +17,7 @@
 #include "program/program.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
+#include "support/play_files.h"
 #include "support/printed.h"
 #include "support/run_section.h"
 
@@ -38,10 +39,7 @@ struct AnalysisRun {
     con.SetMousePresent(mouse);
     p.screen.folder = folder.path();
     MouseReset(p.screen);
-    ScheduleFile schedule;
-    EXPECT_TRUE(OpenScheduleFile(schedule, folder.File("SCHEDULE.93")));
-    auto dates = ReadWeekDates(schedule);
-    for (int w = 1; w <= 22; ++w) p.calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
+    ReadCalendarDates(folder, p.calendar);
     SetWeek(week);
     SetStats(kChicago, kVisitorStats);
     SetStats(kDallas, kHomeStats);
@@ -75,20 +73,9 @@ struct AnalysisRun {
 
   template <typename F>
   void Edit(F change) {
-    FootballFile f;
-    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
-    change(f);
-    std::string error;
-    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
+    EditFootball(folder, change);
   }
-
-  void SetStats(int team, const std::array<float, 6>& stats) {
-    Edit([&](FootballFile& f) {
-      TeamRecord r = ReadTeamRecord(f, team);
-      r.stats = stats;
-      WriteTeamRecord(f, team, r);
-    });
-  }
+  void SetStats(int team, const std::array<float, 6>& stats) { SetTeamStats(folder, team, stats); }
 
   void StoreSlate(const std::vector<SlateRecord>& slate) {
     Edit([&](FootballFile& f) {

@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
+#include "support/play_files.h"
 #include "support/printed.h"
 #include "support/run_section.h"
 
@@ -27,22 +28,16 @@ struct ChartsRun {
     con.SetMousePresent(mouse);
     p.screen.folder = folder.path();
     MouseReset(p.screen);
-    ScheduleFile schedule;
-    EXPECT_TRUE(OpenScheduleFile(schedule, folder.File("SCHEDULE.93")));
-    auto dates = ReadWeekDates(schedule);
-    for (int w = 1; w <= 22; ++w) p.calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
+    ReadCalendarDates(folder, p.calendar);
   }
 
   // Writes a team's ats_text into FOOTBALL.DAT, as the week in review does.
   void SetAts(int team, const std::string& text) {
-    FootballFile f;
-    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
-    TeamRecord r = ReadTeamRecord(f, team);
-    r.atsText = text;
-    WriteTeamRecord(f, team, r);
-    std::string error;
-    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
-    CloseFootballFile(f);
+    EditFootball(folder, [&](FootballFile& f) {
+      TeamRecord r = ReadTeamRecord(f, team);
+      r.atsText = text;
+      WriteTeamRecord(f, team, r);
+    });
   }
 
   // Runs a section: -1 when it returned to its caller, else the exit status.

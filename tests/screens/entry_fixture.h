@@ -15,6 +15,7 @@
 #include "program/program.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
+#include "support/play_files.h"
 #include "support/run_section.h"
 
 namespace q::test {
@@ -82,15 +83,7 @@ struct EntryRun {
     EXPECT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
     return ReadTeamRecord(f, team);
   }
-  void SetStats(int team, const std::array<float, 6>& stats) {
-    FootballFile f;
-    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
-    TeamRecord r = ReadTeamRecord(f, team);
-    r.stats = stats;
-    WriteTeamRecord(f, team, r);
-    std::string error;
-    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
-  }
+  void SetStats(int team, const std::array<float, 6>& stats) { SetTeamStats(folder, team, stats); }
 };
 
 // The script of keys for one team's form: six entries and a yes.

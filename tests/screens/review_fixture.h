@@ -16,6 +16,7 @@
 #include "shell/stored_week.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
+#include "support/play_files.h"
 
 namespace q::test {
 
@@ -51,11 +52,7 @@ struct ReviewRun {
 
   template <typename F>
   void Edit(F change) {
-    FootballFile f;
-    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
-    change(f);
-    std::string error;
-    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
+    EditFootball(folder, change);
   }
 
   // Saves a slate for `week` as the plays summary does: all 14 records with
