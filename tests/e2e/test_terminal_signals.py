@@ -9,17 +9,9 @@ import time
 import unittest
 
 import harness
+import startup
 
 WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
-
-
-def at_week_prompt(test):
-    folder = harness.play_folder()
-    t = harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder)
-    test.addCleanup(t.close)
-    t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
-    t.quiet(0.2)
-    return t
 
 
 def process_state(pid):
@@ -43,7 +35,7 @@ class Signals(unittest.TestCase):
                          (signal.SIGINT, "ctrl-c"), (signal.SIGSEGV, "kill"),
                          (signal.SIGABRT, "kill")):
             with self.subTest(signal=sig.name):
-                t = at_week_prompt(self)
+                t = startup.at_week_prompt(self)
                 if how == "ctrl-c":
                     t.send(b"\x03")
                 else:
@@ -55,7 +47,7 @@ class Signals(unittest.TestCase):
                 self.assertEqual(t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT)
 
     def test_suspend_puts_the_terminal_back_and_continue_redraws(self):
-        t = at_week_prompt(self)
+        t = startup.at_week_prompt(self)
         t.send(b"\x1a")  # Ctrl-Z
         t.wait_for(lambda t: process_state(t.pid) == "T", what="the program to stop")
         t.quiet(0.1)
