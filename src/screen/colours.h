@@ -59,6 +59,8 @@ constexpr int kKeyHelp = Attribute(kGreen, kBlack);
 // Bright prompts on the black screen, their boxes, and the clock.
 constexpr int kPrompt = Attribute(kBrightWhite, kBlack);
 constexpr int kClock = Attribute(kBrightWhite, kBlack);
+// A name in a list lit up when it is clicked.
+constexpr int kClickedName = Attribute(kBrightWhite, kBlack);
 // The brown frames of the banners at the top and the name boxes.
 constexpr int kBanner = Attribute(kBrown, kBlack);
 // Cyan text on black: markers and captions of a form.
