@@ -62,10 +62,9 @@ void DrawFrame(Program& p) {
   FillBox(s, 3, 55, 4, 56, kShadow);
   FillBox(s, 5, 29, 5, 56, kShadow);
   Put(s, 3, 28, kWhite, kRed, "    The Week In Review    ");
-  DrawBox(s, 6, 7, 8, 25, 1, kFrame);
-  DrawBox(s, 6, 28, 8, 35, 1, kFrame);
-  DrawBox(s, 6, 46, 8, 64, 1, kFrame);
-  DrawBox(s, 6, 67, 8, 74, 1, kFrame);
+  // Rows 6-8: each team's name box, then its score box.
+  constexpr int kBoxes[4][2] = {{7, 25}, {28, 35}, {46, 64}, {67, 74}};  // left, right
+  for (const auto& b : kBoxes) DrawBox(s, 6, b[0], 8, b[1], 1, kFrame);
   FillBox(s, 7, 9, 7, 23, kHighlight);
   FillBox(s, 7, 48, 7, 62, kHighlight);
   Put(s, 7, 38, kWhite, kBlue, "- VS -");
@@ -162,9 +161,11 @@ Answer ConfirmScores(Program& p) {
   MoveCursor(s, 14, 25, 0);
   Put(s, 14, 25, kBrightWhite, kRed, "Scores Correct ?");
   Put(s, 14, 43, kWhite, kRed, "( es/ o/ kip)");
-  Put(s, 14, 44, kBrightWhite, kRed, "Y");
-  Put(s, 14, 48, kBrightWhite, kRed, "N");
-  Put(s, 14, 51, kBrightWhite, kRed, "S");
+  const struct {
+    int col;
+    const char* letter;
+  } kLetters[3] = {{44, "Y"}, {48, "N"}, {51, "S"}};  // the answers' keys, lit
+  for (const auto& l : kLetters) Put(s, 14, l.col, kBrightWhite, kRed, l.letter);
   SetColours(s, kWhite, kBlue);
   ShowPointer(s);
   std::vector<std::string> keys;
