@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "screen/internal.h"
 #include "screen/screen.h"
 
@@ -39,12 +40,12 @@ void ShowKeypad(Screen& s) {
   HidePointer(s);
   for (int i = 0; i < 11; ++i) {
     MoveCursor(s, 11 + i, 67);
-    WriteAttr(s, kKeypadLines[i], 79);
+    WriteAttr(s, kKeypadLines[i], kAlert);
   }
   LoadZones(s, Slot::Screen, kKeypadZones, 14);
   MovePointer(s, 576, 112);
   ShowPointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
 }
 
 void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int row,
@@ -66,9 +67,9 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
       if (code > 0 && code < 256) {
         key = Key(static_cast<char>(code));
         if (const Zone* z = KeypadZoneOf(key)) {
-          Recolour(s, z->top, z->left, z->bottom, z->right, 112);
+          Recolour(s, z->top, z->left, z->bottom, z->right, kPressed);
           Pause(s, 5);
-          Recolour(s, z->top, z->left, z->bottom, z->right, 79);
+          Recolour(s, z->top, z->left, z->bottom, z->right, kAlert);
         }
         code = 0;
       }
@@ -87,7 +88,7 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
       if (count == decimalPos) decimalPos = 0;
       --count;
       MoveCursor(s, row, firstCol + count);
-      WriteAttr(s, " ", 255);
+      WriteAttr(s, " ", kKeepColours);
       result.pop_back();
       continue;
     }
@@ -107,19 +108,19 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
       }
     }
     // The first character clears what the field showed before.
-    if (count == 0) WriteAttr(s, blankLine, 255);
+    if (count == 0) WriteAttr(s, blankLine, kKeepColours);
     ++count;
     if (count >= max) {
       Refuse(s);
       MoveCursor(s, row, firstCol);
-      WriteAttr(s, blankLine, 255);
+      WriteAttr(s, blankLine, kKeepColours);
       decimalPos = 0;
       result.clear();
       count = 0;
       continue;
     }
     result += key.Char();
-    SetColours(s, 7, bg);
+    SetColours(s, kWhite, bg);
     PrintText(s, std::string(1, key.Char()));
     SetColours(s, foreground, bg);
   }
