@@ -122,6 +122,11 @@ std::string MoneyText(double dollars) {
   return std::string(sign) + "$" + whole + frac;
 }
 
+std::string AmountText(double dollars) {
+  std::string s = MoneyText(dollars);
+  return s[0] == '+' || s[0] == '-' ? s.substr(1) : s;
+}
+
 std::string ShareText(const std::optional<double>& share) {
   if (!share) return "-";
   // Cut, not rounded, to one decimal; a hair of slack keeps 7 of 10 at 70.0.

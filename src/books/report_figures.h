@@ -75,6 +75,8 @@ ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
 
 // Money as the report writes it: "+$1,234.50", "-$55.00", "$0.00".
 std::string MoneyText(double dollars);
+// An amount without a sign: "$2,530.00".
+std::string AmountText(double dollars);
 // A share as a percentage with one decimal, cut as the review cuts: "66.6".
 std::string ShareText(const std::optional<double>& share);
 // The break-even share at 10 % vigorish, rounded to one decimal: "52.4".

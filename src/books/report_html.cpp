@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <tuple>
+#include <vector>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -95,10 +96,20 @@ std::string ProfitChart(const ReportFigures& f) {
     low = std::min(low, w.cumulative);
     high = std::max(high, w.cumulative);
   }
-  if (high - low < 1) high = low + 1;
-  const double pad = (high - low) * 0.08;
-  low -= low < 0 ? pad : 0;
-  high += pad;
+  // Round steps of 1, 2 or 5 times a power of ten, about four of them.
+  const double span = std::max(high - low, 1.0);
+  const double power = std::pow(10.0, std::floor(std::log10(span / 4)));
+  double step = power;
+  for (double m : {1.0, 2.0, 5.0, 10.0})
+    if (span / (m * power) <= 5) {
+      step = m * power;
+      break;
+    }
+  low = std::floor(low / step) * step;
+  high = std::ceil(high / step) * step;
+  if (high == low) high = low + step;
+  std::vector<double> ticks;
+  for (double v = low; v <= high + step / 2; v += step) ticks.push_back(v);
   auto x = [&](int week) {
     if (lastWeek == firstWeek) return left + (width - left - right) / 2;
     return left + (week - firstWeek) * (width - left - right) / (lastWeek - firstWeek);
@@ -110,7 +121,7 @@ std::string ProfitChart(const ReportFigures& f) {
       "role=\"img\" aria-labelledby=\"chart-pl-title\"><title id=\"chart-pl-title\">"
       "Cumulative profit and loss of the bets, week by week</title>\n",
       width, height, width, height);
-  for (double v : {low, 0.0, high}) {
+  for (double v : ticks) {
     s += Format("<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>", left,
                 y(v), width - right, y(v));
     s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%s</text>\n", left - 6,
@@ -209,7 +220,7 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
   h += Format("<p id=\"totals\" data-pl=\"%s\" data-staked=\"%s\"%s>Bets settled: %d (%s), "
               "staked %s, profit and loss <strong>%s</strong>.</p>\n",
               Money2(f.pl).c_str(), Money2(f.staked).c_str(), RecordData(f.bets).c_str(),
-              f.bets.Played(), RecordText(f.bets).c_str(), Escape(MoneyText(f.staked)).c_str(),
+              f.bets.Played(), RecordText(f.bets).c_str(), Escape(AmountText(f.staked)).c_str(),
               Escape(MoneyText(f.pl)).c_str());
   h += "<figure>" + ProfitChart(f) +
        "<figcaption>The season's profit and loss after each week, vigorish included."

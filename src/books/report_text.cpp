@@ -58,10 +58,11 @@ std::string ReportText(const ReportFigures& f, const std::string& source, bool u
   out += Format("%d games in the ledger, %d of them reviewed\n\n", f.games, f.reviewed);
 
   out += "WEEK BY WEEK\n";
-  out += "Week  Sunday      Games  Bets W-L-T         P/L      Season   Picks W-L-T  Won %\n";
-  out += Rule(79) + "\n";
+  out += Format("%4s  %-10s %5s %10s  %11s  %11s %11s %5s\n", "Week", "Sunday", "Games",
+                "Bets W-L-T", "P/L", "Season", "Picks W-L-T", "Won %");
+  out += Rule(77) + "\n";
   for (const WeekLine& w : f.weeks) {
-    out += Format("%4d  %-10s  %5d  %10s  %10s  %10s  %11s  %5s\n", w.week,
+    out += Format("%4d  %-10s %5d %10s  %11s  %11s %11s %5s\n", w.week,
                   w.sunday.empty() ? "-" : w.sunday.c_str(), w.games,
                   RecordText(w.bets).c_str(), MoneyText(w.pl).c_str(),
                   MoneyText(w.cumulative).c_str(), RecordText(w.picks).c_str(),
@@ -77,11 +78,11 @@ std::string ReportText(const ReportFigures& f, const std::string& source, bool u
   out += "\n";
 
   out += Format("BETS: %d settled (%s), staked %s, profit and loss %s\n\n", f.bets.Played(),
-                RecordText(f.bets).c_str(), MoneyText(f.staked).c_str(),
+                RecordText(f.bets).c_str(), AmountText(f.staked).c_str(),
                 MoneyText(f.pl).c_str());
 
   out += "THE SEASON AGAINST THE SPREAD\n";
-  out += "                             Sides   W-L-T   Won %\n";
+  out += Format("%-24s %6s %10s %7s\n", "", "Sides", "W-L-T", "Won %");
   const std::pair<const char*, const Record*> lines[] = {
       {"QUENTARO's picks", &f.season.picks},
       {"Points/Yard alone", &f.season.pointsYard},
@@ -91,7 +92,7 @@ std::string ReportText(const ReportFigures& f, const std::string& source, bool u
       {"Always the underdog", &f.season.underdog},
   };
   for (const auto& [name, r] : lines)
-    out += Format("%-27s %7d %7s %7s\n", name, r->Played(), RecordText(*r).c_str(),
+    out += Format("%-24s %6d %10s %7s\n", name, r->Played(), RecordText(*r).c_str(),
                   ShareText(r->Share()).c_str());
   out += Format("A bet pays at 10 %% vigorish from %s %% won; at 0 %% from 50.0 %%.\n\n",
                 BreakEvenText().c_str());
