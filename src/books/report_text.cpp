@@ -98,7 +98,7 @@ std::string ReportText(const ReportFigures& f, const std::string& source, bool u
                 BreakEvenText().c_str());
 
   out += "EVERY TEAM AGAINST THE SPREAD\n";
-  out += "NFC              W-L-T         AFC              W-L-T\n";
+  out += Format("%-15s %7s         %-15s %7s\n", "NFC", "W-L-T", "AFC", "W-L-T");
   const size_t half = f.teams.size() / 2;
   for (size_t i = 0; i < half; ++i) {
     const TeamLine& a = f.teams[i];
