@@ -181,6 +181,17 @@ TEST(BooksLedger, AReviewKeepsWhatTheSaveKnew) {
             std::vector<std::string>{"NULL L"});
 }
 
+// The manual prints the schema as the program makes it, and its two marks.
+TEST(BooksLedger, TheManualShowsTheSchema) {
+  const std::string manual = test::ReadWholeFile(test::SourceDir() + "/QUENTAR5.DOC");
+  EXPECT_NE(manual.find(LedgerSchemaSql()), std::string::npos);
+  EXPECT_NE(manual.find("PRAGMA application_id = " + std::to_string(kLedgerApplicationId) + ";"),
+            std::string::npos);
+  EXPECT_NE(manual.find("PRAGMA user_version = " + std::to_string(kLedgerVersion) + ";"),
+            std::string::npos);
+  for (const std::string& column : GamesColumns()) EXPECT_NE(manual.find(column), std::string::npos);
+}
+
 // The ledger's settlement of a row agrees with the review's own, for every
 // code, side of the spread, push and vigorish.
 TEST(BooksLedger, RowSettlementAgreesWithTheReview) {
