@@ -16,8 +16,7 @@ std::string PlainNumber(double v) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
   }
-  if (s == "-0") s = "0";
-  return s;
+  return s == "-0" ? std::string(1, '0') : s;
 }
 
 namespace {
