@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 ASAN := build-asan
 PLAY ?= play
-DATE ?= 09-05-1993
+# "next": the season's first Sunday, or the Tuesday after its last week run.
+DATE ?= next
 ARGS ?=
 
 .PHONY: all deps run report test unit e2e bench install clean
@@ -32,10 +33,10 @@ report: all
 # the real binary in a real terminal emulator.
 test:
 	@tools/ensure-deps.sh test
-	cmake -S . -B $(ASAN) -DQUENTARO_SANITIZE=ON -DQUENTARO_E2E=OFF >/dev/null
+	cmake -S . -B $(ASAN) -DQUENTARO_SANITIZE=ON -DQUENTARO_E2E=OFF -DQUENTARO_WERROR=ON >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF -DQUENTARO_E2E=ON >/dev/null
+	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF -DQUENTARO_E2E=ON -DQUENTARO_WERROR=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -1,8 +1,10 @@
 """QUENTARO's terminal benchmark, beside Debian's `dialog` showing a menu in
 the same kind of pseudo-terminal:
 
-  - CPU used over 5 s while the program waits for a key (its first waiting
-    screen, the week prompt), in % of one core;
+  - while nobody types, over the same 30 s: the wake-ups per second
+    (voluntary context switches, from /proc/PID/status) and the CPU used, in
+    % of one core, on the main menu, on a statistics form (which shows the
+    clock) and for dialog's menu;
   - the time from a key written to the pty to the first byte of the screen's
     answer (median over 50 keys);
   - the bytes written for an unchanged screen, a small change (one key at the
@@ -30,6 +32,8 @@ import time
 
 UP = b"\x1b[A"
 DOWN = b"\x1b[B"
+F1, F2, F3, F10 = b"\x1bOP", b"\x1bOQ", b"\x1bOR", b"\x1b[21~"
+ENTER, ESC = b"\r", b"\x1b"
 
 
 class Pty:
@@ -39,6 +43,9 @@ class Pty:
         env.update(TERM="xterm-256color", LC_ALL="C.UTF-8", LANG="C.UTF-8")
         pid, fd = pty.fork()
         if pid == 0:
+            # every signal at its default, as a shell starts a program
+            for sig in (signal.SIGPIPE, signal.SIGXFSZ):
+                signal.signal(sig, signal.SIG_DFL)
             os.chdir(cwd)
             try:
                 os.execvpe(argv[0], argv, env)
@@ -88,17 +95,12 @@ class Pty:
         ticks = os.sysconf("SC_CLK_TCK")
         return (int(fields[11]) + int(fields[12])) / ticks
 
-    def idle_cpu(self, seconds=5.0):
-        self.drain()
-        c0, t0 = self.cpu_seconds(), time.monotonic()
-        # keep reading (and ignoring) anything it writes meanwhile
-        end = t0 + seconds
-        while time.monotonic() < end:
-            r, _, _ = select.select([self.fd], [], [], end - time.monotonic())
-            if r:
-                os.read(self.fd, 65536)
-        c1, t1 = self.cpu_seconds(), time.monotonic()
-        return 100.0 * (c1 - c0) / (t1 - t0)
+    def wakeups(self):
+        with open("/proc/%d/status" % self.pid) as f:
+            for line in f:
+                if line.startswith("voluntary_ctxt_switches:"):
+                    return int(line.split()[1])
+        return 0
 
     def key_latency(self, keys, count=50):
         times = []
@@ -130,18 +132,88 @@ class Pty:
         os.close(self.fd)
 
 
-def bench_quentaro(build):
-    binary = os.path.abspath(os.path.join(build, "quentaro"))
+def idle(ptys, seconds=30.0):
+    """Wake-ups per second and CPU (% of one core) of each program over the
+    same stretch of time, while nobody types (what they write is read)."""
+    for p in ptys:
+        p.drain()
+    start = [(p.wakeups(), p.cpu_seconds()) for p in ptys]
+    t0 = time.monotonic()
+    end = t0 + seconds
+    while time.monotonic() < end:
+        r, _, _ = select.select([p.fd for p in ptys], [], [], max(end - time.monotonic(), 0))
+        for fd in r:
+            os.read(fd, 65536)
+    t = time.monotonic() - t0
+    out = []
+    for p, (w0, c0) in zip(ptys, start):
+        out.append(((p.wakeups() - w0) / t, 100.0 * (p.cpu_seconds() - c0) / t))
+    return out
+
+
+def season_folder(build):
     data = os.path.join(build, "data")
     folder = tempfile.mkdtemp(prefix="quentaro-bench-")
+    for name in ("FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT"):
+        shutil.copyfile(os.path.join(data, name), os.path.join(folder, name))
+    return folder
+
+
+def to_main_menu(p):
+    p.wait_for(b"Please Enter Last Sunday")
+    p.drain()
+    for key in (ENTER, ENTER, ENTER, ENTER):  # week, yes, 0 %, previous year: yes
+        os.write(p.fd, key)
+        p.drain(quiet=0.3)
+    p.wait_for(b"The Week In Review")
+
+
+def to_statistics_form(p):
+    to_main_menu(p)
+    for key, shows in ((F1, b"Data Entry"), (F1, b"Weekly Data"),
+                       (ENTER, b"Choose A Team"), (b"a", b"Yards Rushing Offense")):
+        os.write(p.fd, key)
+        p.wait_for(shows)
+        p.drain(quiet=0.3)
+
+
+def bench_idle(build):
+    """The wake-ups and CPU of a waiting program: QUENTARO on its main menu
+    and on a statistics form, and dialog's menu, side by side."""
+    binary = os.path.abspath(os.path.join(build, "quentaro"))
+    folders = [season_folder(build), season_folder(build)]
+    runs = []
     try:
-        for name in ("FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT"):
-            shutil.copyfile(os.path.join(data, name), os.path.join(folder, name))
+        menu = Pty([binary, "--date", "10-04-1993", "/s"], folders[0])
+        runs.append(menu)
+        form = Pty([binary, "--date", "10-04-1993", "/s"], folders[1])
+        runs.append(form)
+        to_main_menu(menu)
+        to_statistics_form(form)
+        d = None
+        if shutil.which("dialog") is not None:
+            d = Pty(["dialog", "--menu", "Choose a section", "15", "50", "4",
+                     "F1", "Data Section", "F2", "Game Selection Section",
+                     "F3", "Run This Weeks Games", "F4", "The Week In Review"], folders[0])
+            runs.append(d)
+            d.wait_for(b"Choose a section")
+        figures = idle(runs)
+        return dict(menu=figures[0], form=figures[1], dialog=figures[2] if d else None)
+    finally:
+        for p in runs:
+            p.close()
+        for f in folders:
+            shutil.rmtree(f, ignore_errors=True)
+
+
+def bench_quentaro(build):
+    binary = os.path.abspath(os.path.join(build, "quentaro"))
+    folder = season_folder(build)
+    try:
         p = Pty([binary, "--date", "10-04-1993", "/s"], folder)
         try:
             p.wait_for(b"Please Enter Last Sunday")
             p.drain()
-            cpu = p.idle_cpu()
             before = len(p.out)
             time.sleep(1.0)
             unchanged = len(p.drain(quiet=0.2))
@@ -156,7 +228,7 @@ def bench_quentaro(build):
             full = len(p.drain(quiet=0.3))
             tour_total, tour_max, tour_ratio, steps = tour(p)
             rss = p.rss_kib()
-            return dict(cpu=cpu, latency=latency, keys=n, unchanged=unchanged, small=small, full=full,
+            return dict(latency=latency, keys=n, unchanged=unchanged, small=small, full=full,
                         tour_total=tour_total, tour_max=tour_max, tour_ratio=tour_ratio,
                         tour_steps=steps, rss=rss)
         finally:
@@ -165,8 +237,6 @@ def bench_quentaro(build):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-F1, F2, F3, F10 = b"\x1bOP", b"\x1bOQ", b"\x1bOR", b"\x1b[21~"
-ENTER, ESC = b"\r", b"\x1b"
 
 # From the week prompt to the main menu, through the Data Section's screens
 # and back; each step is one key and the screen's whole answer to it.
@@ -243,13 +313,12 @@ def bench_dialog():
         try:
             p.wait_for(b"Choose a section")
             p.drain()
-            cpu = p.idle_cpu()
             time.sleep(1.0)
             unchanged = len(p.drain(quiet=0.2))
             # ncurses asks for application cursor keys: send them as a terminal would
             keys = [b"\x1bOB", b"\x1bOA"] if b"\x1b[?1h" in p.out else [DOWN, UP]
             latency, n = p.key_latency(keys)
-            return dict(cpu=cpu, latency=latency, keys=n, unchanged=unchanged, rss=p.rss_kib())
+            return dict(latency=latency, keys=n, unchanged=unchanged, rss=p.rss_kib())
         finally:
             p.close()
     finally:
@@ -258,15 +327,21 @@ def bench_dialog():
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    idle_figures = bench_idle(build)
     q = bench_quentaro(build)
     d = bench_dialog()
 
     def col(v, fmt):
         return fmt % v if v is not None else "-"
 
+    menu, form, dw = idle_figures["menu"], idle_figures["form"], idle_figures["dialog"]
     rows = [
-        ("CPU while waiting for a key, 5 s (% of one core)", col(q["cpu"], "%.3f"),
-         col(d and d["cpu"], "%.3f")),
+        ("wake-ups per second, main menu, 30 s (dialog: its menu)",
+         "%.2f" % menu[0], col(dw and dw[0], "%.2f")),
+        ("wake-ups per second, statistics form with the clock, 30 s", "%.2f" % form[0], "-"),
+        ("CPU while nobody types, main menu, 30 s (% of one core)",
+         "%.3f" % menu[1], col(dw and dw[1], "%.3f")),
+        ("CPU while nobody types, statistics form, 30 s (% of one core)", "%.3f" % form[1], "-"),
         ("key to the screen's answer, median of %d (ms)" % q["keys"], col(q["latency"], "%.2f"),
          col(d and d["latency"], "%.2f")),
         ("bytes written, unchanged screen for 1 s", str(q["unchanged"]),
@@ -285,7 +360,8 @@ def main():
         print("%-*s  %12s  %10s" % (w, name, a, b))
     if d is None:
         print("(dialog is not installed: apt-get install dialog)")
-    targets = [("idle screen under 1 % of a core", q["cpu"] < 1.0),
+    targets = [("idle screen under 1 % of a core", max(menu[1], form[1]) < 1.0),
+               ("no wake-up on a screen without the clock", menu[0] < 0.1),
                ("a key answered in under 2 ms", q["latency"] < 2.0),
                ("no update larger than a full redraw", q["tour_ratio"] <= 1.0)]
     for name, ok in targets:

@@ -46,6 +46,7 @@
 //   game G: week W visitor N (NAME) home N (NAME) visitor_score N
 //       home_score N home_spread_tenths N                   G = 1..235
 //   extra OFFSET: hex B B ...      (bytes past 2830)
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -55,7 +56,11 @@
 #include "season/calendar.h"
 #include "season/file_image.h"
 #include "season/football_file.h"
+#include "season/football_layout.h"
+#include "season/previous_layout.h"
+#include "season/record_layout.h"
 #include "season/schedule.h"
+#include "season/schedule_layout.h"
 
 namespace {
 
@@ -115,60 +120,81 @@ void Extra(const Bytes& b, size_t from) {
   }
 }
 
+// A field that holds a team number is printed with the team's name.
+bool HoldsTeam(const q::RecordField& field) {
+  return field.name == "home_team" || field.name == "visitor_team" || field.name == "home" ||
+         field.name == "visitor";
+}
+
+// The fields of the record at `start`, walked in the layout's order, each as
+// " name value"; reserved bytes are left out.
+template <size_t N>
+std::string Fields(const Bytes& b, size_t start, const std::array<q::RecordField, N>& fields) {
+  std::string out;
+  for (const q::RecordField& field : fields) {
+    size_t at = start + field.offset;
+    std::string value;
+    switch (field.kind) {
+      case q::FieldKind::kText: {
+        std::string text;
+        for (size_t i = 0; i < field.width; ++i) text += static_cast<char>(At(b, at + i));
+        value = Quoted(text);
+        break;
+      }
+      case q::FieldKind::kMbf: {
+        uint8_t mbf[4] = {At(b, at), At(b, at + 1), At(b, at + 2), At(b, at + 3)};
+        float v = q::MbfToSingle(mbf);
+        value = HoldsTeam(field) ? NamedNumber(v) : Number(v);
+        break;
+      }
+      case q::FieldKind::kInt16: {
+        int v = q::ReadInt16(b, at);
+        value = HoldsTeam(field) ? Named(v) : std::to_string(v);
+        break;
+      }
+      case q::FieldKind::kReserved:
+        continue;
+    }
+    out += " " + std::string(field.name) + " " + value;
+  }
+  return out;
+}
+
 void DumpFootball(const Bytes& bytes) {
-  q::FootballFile f;
-  f.bytes = bytes;
-  f.open = true;
-  for (int t = 1; t <= q::kTeams; ++t) {
-    q::TeamRecord r = q::ReadTeamRecord(f, t);
-    std::printf(
-        "team %d %s: ats %s rushing_yards_offense %s passing_yards_offense %s "
-        "rushing_yards_defense %s passing_yards_defense %s points_for %s points_against %s\n",
-        t, q::TeamName(t).c_str(), Quoted(r.atsText).c_str(), Number(r.stats[0]).c_str(),
-        Number(r.stats[1]).c_str(), Number(r.stats[2]).c_str(), Number(r.stats[3]).c_str(),
-        Number(r.stats[4]).c_str(), Number(r.stats[5]).c_str());
-  }
-  std::printf("record 29: hex %s\n", Hex(bytes, 28 * 32, 32).c_str());
-  q::WeekRecord w = q::ReadWeekRecord(f);
-  std::printf(
-      "week: week_tally %s pl_week %s pl_before %s bet_ties_week %s settings_text %s "
-      "pick_ties_week %s bets_won_before %s\n",
-      Quoted(w.weekTally).c_str(), Number(w.plWeek).c_str(), Number(w.plBefore).c_str(),
-      Number(w.betTiesWeek).c_str(), Quoted(w.settingsText).c_str(),
-      Number(w.pickTiesWeek).c_str(), Number(w.betsWonBefore).c_str());
-  for (int k = 1; k <= 14; ++k) {
-    q::SlateRecord s = q::ReadSlateRecord(f, k);
-    std::printf(
-        "slate %d: home_team %s visitor_team %s pick_spread %s home_field_advantage %s "
-        "bet_amount %s pick_bet_code %s review_mark %s\n",
-        k, NamedNumber(s.homeTeam).c_str(), NamedNumber(s.visitorTeam).c_str(),
-        Number(s.pickSpread).c_str(), Number(s.homeFieldAdvantage).c_str(),
-        Number(s.betAmount).c_str(), Number(s.pickBetCode).c_str(),
-        Quoted(s.reviewMark).c_str());
-  }
-  q::SeasonRecord s = q::ReadSeasonRecord(f);
-  std::printf(
-      "season: season_text_a %s bets_ytd %s bet_ties_ytd %s pick_ties_ytd %s picks_won_ytd %s "
-      "plays_ytd %s season_text_b %s\n",
-      Quoted(s.seasonTextA).c_str(), Number(s.betsYtd).c_str(), Number(s.betTiesYtd).c_str(),
-      Number(s.pickTiesYtd).c_str(), Number(s.picksWonYtd).c_str(), Number(s.playsYtd).c_str(),
-      Quoted(s.seasonTextB).c_str());
-  Extra(bytes, 45 * 32);
+  namespace L = q::football_layout;
+  for (int t = 1; t <= L::kTeamRecords; ++t)
+    std::printf("team %d %s:%s\n", t, q::TeamName(t).c_str(),
+                Fields(bytes, L::RecordStart(L::TeamRecordNumber(t)), L::kTeamFields).c_str());
+  std::printf("record %d: hex %s\n", L::kUnusedRecord,
+              Hex(bytes, L::RecordStart(L::kUnusedRecord), L::kRecordBytes).c_str());
+  std::printf("week:%s\n", Fields(bytes, L::RecordStart(L::kWeekRecord), L::kWeekFields).c_str());
+  for (int k = 1; k <= L::kSlateRecords; ++k)
+    std::printf("slate %d:%s\n", k,
+                Fields(bytes, L::RecordStart(L::SlateRecordNumber(k)), L::kSlateFields).c_str());
+  std::printf("season:%s\n",
+              Fields(bytes, L::RecordStart(L::kSeasonRecord), L::kSeasonFields).c_str());
+  Extra(bytes, L::kFileBytes);
 }
 
 void DumpSchedule(const Bytes& bytes) {
+  namespace L = q::schedule_layout;
   q::ScheduleFile f;
   f.bytes = bytes;
   f.open = true;
-  std::array<float, 22> dates = q::ReadWeekDates(f);
-  for (size_t k = 0; k < 22; ++k)
-    std::printf("date %zu: sunday_date %s (%s) reserved %s\n", k + 1, Number(dates[k]).c_str(),
-                q::DateText(dates[k]).c_str(), Hex(bytes, 6 * k + 4, 2).c_str());
-  int record = 12;
+  std::array<float, L::kDateSlots> dates = q::ReadWeekDates(f);
+  const q::RecordField& dateReserved = L::kDateFields[L::kDateReserved];
+  for (int k = 1; k <= L::kDateSlots; ++k) {
+    float date = dates[static_cast<size_t>(k - 1)];
+    std::printf("date %d: sunday_date %s (%s) reserved %s\n", k, Number(date).c_str(),
+                q::DateText(date).c_str(),
+                Hex(bytes, L::DateSlotStart(k) + dateReserved.offset, dateReserved.width).c_str());
+  }
+  int n = 0;
   for (int w = 1; w <= 18; ++w) {
-    for (int g = 1; g <= q::GamesInWeek(w); ++g, ++record) {
+    for (int g = 1; g <= q::GamesInWeek(w); ++g) {
+      int record = L::GameRecord(++n);
       q::ScheduleGame game = q::ReadScheduleGame(f, w, g);
-      size_t at = 12 * static_cast<size_t>(record - 1);
+      size_t at = L::GameRecordStart(record);
       std::string tail;
       if (g == q::GamesInWeek(w)) {
         float monday = q::MondayDate(dates[static_cast<size_t>(w - 1)]);
@@ -178,32 +204,27 @@ void DumpSchedule(const Bytes& bytes) {
           "week %d game %d: record %d visitor_team %s home_team %s visitor_games_played %d "
           "home_games_played %d reserved %d %d%s\n",
           w, g, record, Named(game.visitor).c_str(), Named(game.home).c_str(),
-          game.visitorPlayed, game.homePlayed, q::ReadInt16(bytes, at + 8),
-          q::ReadInt16(bytes, at + 10), tail.c_str());
+          game.visitorPlayed, game.homePlayed,
+          q::ReadInt16(bytes, at + L::kGameFields[L::kGameReservedA].offset),
+          q::ReadInt16(bytes, at + L::kGameFields[L::kGameReservedB].offset), tail.c_str());
     }
   }
-  Extra(bytes, 2820);
+  Extra(bytes, L::kFileBytes);
 }
 
 void DumpPrevious(const Bytes& bytes, const std::string& path) {
-  for (int t = 1; t <= q::kTeams; ++t) {
-    auto v = q::ReadTeamTotals(path, t);
-    std::printf("totals %d %s: RYF %d PYF %d RYA %d PYA %d PTF %d PTA %d\n", t,
-                q::TeamName(t).c_str(), v[0], v[1], v[2], v[3], v[4], v[5]);
-  }
+  namespace L = q::previous_layout;
+  for (int t = 1; t <= L::kTotalsRecords; ++t)
+    std::printf("totals %d %s:%s\n", t, q::TeamName(t).c_str(),
+                Fields(bytes, L::TotalsStart(t), L::kTotalsFields).c_str());
   q::PreviousSeason s = q::ReadPreviousSeason(path);
-  for (size_t w = 1; w <= 21; ++w) std::printf("week %zu: date %d\n", w, s.weekDate[w]);
-  for (size_t k = 22; k <= 24; ++k)
-    std::printf("spare %zu: hex %s\n", k, Hex(bytes, 336 + 6 * (k - 1), 6).c_str());
-  for (int g = 1; g <= 235; ++g) {
-    const q::PreviousGame& p = s.games[static_cast<size_t>(g)];
-    std::printf(
-        "game %d: week %d visitor %s home %s visitor_score %d home_score %d "
-        "home_spread_tenths %d\n",
-        g, q::WeekOfGame(g), Named(p.visitor).c_str(), Named(p.home).c_str(), p.visitorScore,
-        p.homeScore, p.homeSpreadTenths);
-  }
-  Extra(bytes, 2830);
+  for (size_t w = 1; w <= L::kWeeks; ++w) std::printf("week %zu: date %d\n", w, s.weekDate[w]);
+  for (int k = L::kWeeks + 1; k <= L::kWeeks + L::kSpareWeekSlots; ++k)
+    std::printf("spare %d: hex %s\n", k, Hex(bytes, L::WeekStart(k), L::kWeekBytes).c_str());
+  for (int g = 1; g <= L::kGames; ++g)
+    std::printf("game %d: week %d%s\n", g, q::WeekOfGame(g),
+                Fields(bytes, L::GameStart(g), L::kGameFields).c_str());
+  Extra(bytes, L::kFileBytes);
 }
 
 std::string KindOfName(const std::string& path) {

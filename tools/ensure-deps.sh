@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config libncurses-dev libgtest-dev libsqlite3-dev)
-test=("${build[@]}" git tmux python3 python3-pyte sqlite3 chromium)
+test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux sqlite3 chromium)
 bench=("${test[@]}" dialog)
 
 case "${1:-build}" in

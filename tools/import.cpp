@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "books/season_lock.h"
 #include "books/stat_import.h"
 #include "season/file_image.h"
+#include "season/folder_lock.h"
 #include "season/football_file.h"
 
 namespace {
@@ -100,15 +100,15 @@ int main(int argc, char** argv) {
   const std::string shown = file == "-" ? "standard input" : file;
 
   std::string error;
-  q::SeasonLock lock;
-  switch (lock.Take(dir, !dryRun, error)) {
-    case q::LockResult::Taken: break;
-    case q::LockResult::HeldElsewhere:
-      std::fprintf(stderr, "quentaro-import: %s; nothing was written\n", error.c_str());
-      return 1;
-    case q::LockResult::Failed:
-      std::fprintf(stderr, "quentaro-import: %s\n", error.c_str());
-      return 1;
+  q::FolderLockResult lock = q::AcquireFolderLock(dir);
+  if (lock.outcome == q::FolderLockOutcome::Busy) {
+    std::fprintf(stderr, "quentaro-import: QUENTARO is running on %s (%s holds its lock); "
+                 "nothing was written\n", dir.c_str(), q::kFolderLockName);
+    return 1;
+  }
+  if (lock.outcome != q::FolderLockOutcome::Held) {
+    std::fprintf(stderr, "quentaro-import: %s; nothing was written\n", lock.error.c_str());
+    return 1;
   }
 
   std::string text;

@@ -22,7 +22,10 @@
 #include "season/calendar.h"
 #include "season/file_image.h"
 #include "season/football_file.h"
+#include "season/football_layout.h"
+#include "season/previous_layout.h"
 #include "season/schedule.h"
+#include "season/schedule_layout.h"
 
 namespace {
 
@@ -211,12 +214,14 @@ std::vector<uint8_t> BuildSchedule(const std::string& folder) {
     list.push_back(g);
   }
 
-  std::vector<uint8_t> bytes(2820, 0);
-  for (int w = 1; w <= 22; ++w) q::SingleToMbf(sunday[w].Yymmdd(), bytes.data() + 6 * (w - 1));
+  namespace L = q::schedule_layout;
+  std::vector<uint8_t> bytes(L::kFileBytes, 0);
+  for (int w = 1; w <= L::kDateSlots; ++w)
+    q::SingleToMbf(sunday[w].Yymmdd(),
+                   bytes.data() + L::DateSlotStart(w) + L::kDateFields[L::kSundayDate].offset);
 
   std::array<int, kTeams + 1> played{};
   std::array<int, kTeams + 1> openWeeks{};
-  size_t record = 12;
   int total = 0;
   for (int w = 1; w <= 18; ++w) {
     const std::vector<Game93>& list = byWeek[w];
@@ -237,21 +242,23 @@ std::vector<uint8_t> BuildSchedule(const std::string& folder) {
         if (!playing.insert(team).second)
           throw BadInput("schedule-1993.csv line " + std::to_string(g.line) + ": team " +
                          std::to_string(team) + " plays twice in week " + std::to_string(w));
-      size_t at = 12 * (record - 1);
-      q::PutInt16(bytes, at, static_cast<int16_t>(g.visitor));
-      q::PutInt16(bytes, at + 2, static_cast<int16_t>(g.home));
-      q::PutInt16(bytes, at + 4, static_cast<int16_t>(played[g.visitor]));
-      q::PutInt16(bytes, at + 6, static_cast<int16_t>(played[g.home]));
+      const auto& fields = L::kGameFields;
+      size_t at = L::GameRecordStart(L::GameRecord(++total));
+      q::PutInt16(bytes, at + fields[L::kVisitorTeam].offset, static_cast<int16_t>(g.visitor));
+      q::PutInt16(bytes, at + fields[L::kHomeTeam].offset, static_cast<int16_t>(g.home));
+      q::PutInt16(bytes, at + fields[L::kVisitorGamesPlayed].offset,
+                  static_cast<int16_t>(played[g.visitor]));
+      q::PutInt16(bytes, at + fields[L::kHomeGamesPlayed].offset,
+                  static_cast<int16_t>(played[g.home]));
       ++played[g.visitor];
       ++played[g.home];
-      ++record;
-      ++total;
     }
     for (int t = 1; t <= kTeams; ++t)
       if (!playing.count(t)) ++openWeeks[t];
   }
-  if (total != 224 || bytes.size() != 2820)
-    throw BadInput("schedule-1993.csv: expected 224 games, found " + std::to_string(total));
+  if (total != L::kGames || bytes.size() != L::kFileBytes)
+    throw BadInput("schedule-1993.csv: expected " + std::to_string(L::kGames) + " games, found " +
+                   std::to_string(total));
   for (int t = 1; t <= kTeams; ++t)
     if (played[t] != 16 || openWeeks[t] != 2)
       throw BadInput("schedule-1993.csv: team " + std::to_string(t) + " (" + q::TeamName(t) +
@@ -270,28 +277,29 @@ std::vector<uint8_t> BuildPrevious(const std::string& folder) {
                           {"season", "week", "date", "weekday", "visitor", "home",
                            "visitor_score", "home_score", "home_spread"});
 
-  std::vector<uint8_t> bytes(2830, 0);
+  namespace L = q::previous_layout;
+  std::vector<uint8_t> bytes(L::kFileBytes, 0);
   std::set<int> seen;
   for (const Row& r : teams.rows) {
     int t = WholeNumber(teams, r, 0, 1, kTeams);
     if (!seen.insert(t).second) teams.Fail(r, "team " + r.cells[0] + " is given twice");
-    for (size_t i = 0; i < 6; ++i)
-      q::PutInt16(bytes, 12 * (t - 1) + 2 * i,
+    for (size_t i = 0; i < L::kTotalsFieldCount; ++i)
+      q::PutInt16(bytes, L::TotalsStart(t) + L::kTotalsFields[i].offset,
                   static_cast<int16_t>(WholeNumber(teams, r, i + 1, 0, 32767)));
   }
   if (seen.size() != kTeams) throw BadInput("teams-1992.csv: expected the totals of 28 teams");
 
-  if (games.rows.size() != 235)
-    throw BadInput("games-1992.csv: expected 235 games, found " +
+  if (games.rows.size() != L::kGames)
+    throw BadInput("games-1992.csv: expected " + std::to_string(L::kGames) + " games, found " +
                    std::to_string(games.rows.size()));
-  std::array<long, 22> firstSunday{};
-  std::array<Date, 22> sundayDate{};
+  std::array<long, L::kWeeks + 1> firstSunday{};
+  std::array<Date, L::kWeeks + 1> sundayDate{};
   int lastWeek = 1;
   for (size_t i = 0; i < games.rows.size(); ++i) {
     const Row& r = games.rows[i];
     int number = static_cast<int>(i) + 1;
     WholeNumber(games, r, 0, 1992, 1992);
-    int w = WholeNumber(games, r, 1, 1, 21);
+    int w = WholeNumber(games, r, 1, 1, L::kWeeks);
     if (w != q::WeekOfGame(number))
       games.Fail(r, "game " + std::to_string(number) + " belongs to week " +
                         std::to_string(q::WeekOfGame(number)) + ", not " + r.cells[1]);
@@ -305,25 +313,27 @@ std::vector<uint8_t> BuildPrevious(const std::string& folder) {
     int vs = WholeNumber(games, r, 6, 0, 999);
     int hs = WholeNumber(games, r, 7, 0, 999);
     int spread = SpreadTenths(games, r, 8);
-    size_t at = 480 + 10 * i;
-    q::PutInt16(bytes, at, static_cast<int16_t>(visitor));
-    q::PutInt16(bytes, at + 2, static_cast<int16_t>(home));
-    q::PutInt16(bytes, at + 4, static_cast<int16_t>(vs));
-    q::PutInt16(bytes, at + 6, static_cast<int16_t>(hs));
-    q::PutInt16(bytes, at + 8, static_cast<int16_t>(spread));
+    const auto& fields = L::kGameFields;
+    size_t at = L::GameStart(number);
+    q::PutInt16(bytes, at + fields[L::kVisitor].offset, static_cast<int16_t>(visitor));
+    q::PutInt16(bytes, at + fields[L::kHome].offset, static_cast<int16_t>(home));
+    q::PutInt16(bytes, at + fields[L::kVisitorScore].offset, static_cast<int16_t>(vs));
+    q::PutInt16(bytes, at + fields[L::kHomeScore].offset, static_cast<int16_t>(hs));
+    q::PutInt16(bytes, at + fields[L::kHomeSpreadTenths].offset, static_cast<int16_t>(spread));
     auto wi = static_cast<size_t>(w);
     if (d.Weekday() == 0 && (firstSunday[wi] == 0 || d.Serial() < firstSunday[wi])) {
       firstSunday[wi] = d.Serial();
       sundayDate[wi] = d;
     }
   }
-  for (size_t w = 1; w <= 21; ++w) {
+  for (size_t w = 1; w <= L::kWeeks; ++w) {
     if (firstSunday[w] == 0)
       throw BadInput("games-1992.csv: week " + std::to_string(w) + " has no Sunday game");
     if (w > 1 && firstSunday[w] <= firstSunday[w - 1])
       throw BadInput("games-1992.csv: the Sunday of week " + std::to_string(w) +
                      " is not after the Sunday of week " + std::to_string(w - 1));
-    q::SingleToMbf(sundayDate[w].Yymmdd(), bytes.data() + 336 + 6 * (w - 1));
+    q::SingleToMbf(sundayDate[w].Yymmdd(), bytes.data() + L::WeekStart(static_cast<int>(w)) +
+                                               L::kWeekFields[L::kWeekDate].offset);
   }
   return bytes;
 }
@@ -331,8 +341,9 @@ std::vector<uint8_t> BuildPrevious(const std::string& folder) {
 // ---- FOOTBALL.DAT ---------------------------------------------------------------
 
 std::vector<uint8_t> BuildFootball() {
+  namespace L = q::football_layout;
   q::FootballFile f;
-  f.bytes.assign(1440, ' ');  // record 29 and the season texts stay blank
+  f.bytes.assign(L::kFileBytes, ' ');  // record 29 and the season texts stay blank
   f.open = true;
   for (int t = 1; t <= kTeams; ++t) {
     q::TeamRecord r;
@@ -343,14 +354,15 @@ std::vector<uint8_t> BuildFootball() {
   week.weekTally = "00000000";
   week.settingsText = q::MakeSettings(0, 0, 0);
   q::WriteWeekRecord(f, week);
-  for (int k = 1; k <= 14; ++k) {
+  for (int k = 1; k <= L::kSlateRecords; ++k) {
     q::SlateRecord s;
     s.pickBetCode = 1;
     s.reviewMark = "Y";  // nothing waits for review
     q::WriteSlateRecord(f, k, s);
   }
   q::WriteSeasonRecord(f, q::SeasonRecord{});
-  if (f.bytes.size() != 1440) throw BadInput("the fresh FOOTBALL.DAT is not 1440 bytes");
+  if (f.bytes.size() != L::kFileBytes)
+    throw BadInput("the fresh FOOTBALL.DAT is not " + std::to_string(L::kFileBytes) + " bytes");
   return f.bytes;
 }
 

@@ -5,10 +5,12 @@
 
 #include "analysis/analysis.h"
 #include "analysis/game.h"
+#include "widgets/screen_copy.h"
 #include "common/basic.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "selection/matchup.h"
+#include "widgets/input.h"
+#include "widgets/matchup_boxes.h"
 
 namespace q {
 
@@ -202,19 +204,6 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   ShowPointer(s);
 }
 
-// The copy of the screen on the printer, after eight empty lines.
-void PrintAnalysis(Screen& s) {
-  int ready = 0;
-  WaitForPrinter(s, ready, 0);
-  if (ready != 1) return;
-  for (int i = 0; i < 8; ++i)
-    if (!PrinterText(s, "", true)) return;
-  int port = 1;
-  PrintScreen(s, port);
-  if (port == -1) return;  // the printer failed: the copy stops there
-  PrinterText(s, "\f");
-}
-
 // The menu prompt and its loop; B, H and P are handled here. Returns 'R' or 'N'.
 char RunMenu(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
@@ -222,22 +211,21 @@ char RunMenu(Program& p, CurrentGame& g) {
     MoveCursor(s, 23, 1);
     WriteAttr(s, "Please Enter Your Choice...", 7);
     if (s.mousePresent) LoadZones(s, Slot::Screen, kMenuZones, 6);
+    ClickZones clicks;
+    clicks.slot = Slot::Screen;
+    clicks.count = 6;
+    clicks.keyOf = CodeAsKey;
     char choice = 0;
     while (!choice) {
-      std::string key = ReadKey(s);
-      if (s.mousePresent) {
-        int row = 0, col = 0, button = 0, code = 0;
-        PollMouse(s, Slot::Screen, 6, row, col, button, code);
-        if (code > 0) key = code == 11 ? kF10 : std::string(1, static_cast<char>(code));
-      }
-      if (key.empty()) continue;
+      const Input in = ReadInput(s, clicks);
+      const std::string& key = in.key;
       if (key == kF10) choice = 'Q';
       else if (key == kEnter) choice = 'N';
       else if (key.size() == 1) {
         const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
         if (c == 'B' || c == 'H' || c == 'N' || c == 'P' || c == 'R') choice = c;
       }
-      if (!choice) Effect(s, 6);
+      if (!choice) Refuse(s);
     }
     int col = 0, ticks = 4;
     switch (choice) {
@@ -255,7 +243,7 @@ char RunMenu(Program& p, CurrentGame& g) {
     Recolour(s, 25, col, 25, col + 2, 112);
     if (choice == 'B') EnterBet(p, g);
     else if (choice == 'H') ShowHistory(p, g.home, g.visitor);
-    else PrintAnalysis(s);
+    else PrintScreenCopy(s);
   }
 }
 
@@ -318,7 +306,7 @@ void NextGame(Program& p, CurrentGame& g) {
 
 }  // namespace
 
-void AnalyseGame(Program& p, bool runMode) {
+Next AnalyseGame(Program& p, bool runMode) {
   AnalysisState& st = p.analysis;
   if (runMode) st.runMode = true;
   if (!st.runMode) {
@@ -345,11 +333,11 @@ void AnalyseGame(Program& p, bool runMode) {
     RunAgain(p, g);
   }
   NextGame(p, g);
-  if (st.runMode) return;
   const int number = p.matchup.gameNumber;
+  if (st.runMode) return GoTo(Place::RunThisWeeksGames, number + 1);
   if (number == p.calendar.gamesThisWeek || number == p.calendar.slateSize / 2)
-    ShowPlaysSummary(p);
-  ++p.matchup.gameNumber;
+    return GoTo(Place::PlaysSummary);
+  return GoTo(Place::GameSelection, number + 1);
 }
 
 }  // namespace q

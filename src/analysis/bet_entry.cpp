@@ -2,6 +2,7 @@
 // screen are brought up to date when it closes.
 #include "analysis/game.h"
 #include "common/basic.h"
+#include "widgets/input.h"
 
 namespace q {
 
@@ -75,24 +76,17 @@ void EnterBet(Program& p, const CurrentGame& g) {
   }
   ShowPointer(s);
 
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = zoneCount;
+  clicks.keyOf = [](int code) { return std::string(1, static_cast<char>(code)); };
+  clicks.pressedAttr = 31;
+  clicks.normalAttr = 112;
+  clicks.flashTicks = 4;
   char side = 0;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Screen, zoneCount, row, col, button, code);
-      if (code > 0) {
-        key = std::string(1, static_cast<char>(code));
-        for (int z = 0; z < zoneCount; ++z) {
-          const Zone& zone = kBetZones[z];
-          if (zone.code != code) continue;
-          Recolour(s, zone.top, zone.left, zone.bottom, zone.right, 31);
-          Pause(s, 4);
-          Recolour(s, zone.top, zone.left, zone.bottom, zone.right, 112);
-        }
-      }
-    }
-    if (key.empty()) continue;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) {
       CloseBox(p);
@@ -102,7 +96,7 @@ void EnterBet(Program& p, const CurrentGame& g) {
       side = key[0];
       break;
     }
-    Effect(s, 6);
+    Refuse(s);
   }
 
   if (st.runMode) st.betEntered = true;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/engine.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 
@@ -31,8 +31,6 @@ void AskHomeAdvantage(Program& p, CurrentGame& g);
 void EnterBet(Program& p, const CurrentGame& g);
 // The 1992 meetings of the two teams, in a box that closes on any key.
 void ShowHistory(Program& p, int home, int visitor);
-// Stores the week's games and shows the plays; ends the run.
-[[noreturn]] void ShowPlaysSummary(Program& p);
 
 // Moves the print position to a column of the cursor's row.
 inline void AtColumn(Screen& s, int col) { MoveCursor(s, CursorRow(s), col); }

@@ -3,6 +3,7 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "season/schedule.h"
+#include "widgets/input.h"
 
 namespace q {
 
@@ -66,14 +67,12 @@ void ShowHistory(Program& p, int home, int visitor) {
   }
 
   ShowPointer(s);
-  for (;;) {
-    if (!ReadKey(s).empty()) break;
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Screen, 1, row, col, button, code);
-      if (code == 1) break;
-    }
-  }
+  // Any key closes the box, and so does a click on its corner.
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = 1;
+  clicks.keyOf = [](int code) { return code == 1 ? kEsc : std::string(); };
+  ReadInput(s, clicks);
   RestoreBox(s, 19, 9, 24, 70, 0);
   SetColours(s, 7, 0);
 }

@@ -1,15 +1,17 @@
 // The end of the week's analysis: the slate and the week record are stored,
 // then the plays list and the Betting Summary are shown, and printed on
-// request. The run ends here.
+// request. The run ends from here.
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
+#include "widgets/input.h"
 
 namespace q {
 
@@ -216,19 +218,18 @@ void ShowBetsView(Program& p) {
 
 }  // namespace
 
-void ShowPlaysSummary(Program& p) {
+Next ShowPlaysSummary(Program& p) {
   Screen& s = p.screen;
   StoreWeek(p);
   std::string toggle;
   ShowPlaysView(p, true, toggle);
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = 5;
+  clicks.keyOf = CodeAsKey;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Screen, 5, row, col, button, code);
-      if (code > 0) key = code == 11 ? kF10 : std::string(1, static_cast<char>(code));
-    }
-    if (key.empty()) continue;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     char choice = 0;
     if (key == kF10) choice = 'Q';
     else if (key == kEnter) choice = 'V';
@@ -237,7 +238,7 @@ void ShowPlaysSummary(Program& p) {
       if (c == 'V' || c == 'B' || c == 'P' || c == 'C') choice = c;
     }
     if (!choice) {
-      Effect(s, 6);
+      Refuse(s);
       continue;
     }
     int col = 67;
@@ -266,8 +267,8 @@ void ShowPlaysSummary(Program& p) {
         PrintPage(p, "Plays", PlaysLines(p, true));
         DrawSummaryMenu(s, toggle);
         break;
-      default:
-        QuitProgram(s);
+      default:  // Continue and Quit both end the run
+        return QuitWith(0);
     }
   }
 }

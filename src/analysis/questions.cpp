@@ -49,6 +49,9 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
   const int len = static_cast<int>(g.homeName.size());
   // Asked again, the matchup screen has just been drawn on a cleared screen.
   bool blank = !again;
+  // Row 25 is outside the cleared rows: the keys of the screen before (the
+  // analysis menu of the game before, a list's keys) go.
+  FillBox(s, 25, 1, 25, 80, 0);
   for (;;) {
     SetColours(s, 7, 0);
     if (blank) BlankWorkingAreas(s);
@@ -69,9 +72,15 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       std::string text;
       int count = 0;
       ReadField(s, text, count, 6, 8, col, 1, false);
-      g.s = static_cast<float>(Val(text));
+      // A bare Enter takes what the bracket shows: the stored spread in run
+      // mode (checked like a typed one, as a damaged file may hold anything),
+      // Pick 'Em otherwise.
+      if (count == 0 && st.runMode)
+        g.s = HomeSpreadOf(st.storedSpread, st.storedCode);
+      else
+        g.s = static_cast<float>(Val(text));
       if (SpreadAccepted(g.s)) break;
-      Effect(s, 6);
+      Refuse(s);
       FillBox(s, 8, 40 + len, 8, 45 + len, 0);
     }
     MoveCursor(s, 14, 28);
@@ -117,7 +126,7 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
     int hfa = Cint(Val(text));
     if (hfa == 0) hfa = st.runMode ? Cint(st.storedHfa) : 0;
     if (hfa > 10) {
-      Effect(s, 6);
+      Refuse(s);
       continue;
     }
     if (count == 0) {

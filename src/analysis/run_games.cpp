@@ -4,19 +4,29 @@
 #include "common/basic.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "selection/matchup.h"
-#include "shell/menus.h"
+#include "widgets/matchup_boxes.h"
+#include "widgets/section_menu.h"
 
 namespace q {
 
-void RunThisWeeksGames(Program& p) {
+namespace {
+
+// The games of the stored slate this week replays.
+int StoredGames(const Program& p) {
+  int games = p.calendar.currentWeek > 18 ? p.calendar.slateSize / 2 : p.calendar.gamesThisWeek;
+  return games > 14 ? 14 : games;
+}
+
+// The introduction and the start of the replay; false when the user left.
+bool StartReplay(Program& p) {
   Screen& s = p.screen;
   const std::string key =
-      SectionIntro(p, "      Run This Weeks Games      ", "   In This Section, You Will Be Able To     ",
+      SectionIntro(p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ",
+                   "   In This Section, You Will Be Able To     ",
                    "   Run This Weeks Games Without Having To   ",
                    "   Indicate Which Teams Play One Another.   ");
   if (key == kF10 || s.quitRequest) QuitProgram(s);
-  if (key == kEsc) return;
+  if (key == kEsc) return false;
 
   AnalysisState& st = p.analysis;
   st.runMode = true;
@@ -24,56 +34,60 @@ void RunThisWeeksGames(Program& p) {
   st.weekBetTotal = p.week.stakeTotal;
   st.games = {};
   st.plays.clear();
+  return true;
+}
 
+}  // namespace
+
+Next RunThisWeeksGames(Program& p, int game) {
+  Screen& s = p.screen;
+  const int week = p.calendar.currentWeek;
+  if (game == 0) {
+    if (!StartReplay(p)) return GoTo(Place::MainMenu);
+    game = 1;
+    // The games played before this one, until the schedule names them.
+    p.matchup.visitorPlayed = week > 18 ? week - 1 : week;
+    p.matchup.homePlayed = week > 18 ? week - 1 : 0;
+  }
+  if (game > StoredGames(p)) return GoTo(Place::PlaysSummary);
+
+  AnalysisState& st = p.analysis;
   FootballFile f;
   OpenFootballFile(f, p.FilePath("FOOTBALL.DAT"));  // unreadable: empty records
-  const int week = p.calendar.currentWeek;
-  int games = p.calendar.gamesThisWeek;
-  int visitorPlayed = week, homePlayed = 0;
-  if (week > 18) {
-    visitorPlayed = homePlayed = week - 1;
-    games = p.calendar.slateSize / 2;
-  }
-  if (games > 14) games = 14;
-
-  for (int g = 1; g <= games; ++g) {
-    const SlateRecord r = ReadSlateRecord(f, g);
-    const int home = TeamNumberOf(r.homeTeam);
-    const int visitor = TeamNumberOf(r.visitorTeam);
-    st.storedSpread = r.pickSpread;
-    st.storedHfa = r.homeFieldAdvantage;
-    st.storedBetAmount = r.betAmount;
-    st.storedCode = PickBetCodeOf(r.pickBetCode);
-    st.currentBetAmount = st.storedBetAmount;
-
-    HidePointer(s);
-    SetColours(s, 7, 0);
-    ClearScreen(s);
-    DrawGameBanner(p, g);
-    DrawMatchupBoxes(p);
-    ShowMatchupTeam(p, visitor, false);
-    ShowMatchupTeam(p, home, true);
-    ShowPointer(s);
-
-    if (week <= 18) {
-      ScheduleFile schedule;
-      OpenScheduleFile(schedule, p.FilePath("SCHEDULE.93"));
-      if (auto found = FindHomeGame(schedule, week, home)) {
-        visitorPlayed = found->visitorPlayed;
-        homePlayed = found->homePlayed;
-      }
-    } else {
-      homePlayed = visitorPlayed;
-    }
-    p.matchup.gameNumber = g;
-    p.matchup.visitor = visitor;
-    p.matchup.home = home;
-    p.matchup.visitorPlayed = visitorPlayed;
-    p.matchup.homePlayed = homePlayed;
-    AnalyseGame(p, true);
-  }
+  const SlateRecord r = ReadSlateRecord(f, game);
   CloseFootballFile(f);
-  ShowPlaysSummary(p);
+  const int home = TeamNumberOf(r.homeTeam);
+  const int visitor = TeamNumberOf(r.visitorTeam);
+  st.storedSpread = r.pickSpread;
+  st.storedHfa = r.homeFieldAdvantage;
+  st.storedBetAmount = r.betAmount;
+  st.storedCode = PickBetCodeOf(r.pickBetCode);
+  st.currentBetAmount = st.storedBetAmount;
+
+  HidePointer(s);
+  SetColours(s, 7, 0);
+  ClearScreen(s);
+  DrawGameBanner(p, game);
+  DrawMatchupBoxes(p);
+  ShowMatchupTeam(p, visitor, false);
+  ShowMatchupTeam(p, home, true);
+  ShowPointer(s);
+
+  // A home team the schedule does not name keeps the last game's counts.
+  if (week <= 18) {
+    ScheduleFile schedule;
+    OpenScheduleFile(schedule, p.FilePath("SCHEDULE.93"));
+    if (auto found = FindHomeGame(schedule, week, home)) {
+      p.matchup.visitorPlayed = found->visitorPlayed;
+      p.matchup.homePlayed = found->homePlayed;
+    }
+  } else {
+    p.matchup.homePlayed = p.matchup.visitorPlayed;
+  }
+  p.matchup.gameNumber = game;
+  p.matchup.visitor = visitor;
+  p.matchup.home = home;
+  return GoTo(Place::Analysis, game);
 }
 
 }  // namespace q

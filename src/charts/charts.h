@@ -1,12 +1,12 @@
 // The reference charts: Teams vs. The Spread and the team schedules.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 
-// Each returns to the Data Section submenu; F10 ends the run.
-void ShowSpreadChart(Program& p);
-void ShowTeamSchedules(Program& p);
+// Each goes back to the Data Section submenu; F10 ends the run.
+Next ShowSpreadChart(Program& p);
+Next ShowTeamSchedules(Program& p);
 
 }  // namespace q

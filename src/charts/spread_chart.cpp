@@ -4,10 +4,11 @@
 #include <string>
 
 #include "charts/charts.h"
-#include "charts/screen_copy.h"
+#include "widgets/screen_copy.h"
 #include "charts/spread_history.h"
 #include "platform/cp437.h"
 #include "season/football_file.h"
+#include "widgets/input.h"
 
 namespace q {
 
@@ -94,15 +95,13 @@ void DrawFooter(Screen& s, bool afc) {
 
 // A key from the keyboard or a click on the footer.
 std::string NextKey(Screen& s) {
-  std::string key = ReadKey(s);
-  if (!s.mousePresent) return key;
-  int row = 0, col = 0, button = 0, code = 0;
-  PollMouse(s, Slot::Dialog, 4, row, col, button, code);
-  if (code != 0) {
-    key = KeyOfZone(code);
-    Pause(s, 5);
-  }
-  return key;
+  ClickZones clicks;
+  clicks.slot = Slot::Dialog;
+  clicks.count = 4;
+  clicks.keyOf = KeyOfZone;
+  const Input in = ReadInput(s, clicks);
+  if (in.zone != 0) Pause(s, 5);
+  return in.key;
 }
 
 void Press(Screen& s, int left, int right) {
@@ -112,7 +111,7 @@ void Press(Screen& s, int left, int right) {
 
 }  // namespace
 
-void ShowSpreadChart(Program& p) {
+Next ShowSpreadChart(Program& p) {
   Screen& s = p.screen;
   SeasonTexts texts = ReadSeasonTexts(p);
   if (s.mousePresent) LoadZones(s, Slot::Dialog, kFooterZones, 4);
@@ -121,16 +120,15 @@ void ShowSpreadChart(Program& p) {
   DrawBody(s, afc, texts);
   DrawFooter(s, afc);
   for (;;) {
-    std::string key = NextKey(s);
-    if (key.empty()) continue;
+    const std::string key = NextKey(s);
     if (key == kF10) {
       Press(s, 72, 74);
       QuitProgram(s);
     }
-    if (key == kEsc) return;
+    if (key == kEsc) return GoTo(Place::DataSection);
     if (key == "C" || key == "c") {
       Press(s, 54, 56);
-      return;
+      return GoTo(Place::DataSection);
     }
     if (key == "P" || key == "p") {
       Press(s, 37, 39);
@@ -142,7 +140,7 @@ void ShowSpreadChart(Program& p) {
       DrawBody(s, afc, texts);
       DrawFooter(s, afc);
     } else {
-      Effect(s, 6);
+      Refuse(s);
     }
   }
 }

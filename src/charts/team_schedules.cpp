@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "charts/charts.h"
-#include "charts/screen_copy.h"
+#include "widgets/screen_copy.h"
 #include "common/basic.h"
-#include "entry/team_picker.h"
+#include "widgets/input.h"
+#include "widgets/team_grid.h"
 #include "season/schedule.h"
 
 namespace q {
@@ -29,16 +30,6 @@ const Zone kMenuZones[4] = {
 void LeaveGrid(Program& p) {
   p.matchup.gridZonesLoaded = false;
   SetZones(p.screen, Slot::Grid, {});
-}
-
-// The team of a grid key: A-Z (either case) 1-26, "1" and "2" 27 and 28.
-int TeamOfKey(const std::string& key) {
-  if (key.size() != 1) return 0;
-  char c = key[0];
-  if (c >= 'A' && c <= 'Z') return c - 64;
-  if (c >= 'a' && c <= 'z') return c - 96;
-  if (c == '1' || c == '2') return 26 + (c - '0');
-  return 0;
 }
 
 void DrawChoiceScreen(Program& p) {
@@ -75,35 +66,27 @@ void DrawChoiceScreen(Program& p) {
 int ChooseTeam(Program& p) {
   Screen& s = p.screen;
   DrawChoiceScreen(p);
+  ClickZones clicks;
+  clicks.slot = Slot::Grid;
+  clicks.count = 29;
+  clicks.keyOf = [](int code) { return code > 29 ? kF10 : GridKeyOfZone(code); };
+  clicks.right = RightButton::EscAfterPause;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Grid, 29, row, col, button, code);
-      if (code != 0) {
-        if (code <= 26)
-          key = std::string(1, static_cast<char>(code + 64));
-        else if (code <= 28)
-          key = std::string(1, static_cast<char>(code + 22));
-        else
-          key = kF10;
-        const std::vector<Zone>& zones = Zones(s, Slot::Grid);
-        if (code >= 1 && code <= static_cast<int>(zones.size())) {
-          const Zone& z = zones[static_cast<size_t>(code - 1)];
-          Recolour(s, z.top, z.left, z.bottom, z.right, 23);
-        }
-        Pause(s, 4);
-      } else if (button == 2) {
-        key = kEsc;
-        Pause(s, 6);
+    const Input in = ReadInput(s, clicks);
+    if (in.zone != 0) {  // the clicked zone lights up
+      const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+      if (in.zone >= 1 && in.zone <= static_cast<int>(zones.size())) {
+        const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+        Recolour(s, z.top, z.left, z.bottom, z.right, 23);
       }
+      Pause(s, 4);
     }
-    if (key.empty()) continue;
+    const std::string& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return 0;
     int team = TeamOfKey(key);
     if (team != 0) return team;
-    Effect(s, 6);
+    Refuse(s);
   }
 }
 
@@ -172,17 +155,13 @@ enum class MenuChoice { NextTeam, Leave };
 MenuChoice ScheduleMenu(Screen& s) {
   if (s.mousePresent) LoadZones(s, Slot::Screen, kMenuZones, 4);
   DrawMenu(s);
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = 4;
+  clicks.keyOf = CodeAsKey;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Screen, 4, row, col, button, code);
-      if (code == 11)
-        key = kF10;
-      else if (code != 0)
-        key = std::string(1, static_cast<char>(code));
-    }
-    if (key.empty()) continue;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) {
       Recolour(s, 25, 72, 25, 74, 31);
       Pause(s, 1);
@@ -204,14 +183,14 @@ MenuChoice ScheduleMenu(Screen& s) {
       Pause(s, 1);
       return MenuChoice::NextTeam;
     } else {
-      Effect(s, 6);
+      Refuse(s);
     }
   }
 }
 
 }  // namespace
 
-void ShowTeamSchedules(Program& p) {
+Next ShowTeamSchedules(Program& p) {
   ScheduleFile f;
   // A schedule that cannot be read shows every week open.
   OpenScheduleFile(f, p.FilePath("SCHEDULE.93"));
@@ -222,6 +201,7 @@ void ShowTeamSchedules(Program& p) {
     if (ScheduleMenu(p.screen) == MenuChoice::Leave) break;
   }
   LeaveGrid(p);
+  return GoTo(Place::DataSection);
 }
 
 }  // namespace q

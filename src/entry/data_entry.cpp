@@ -1,6 +1,6 @@
 // The Data Entry Section: the data type, then for each team of the week's
 // slate the picker, the form with its confirmation and corrections, and the
-// write of the team's record; after the last team the game selection.
+// write of the team's record; after the last team the game selection follows.
 #include "entry/data_entry.h"
 
 #include <array>
@@ -8,10 +8,10 @@
 
 #include "common/basic.h"
 #include "entry/entry_figures.h"
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 #include "season/football_file.h"
-#include "selection/game_selection.h"
-#include "shell/menus.h"
+#include "widgets/input.h"
+#include "widgets/section_menu.h"
 
 namespace q {
 
@@ -27,7 +27,7 @@ constexpr int kTotalEnd = 59;   // the new total's last digit is in column 58
 // Returns the chosen type, or 0 for Esc.
 int ChooseDataType(Program& p) {
   Screen& s = p.screen;
-  SectionIntro(p, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
+  SectionIntro(p, IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
                std::string(44, ' '), std::string(44, ' '));
   MoveCursor(s, 14, 20);
   WriteAttr(s, "  Weekly Data  ", 112);
@@ -50,21 +50,16 @@ int ChooseDataType(Program& p) {
 
   const std::array<std::array<int, 4>, 3> box = {
       {{0, 0, 0, 0}, {13, 19, 15, 35}, {13, 38, 15, 58}}};
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = 2;
+  clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : std::string(); };
+  clicks.right = RightButton::EscAfterPause;
   int choice = 1;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Screen, 2, row, col, button, code);
-      if (code == 1 || code == 2) {
-        choice = code;
-        key = kEnter;
-      } else if (button == 2) {
-        key = kEsc;
-        Pause(s, 6);
-      }
-    }
-    if (key.empty()) continue;
+    const Input in = ReadInput(s, clicks);
+    if (in.zone != 0) choice = in.zone;
+    const std::string& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return 0;
     if (key == kTab) {
@@ -84,7 +79,7 @@ int ChooseDataType(Program& p) {
       Recolour(s, b[0], b[1], b[2], b[3], 112);
       return choice;
     }
-    Effect(s, 6);
+    Refuse(s);
   }
 }
 
@@ -201,21 +196,20 @@ void ConfirmForm(Program& p, Form& form) {
     int row = kFirstRow;
     DrawPointer(s, form, row, true);
 
+    ClickZones clicks;
+    clicks.slot = Slot::Screen;
+    clicks.count = 6;
+    clicks.keyOf = [](int code) {
+      return code >= kFirstRow && code <= kLastRow ? kEnter : std::string();
+    };
+    clicks.right = RightButton::EscAfterPause;
     for (;;) {
-      std::string key = ReadKey(s);
-      if (s.mousePresent) {
-        int mrow = 0, mcol = 0, button = 0, code = 0;
-        PollMouse(s, Slot::Screen, 6, mrow, mcol, button, code);
-        if (code >= kFirstRow && code <= kLastRow) {
-          DrawPointer(s, form, row, false);
-          row = code;
-          key = kEnter;
-        } else if (button == 2) {
-          key = kEsc;
-          Pause(s, 6);
-        }
+      const Input in = ReadInput(s, clicks);
+      if (in.zone != 0) {  // the row clicked is the row to correct
+        DrawPointer(s, form, row, false);
+        row = in.zone;
       }
-      if (key.empty()) continue;
+      const std::string& key = in.key;
       if (key == kF10) QuitProgram(s);
       if (key == kEsc) {
         DrawPointer(s, form, row, false);
@@ -232,7 +226,7 @@ void ConfirmForm(Program& p, Form& form) {
         continue;
       }
       if (key != kEnter) {
-        Effect(s, 6);
+        Refuse(s);
         continue;
       }
       CorrectRow(p, form, row);
@@ -252,6 +246,7 @@ void EnterTeam(Program& p, DataType type, int team) {
 
   HidePointer(s);
   ClearScreen(s);
+  FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
   DrawBox(s, 1, 31, 3, 49, 1, 6);
   FillBox(s, 2, 33, 2, 47, 112);
   const std::string& name = TeamName(team);
@@ -310,10 +305,10 @@ void KeepEnteredTeams(Program& p) {
 
 }  // namespace
 
-EntryEnd RunDataEntry(Program& p) {
+Next RunDataEntry(Program& p) {
   Screen& s = p.screen;
   int choice = ChooseDataType(p);
-  if (choice == 0) return EntryEnd::DataSection;
+  if (choice == 0) return GoTo(Place::DataSection);
   p.entry.dataType = choice;
   const DataType type = choice == 1 ? DataType::Weekly : DataType::YearToDate;
 
@@ -321,7 +316,7 @@ EntryEnd RunDataEntry(Program& p) {
   if (week >= 19 && week <= 22) {
     std::string key = WeekWarning(p, week <= 20 ? 2 : 3);
     if (key == kF10) QuitProgram(s);
-    if (key == kEsc) return EntryEnd::MainMenu;
+    if (key == kEsc) return GoTo(Place::MainMenu);
     Recolour(s, 20, 48, 22, 61, 112);
     Pause(s, 5);
     Recolour(s, 20, 48, 22, 61, 71);
@@ -335,6 +330,7 @@ EntryEnd RunDataEntry(Program& p) {
   for (int i = 0; i < p.calendar.slateSize; ++i) {
     HidePointer(s);
     ClearScreen(s);
+    FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
     DrawBox(s, 1, 17, 3, 59, 1, 6);
     MoveCursor(s, 2, 19);
     SetColours(s, 0, 7);
@@ -354,8 +350,7 @@ EntryEnd RunDataEntry(Program& p) {
   } else {
     p.matchup.gridZonesLoaded = false;
   }
-  RunGameSelection(p);
-  return EntryEnd::MainMenu;
+  return GoTo(Place::GameSelection);
 }
 
 }  // namespace q

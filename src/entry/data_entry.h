@@ -1,14 +1,13 @@
 // The Data Entry Section: each team's weekly or year-to-date statistics.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 
-enum class EntryEnd { DataSection, MainMenu };
-
-// Returns where the user goes back to; after the last team it goes straight
-// on into the Game Selection Section (which ends the run). F10 ends the run.
-EntryEnd RunDataEntry(Program& p);
+// Returns where the program goes next: the Data Section after Esc at the
+// data type, the main menu after Esc at the week warning, the Game Selection
+// Section after the last team. F10 ends the run.
+Next RunDataEntry(Program& p);
 
 }  // namespace q

@@ -58,9 +58,18 @@ class Console {
   virtual void Present(const Frame& frame) = 0;
 
   // The next key code ("" when none, one character, or "\0" + scan code).
-  // Returns at once when a key is waiting; otherwise waits at most until the
-  // current timer tick ends and returns "".
+  // Never waits for a key: the waiting is WaitForInput's. (The headless
+  // console lets the rest of the current tick of its virtual clock pass when
+  // nothing is due.)
   virtual std::string ReadKey() = 0;
+  // Sleeps until a key is waiting, the mouse has reported something new (a
+  // move, a press, a release), or NowMicros() reaches deadlineMicros
+  // (kNoDeadline: no limit). Returns at once when a key is already waiting
+  // or mouse news came since the last return or the last Mouse() call. It
+  // may return early (a resize, a signal); the caller reads the key and the
+  // mouse and decides. The default returns at once, for a console whose
+  // ReadKey paces itself.
+  virtual void WaitForInput(int64_t deadlineMicros) { (void)deadlineMicros; }
   // Drops every key typed so far, including what the terminal already sent.
   virtual void DiscardKeys() = 0;
 
@@ -90,6 +99,9 @@ class Console {
   virtual bool PrinterReady() = 0;
   virtual bool PrinterWrite(std::string_view cp437) = 0;
 };
+
+// A deadline that never comes: wait for input alone.
+inline constexpr int64_t kNoDeadline = INT64_MAX;
 
 // The system timer: 1193182 / 65536 ticks per second.
 inline constexpr double kTicksPerSecond = 1193182.0 / 65536.0;

@@ -80,9 +80,35 @@ int ScanOfTilde(int n) {
 
 }  // namespace
 
+KeyDecoder::KeyDecoder(bool utf8, KeyTable table) : utf8_(utf8), table_(std::move(table)) {
+  for (const auto& [bytes, key] : table_) {
+    bool begins = false;
+    for (const auto& other : table_) {
+      if (other.first.size() > bytes.size() && other.first.compare(0, bytes.size(), bytes) == 0) {
+        begins = true;
+      }
+    }
+    prefix_.push_back(begins);
+  }
+}
+
+bool KeyDecoder::MatchTable() {
+  for (size_t i = 0; i < table_.size(); ++i) {
+    if (!prefix_[i] && table_[i].first == raw_) {
+      state_ = State::Ground;
+      seq_.clear();
+      raw_.clear();
+      EmitKey(table_[i].second);
+      return true;
+    }
+  }
+  return false;
+}
+
 void KeyDecoder::Reset() {
   state_ = State::Ground;
   seq_.clear();
+  raw_.clear();
   utf8Left_ = 0;
   events_.clear();
 }
@@ -124,10 +150,13 @@ void KeyDecoder::Feed(std::string_view bytes) {
   for (char c : bytes) Feed(c);
 }
 
+
 void KeyDecoder::Timeout() {
+  if (state_ == State::Table) Replay();  // the table's wait ends: read the bytes as they are
   if (state_ == State::Esc) EmitKey("\x1b");
   state_ = State::Ground;
   seq_.clear();
+  raw_.clear();
   utf8Left_ = 0;
 }
 
@@ -157,7 +186,55 @@ void KeyDecoder::Ground(unsigned char b) {
 
 void KeyDecoder::Feed(char byte) {
   auto b = static_cast<unsigned char>(byte);
+  const bool inSequence = state_ == State::Esc || state_ == State::Csi || state_ == State::Ss3 ||
+                          state_ == State::Table;
+  if (table_.empty() || !inSequence || tableOff_) {
+    Generic(b);
+    if (b == 0x1b && state_ == State::Esc) {  // a sequence begins: the table may know it
+      raw_.assign(1, '\x1b');
+      tableOff_ = false;
+    }
+    return;
+  }
+  // A sequence the table may know: its bytes wait while they begin an
+  // entry of the table.
+  raw_ += static_cast<char>(b);
+  if (MatchTable()) return;
+  if (TablePrefix()) {
+    state_ = State::Table;
+    return;
+  }
+  // Not the table's: read every byte from the Esc on the built-in way.
+  Replay();
+  tableOff_ = true;
+  if (b == 0x1b && state_ == State::Esc) {
+    raw_.assign(1, '\x1b');
+    tableOff_ = false;
+  }
+}
+
+bool KeyDecoder::TablePrefix() const {
+  for (const auto& entry : table_) {
+    if (entry.first.size() > raw_.size() && entry.first.compare(0, raw_.size(), raw_) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void KeyDecoder::Replay() {
+  std::string bytes = std::exchange(raw_, {});
+  state_ = State::Ground;
+  seq_.clear();
+  for (char c : bytes) Generic(static_cast<unsigned char>(c));
+}
+
+void KeyDecoder::Generic(unsigned char b) {
   switch (state_) {
+    case State::Table:  // only while a table is read; never here
+      state_ = State::Ground;
+      return;
+
     case State::Ground:
       Ground(b);
       return;
@@ -180,7 +257,13 @@ void KeyDecoder::Feed(char byte) {
 
     case State::Csi:
       if (seq_.empty() && b == '[') {  // the Linux console's ESC [ [ A .. E
+        // GCC 12 warns (-Wrestrict) that this assignment of a short literal may
+        // overlap itself: a false positive of its inliner (GCC bug 105329), fixed in
+        // later versions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         seq_ = "[";
+#pragma GCC diagnostic pop
         return;
       }
       if (seq_ == "[") {

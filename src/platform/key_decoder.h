@@ -5,11 +5,16 @@
 // from the start of a sequence by the bytes alone: the caller calls Timeout()
 // when no byte followed the Esc for a while, which makes it an Esc key (an
 // incomplete sequence is dropped). Unknown sequences are dropped whole.
+//
+// It knows the sequences of xterm, VT100/220, the Linux console, rxvt, screen
+// and tmux, and takes a table of more (the keys of the terminal's terminfo
+// entry): a sequence of the table is its key wherever it ends.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace q {
@@ -22,14 +27,18 @@ struct InputEvent {
   int row = 1, col = 1;
   int button = 0;
   enum Action { Press, Release, Motion } action = Motion;
+  bool operator==(const InputEvent&) const = default;
 };
+
+// Escape sequences and the key codes they stand for.
+using KeyTable = std::vector<std::pair<std::string, std::string>>;
 
 class KeyDecoder {
  public:
   // utf8: the terminal sends UTF-8; multi-byte characters become code page
   // 437 keys (those without a CP437 form are dropped). Otherwise bytes of 128
   // and above are dropped.
-  explicit KeyDecoder(bool utf8 = true) : utf8_(utf8) {}
+  explicit KeyDecoder(bool utf8 = true, KeyTable table = {});
 
   void Feed(std::string_view bytes);
   void Feed(char byte);
@@ -46,7 +55,7 @@ class KeyDecoder {
   std::vector<InputEvent> Take();
 
  private:
-  enum class State { Ground, Esc, Csi, Ss3, X10, Utf8, Skip };
+  enum class State { Ground, Esc, Csi, Ss3, X10, Utf8, Skip, Table };
   void Ground(unsigned char b);
   void FinishCsi(unsigned char final);
   void FinishSs3(unsigned char final);
@@ -54,10 +63,21 @@ class KeyDecoder {
   void EmitKey(std::string key);
   void EmitScan(int scan);
   void EmitMouse(int code, int col, int row, bool release);
+  void Generic(unsigned char b);
+  // The sequence so far is one of the table's (and begins none longer).
+  bool MatchTable();
+  // The sequence so far begins an entry of the table.
+  bool TablePrefix() const;
+  // Reads the bytes held for the table the built-in way.
+  void Replay();
 
   bool utf8_;
   State state_ = State::Ground;
   std::string seq_;  // bytes of the sequence being read
+  std::string raw_;  // every byte from its Esc on
+  KeyTable table_;
+  bool tableOff_ = false;  // the sequence being read is none of the table's
+  std::vector<bool> prefix_;  // the table's entry begins a longer one
   int utf8Left_ = 0;
   std::vector<InputEvent> events_;
 };
@@ -68,6 +88,7 @@ inline constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64,
                      kF8 = 66, kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
 inline constexpr int kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
                      kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
+inline constexpr int kShiftTab = 15;
 }  // namespace scan
 
 }  // namespace q

@@ -1,6 +1,9 @@
 #include "platform/painter.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -37,12 +40,24 @@ void AppendRgb(std::string& out, uint32_t rgb) {
   AppendNumber(out, static_cast<int>(rgb & 0xff));
 }
 
-void MoveTo(std::string& out, int row, int col) {
-  out += "\x1b[";
-  AppendNumber(out, row);
-  out += ';';
-  AppendNumber(out, col);
-  out += 'H';
+// The parameters of a plain SGR sequence ("\x1b[97m" -> "97"); false for
+// anything else.
+bool SgrParams(std::string_view s, std::string& params) {
+  if (s.size() < 3 || s.substr(0, 2) != "\x1b[" || s.back() != 'm') return false;
+  std::string_view mid = s.substr(2, s.size() - 3);
+  for (char c : mid) {
+    if (!((c >= '0' && c <= '9') || c == ';')) return false;
+  }
+  params = mid;
+  return true;
+}
+
+// sgr0 without what only chooses the ASCII character set (the program never
+// chooses another): "\x1b(B\x1b[m" and "\x1b[m\x0f" are "\x1b[m".
+std::string_view ResetCore(std::string_view sgr0) {
+  if (sgr0.substr(0, 3) == "\x1b(B") sgr0.remove_prefix(3);
+  if (!sgr0.empty() && sgr0.back() == '\x0f') sgr0.remove_suffix(1);
+  return sgr0;
 }
 
 }  // namespace
@@ -97,6 +112,68 @@ uint8_t PointerAttr(uint8_t attr) {
   return static_cast<uint8_t>(bg * 16 + fg);
 }
 
+Painter::Painter(ColourMode mode, bool utf8, TerminalCaps caps)
+    : mode_(mode), utf8_(utf8), caps_(std::move(caps)) {
+  // One SGR sequence for a whole attribute when every piece is plain SGR.
+  std::string_view core = ResetCore(caps_.sgr0);
+  std::string p;
+  merge_ = core == "\x1b[m" || core == "\x1b[0m";
+  for (const std::string* piece : {&caps_.bold, &caps_.blink, &caps_.reverse}) {
+    if (!piece->empty() && !SgrParams(*piece, p)) merge_ = false;
+  }
+  for (const auto& list : {caps_.fg, caps_.bg}) {
+    for (const std::string& piece : list) {
+      if (!piece.empty() && !SgrParams(piece, p)) merge_ = false;
+    }
+  }
+  clearPrefix_ = (merge_ ? std::string(core) : caps_.sgr0) + caps_.clear;
+  for (int a = 0; a < 256; ++a) sgr_[static_cast<size_t>(a)] = BuildSgr(static_cast<uint8_t>(a));
+}
+
+std::string Painter::BuildSgr(uint8_t attr) const {
+  const int fg = attr & 15;
+  const int bg = (attr >> 4) & 7;
+  const bool blink = (attr & 128) != 0;
+  const bool colours = mode_ == ColourMode::Direct || (!caps_.fg.empty() && !caps_.bg.empty());
+  std::vector<std::string> pieces;  // the strings of the entry, in order
+  std::string direct;
+  auto add = [&](const std::string& s) {
+    if (!s.empty()) pieces.push_back(s);
+  };
+  if (mode_ == ColourMode::Direct) {
+    direct = "38;2;";
+    AppendRgb(direct, kPalette[fg]);
+    direct += ";48;2;";
+    AppendRgb(direct, kPalette[bg]);
+    pieces.push_back("\x1b[" + direct + "m");
+  } else if (colours) {
+    const bool sixteen = mode_ == ColourMode::Sixteen && caps_.fg.size() >= 16;
+    if (!sixteen && fg >= 8) add(caps_.bold);
+    add(sixteen ? caps_.fg[static_cast<size_t>(fg < 8 ? kDosToAnsi[fg] : 8 + kDosToAnsi[fg & 7])]
+                : caps_.fg[static_cast<size_t>(kDosToAnsi[fg & 7])]);
+    add(caps_.bg[static_cast<size_t>(kDosToAnsi[bg])]);
+  } else {
+    // No colours: bright is bold, a coloured background reverse video.
+    if (fg >= 8) add(caps_.bold);
+    if (bg != 0) add(caps_.reverse);
+  }
+  if (blink) add(caps_.blink);
+
+  std::string out;
+  if (merge_) {
+    out = "\x1b[0";
+    std::string params;
+    for (const std::string& piece : pieces) {
+      if (SgrParams(piece, params) && !params.empty()) out += ";" + params;
+    }
+    out += 'm';
+  } else {
+    out = caps_.sgr0;
+    for (const std::string& piece : pieces) out += piece;
+  }
+  return out;
+}
+
 std::string Painter::Glyph(uint8_t c) const {
   if (!utf8_) return std::string(1, AsciiLookalike(c));
   if (c == 0) return " ";
@@ -109,7 +186,7 @@ std::string Painter::CellBytes(const CellGrid& cells, bool full, int& attr, int&
                                bool& drew) const {
   std::string out;
   if (full) {
-    out += "\x1b[0m\x1b[H\x1b[2J";
+    out += clearPrefix_;
     attr = -1;
     row = 1;
     col = 1;
@@ -120,7 +197,7 @@ std::string Painter::CellBytes(const CellGrid& cells, bool full, int& attr, int&
       if (!full && cell == last_[(r - 1) * kCols + (c - 1)]) continue;
       if (row != r || col != c) MoveTo(out, r, c);
       if (attr != cell.attr) {
-        out += SgrFor(cell.attr, mode_);
+        out += sgr_[cell.attr];
         attr = cell.attr;
       }
       out += Glyph(cell.ch);
@@ -153,18 +230,24 @@ std::string Painter::Paint(const CellGrid& cells, int cursorRow, int cursorCol,
   valid_ = true;
 
   if (cursor == CursorShape::Hidden) {
-    if (shown_ != static_cast<int>(CursorShape::Hidden)) out += "\x1b[?25l";
+    if (shown_ != static_cast<int>(CursorShape::Hidden)) out += caps_.hideCursor;
   } else {
-    if (drew || cursorRow != cursorRow_ || cursorCol != cursorCol_ ||
-        shown_ == static_cast<int>(CursorShape::Hidden) || shown_ < 0) {
+    const bool wasHidden = shown_ < 0 || shown_ == static_cast<int>(CursorShape::Hidden);
+    if (drew || cursorRow != cursorRow_ || cursorCol != cursorCol_ || wasHidden) {
       if (row_ != cursorRow || col_ != cursorCol) MoveTo(out, cursorRow, cursorCol);
       row_ = cursorRow;
       col_ = cursorCol;
     }
     if (shown_ != static_cast<int>(cursor)) {
       // a blinking underline or block, as a PC's text cursor
-      out += cursor == CursorShape::Block ? "\x1b[1 q" : "\x1b[3 q";
-      if (shown_ < 0 || shown_ == static_cast<int>(CursorShape::Hidden)) out += "\x1b[?25h";
+      const bool block = cursor == CursorShape::Block;
+      if (!caps_.cursorShape.empty()) {
+        if (wasHidden) out += caps_.showCursor;
+        out += caps_.cursorShape[block ? 1 : 3];
+      } else {
+        out += block && !caps_.veryVisibleCursor.empty() ? caps_.veryVisibleCursor
+                                                         : caps_.showCursor;
+      }
     }
   }
   shown_ = static_cast<int>(cursor);

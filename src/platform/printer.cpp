@@ -20,7 +20,13 @@ bool FoundOnPath(const std::string& name) {
   while (true) {
     size_t colon = rest.find(':');
     std::string dir(rest.substr(0, colon));
+    // GCC 12 warns (-Wrestrict) that this assignment of a short literal may
+    // overlap itself: a false positive of its inliner (GCC bug 105329), fixed in
+    // later versions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (dir.empty()) dir = ".";
+#pragma GCC diagnostic pop
     std::string file = dir + "/" + name;
     struct stat st {};
     if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0) {
@@ -51,7 +57,10 @@ Printer::~Printer() { Finish(); }
 
 bool Printer::Ready() {
   if (target_.empty()) return false;
-  if (spooler_) return FoundOnPath("lp");
+  if (spooler_) {
+    Reap();
+    return FoundOnPath("lp");
+  }
   if (fd_ >= 0) return true;
   int fd = open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
                 0644);
@@ -62,6 +71,7 @@ bool Printer::Ready() {
 
 bool Printer::StartJob() {
   if (spooler_) {
+    if (TakeFailure()) return false;  // the last job failed after it was handed on
     // A spooler that dies mid-job is a printer error, not the end of us.
     signal(SIGPIPE, SIG_IGN);
     int pipefd[2];
@@ -81,6 +91,7 @@ bool Printer::StartJob() {
         dup2(null, STDERR_FILENO);
       }
       signal(SIGPIPE, SIG_DFL);
+      signal(SIGXFSZ, SIG_DFL);
       char arg0[] = "lp";
       char* argv[] = {arg0, nullptr};
       execvp("lp", argv);
@@ -111,29 +122,42 @@ bool Printer::WriteAll(std::string_view bytes) {
   return true;
 }
 
+void Printer::Reap() {
+  for (auto it = running_.begin(); it != running_.end();) {
+    int status = 0;
+    pid_t r = waitpid(it->pid, &status, WNOHANG);
+    if (r == 0 || (r < 0 && errno == EINTR)) {
+      ++it;
+      continue;
+    }
+    bool ok = r == it->pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!ok && it->report) failed_ = true;
+    it = running_.erase(it);
+  }
+}
+
+bool Printer::TakeFailure() {
+  Reap();
+  return std::exchange(failed_, false);
+}
+
 void Printer::Abandon() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  if (child_ > 0) {
-    int status = 0;
-    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  // The error is reported now; the spooler's own end is only collected.
+  if (child_ > 0) running_.push_back(Job{child_, false});
   child_ = -1;
+  Reap();
 }
 
 bool Printer::EndJob() {
   bool ok = true;
   if (fd_ >= 0 && close(fd_) != 0) ok = false;
   fd_ = -1;
-  if (child_ > 0) {
-    int status = 0;
-    pid_t r;
-    while ((r = waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
-    }
-    if (r != child_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
-  }
+  if (child_ > 0) running_.push_back(Job{child_, ok});
   child_ = -1;
+  // A spooler that has already failed is reported at once.
+  if (TakeFailure()) ok = false;
   return ok;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
@@ -34,9 +35,9 @@ struct SignalShared {
   int out = 1;
   termios saved{};
   termios raw{};
-  char leave[160] = {};
+  char leave[512] = {};
   size_t leaveLen = 0;
-  char enter[96] = {};
+  char enter[256] = {};
   size_t enterLen = 0;
   int wakeRead = -1;
   int wakeWrite = -1;
@@ -46,8 +47,20 @@ struct SignalShared {
 };
 SignalShared g_tty;
 
-constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                 SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Signals whose default action is not to end the process, or that the
+// program handles in its own way (SIGPIPE and SIGXFSZ are ignored: a write
+// to a closed pipe or beyond the file-size limit fails with its error).
+bool EndsProcessByDefault(int sig) {
+  switch (sig) {
+    case SIGKILL: case SIGSTOP:                          // cannot be caught
+    case SIGCHLD: case SIGCONT: case SIGURG: case SIGWINCH:  // ignored by default
+    case SIGTSTP: case SIGTTIN: case SIGTTOU:            // stop
+    case SIGPIPE: case SIGXFSZ:                          // ignored here
+      return false;
+    default:
+      return true;
+  }
+}
 
 void WriteRaw(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -125,12 +138,12 @@ void OnSuspend(int) {
   errno = saved;
 }
 
-void Install(int sig, void (*handler)(int)) {
+void Install(int sig, void (*handler)(int), struct sigaction* old) {
   struct sigaction sa {};
   sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;
-  sigaction(sig, &sa, nullptr);
+  sigaction(sig, &sa, old);
 }
 
 void AppendTo(char* buf, size_t cap, size_t& len, std::string_view s) {
@@ -145,10 +158,16 @@ bool LocaleIsUtf8() {
   return cs != nullptr && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
 }
 
-ColourMode DetectColourMode() {
-  const char* ct = std::getenv("COLORTERM");
-  return ColourModeFor(TerminfoColours(std::getenv("TERM")), ct ? ct : "");
+std::string FromEnvironment(const std::optional<std::string>& given, const char* name) {
+  if (given) return *given;
+  const char* v = std::getenv(name);
+  return v ? v : "";
 }
+
+// xterm's mouse reports: press, release and drag, every motion (the pointer
+// follows the mouse), in the SGR form.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
 
 int64_t Micros(const timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
@@ -161,19 +180,37 @@ std::string TerminalConsole::TooSmallMessage(int rows, int cols) {
          std::to_string(rows);
 }
 
-TerminalConsole::TerminalConsole(const TerminalSettings& settings)
-    : utf8_(LocaleIsUtf8()),
-      date_(settings.date),
-      painter_(DetectColourMode(), utf8_),
-      decoder_(utf8_),
-      printer_(settings.printer) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+int TerminalConsole::CheckedTerminal(int in, int out) {
+  if (!isatty(in) || !isatty(out)) {
     throw std::runtime_error("QUENTARO needs a terminal: standard input and output must be one");
   }
-  in_ = STDIN_FILENO;
-  out_ = STDOUT_FILENO;
+  return in;
+}
+
+TerminalCaps TerminalConsole::CapsOf(const TerminalSettings& settings) {
+  TerminalCaps caps;
+  std::string error;
+  if (!LoadTerminalCaps(FromEnvironment(settings.term, "TERM"), caps, error)) {
+    throw std::runtime_error(error);
+  }
+  return caps;
+}
+
+TerminalConsole::TerminalConsole(const TerminalSettings& settings)
+    : TerminalConsole(settings, STDIN_FILENO, STDOUT_FILENO) {}
+
+TerminalConsole::TerminalConsole(const TerminalSettings& settings, int in, int out)
+    : in_(CheckedTerminal(in, out)),
+      out_(out),
+      caps_(CapsOf(settings)),
+      utf8_(LocaleIsUtf8()),
+      mouseOn_(!settings.noMouse && caps_.mouse),
+      date_(settings.date),
+      painter_(ColourModeFor(caps_.colours, FromEnvironment(settings.colorterm, "COLORTERM")),
+               utf8_, caps_),
+      decoder_(utf8_, caps_.keys),
+      printer_(settings.printer) {
   clock_gettime(CLOCK_MONOTONIC, &start_);
-  mouseOn_ = !settings.noMouse;
 
   g_tty.in = in_;
   g_tty.out = out_;
@@ -185,15 +222,24 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings)
   raw.c_cc[VTIME] = 0;
   g_tty.raw = raw;
 
+  // Leaving: attributes off, mouse reports off, line wrap back, the cursor
+  // as the user had it, shown, on row 24.
   g_tty.leaveLen = 0;
   auto leave = [&](std::string_view s) { AppendTo(g_tty.leave, sizeof g_tty.leave, g_tty.leaveLen, s); };
-  leave("\x1b[0m");
-  if (mouseOn_) leave("\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l");
-  leave("\x1b[?7h\x1b[0 q\x1b[?25h\x1b[24;1H");
+  leave(caps_.sgr0);
+  if (mouseOn_) leave(kMouseOff);
+  leave(caps_.autoWrapOn);
+  leave(caps_.resetCursorShape);
+  leave(caps_.showCursor);
+  leave(caps_.CursorAt(24, 1));
+  // Entering: no line wrap (the last cell of the screen must not scroll it),
+  // the cursor hidden, mouse reports on.
   g_tty.enterLen = 0;
   auto enter = [&](std::string_view s) { AppendTo(g_tty.enter, sizeof g_tty.enter, g_tty.enterLen, s); };
-  enter("\x1b[?7l\x1b[?25l");
-  if (mouseOn_) enter("\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h");
+  enter(caps_.sgr0);
+  enter(caps_.autoWrapOff);
+  enter(caps_.hideCursor);
+  if (mouseOn_) enter(kMouseOn);
 
   int wake[2];
   if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
@@ -202,11 +248,28 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings)
   g_tty.resized = 0;
   g_tty.resumed = 0;
 
-  signal(SIGPIPE, SIG_IGN);
-  for (int sig : kFatalSignals) Install(sig, OnFatal);
-  Install(SIGWINCH, OnResize);
-  Install(SIGCONT, OnContinue);
-  Install(SIGTSTP, OnSuspend);
+  // Every signal that would end the program puts the terminal back first;
+  // the real-time ones too (those glibc keeps for itself lie below SIGRTMIN).
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    if (sig > SIGSYS && sig < SIGRTMIN) continue;
+    void (*handler)(int) = nullptr;
+    if (sig == SIGPIPE || sig == SIGXFSZ) {
+      handler = SIG_IGN;
+    } else if (sig == SIGWINCH) {
+      handler = OnResize;
+    } else if (sig == SIGCONT) {
+      handler = OnContinue;
+    } else if (sig == SIGTSTP) {
+      handler = OnSuspend;
+    } else if (EndsProcessByDefault(sig)) {
+      handler = OnFatal;
+    } else {
+      continue;
+    }
+    struct sigaction old {};
+    Install(sig, handler, &old);
+    savedSignals_.push_back({sig, old});
+  }
 
   g_tty.active = 1;
   EnterTerminalModes();
@@ -219,10 +282,8 @@ void TerminalConsole::Restore() {
   if (restored_) return;
   restored_ = true;
   printer_.Finish();
-  for (int sig : kFatalSignals) signal(sig, SIG_DFL);
-  signal(SIGWINCH, SIG_DFL);
-  signal(SIGCONT, SIG_DFL);
-  signal(SIGTSTP, SIG_DFL);
+  for (const auto& [sig, old] : savedSignals_) sigaction(sig, &old, nullptr);
+  savedSignals_.clear();
   if (g_tty.active) {
     g_tty.active = 0;
     LeaveTerminalModes();
@@ -298,13 +359,21 @@ void TerminalConsole::Present(const Frame& frame) {
 
 // ---- input ----------------------------------------------------------------
 
-void TerminalConsole::Apply(const InputEvent& e) {
+void TerminalConsole::Apply(const InputEvent& e, bool keysToo) {
   if (e.kind == InputEvent::Key) {
-    keys_.push_back(e.key);
+    if (!keysToo) return;
+    if (keys_.size() < kTypeAhead) {
+      keys_.push_back(e.key);
+    } else if (!overflowed_) {
+      // The type-ahead is full: the key is lost, as on the PC, and one bell
+      // says so for all the keys lost until the program takes one.
+      overflowed_ = true;
+      Bell();
+    }
     return;
   }
   if (!mouseOn_) return;
-  mouseMoved_ = true;
+  mouseNews_ = true;
   mouse_.x = std::clamp((e.col - 1) * 8, 0, kCols * 8 - 1);
   mouse_.y = std::clamp((e.row - 1) * 8, 0, kRows * 8 - 1);
   bool down = e.action != InputEvent::Release;
@@ -320,55 +389,60 @@ void TerminalConsole::Apply(const InputEvent& e) {
   }
 }
 
-void TerminalConsole::FeedBytes(bool keysToo) {
-  size_t used = 0;
-  while (used < backlog_.size() && (!keysToo || keys_.size() < kTypeAhead)) {
+void TerminalConsole::Decode(std::string_view bytes, bool keysToo) {
+  for (char b : bytes) {
     bool wasPending = decoder_.Pending();
-    decoder_.Feed(backlog_[used++]);
+    decoder_.Feed(b);
     if (!wasPending && decoder_.Pending()) pendingSince_ = NowMicros();
     if (decoder_.HasEvent()) {
-      for (const InputEvent& e : decoder_.Take()) {
-        if (keysToo || e.kind == InputEvent::Mouse) Apply(e);
-      }
+      for (const InputEvent& e : decoder_.Take()) Apply(e, keysToo);
     }
   }
-  backlog_.erase(0, used);
   if (!decoder_.Pending()) pendingSince_ = -1;
 }
 
-void TerminalConsole::Pump() {
-  if (tooSmall_) return;
+void TerminalConsole::ReadTerminal(bool keysToo) {
+  // Everything the terminal holds, so that a paste or a key storm never
+  // waits in the terminal: the keys beyond the type-ahead's room are
+  // dropped. A storm that never pauses is read in bounded helpings.
   char buf[4096];
-  while (keys_.size() < kTypeAhead) {
-    if (backlog_.empty()) {
-      ssize_t n = read(in_, buf, sizeof buf);
-      if (n <= 0) break;
-      backlog_.assign(buf, static_cast<size_t>(n));
-    }
-    FeedBytes(true);
+  for (int helping = 0; helping < 64; ++helping) {
+    ssize_t n = read(in_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    Decode(std::string_view(buf, static_cast<size_t>(n)), keysToo);
   }
+}
+
+void TerminalConsole::Pump() {
+  if (tooSmall_) return;  // keys wait in the terminal until the screen is seen
+  ReadTerminal(true);
   CheckEscTimeout();
 }
 
 void TerminalConsole::CheckEscTimeout() {
-  if (pendingSince_ >= 0 && backlog_.empty() && NowMicros() - pendingSince_ >= kEscWait) {
+  if (pendingSince_ >= 0 && NowMicros() - pendingSince_ >= kEscWait) {
     decoder_.Timeout();
     pendingSince_ = -1;
-    for (const InputEvent& e : decoder_.Take()) Apply(e);
+    for (const InputEvent& e : decoder_.Take()) Apply(e, true);
   }
 }
 
 void TerminalConsole::WaitInput(int64_t deadline) {
-  if (pendingSince_ >= 0 && backlog_.empty()) deadline = std::min(deadline, pendingSince_ + kEscWait);
-  int64_t left = deadline - NowMicros();
-  if (left < 0) left = 0;
+  if (pendingSince_ >= 0) deadline = std::min(deadline, pendingSince_ + kEscWait);
+  timespec ts{};
+  timespec* timeout = nullptr;  // no deadline: until input or a signal
+  if (deadline != kNoDeadline) {
+    int64_t left = std::max<int64_t>(deadline - NowMicros(), 0);
+    ts = {static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
+    timeout = &ts;
+  }
   pollfd fds[2];
   nfds_t n = 0;
   fds[n++] = {g_tty.wakeRead, POLLIN, 0};
-  bool watchTty = !tooSmall_ && keys_.size() < kTypeAhead && backlog_.empty();
+  bool watchTty = !tooSmall_;
   if (watchTty) fds[n++] = {in_, POLLIN, 0};
-  timespec ts{static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
-  int r = ppoll(fds, n, &ts, nullptr);
+  int r = ppoll(fds, n, timeout, nullptr);
   if (r > 0 && watchTty && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
       !(fds[1].revents & POLLIN)) {
     raise(SIGHUP);  // the terminal has gone
@@ -378,43 +452,35 @@ void TerminalConsole::WaitInput(int64_t deadline) {
 std::string TerminalConsole::ReadKey() {
   HandleSignals();
   Pump();
-  if (tooSmall_) {
-    // Keys wait until the screen can be seen again; the tick still ends.
-    int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
-    while (tooSmall_ && NowMicros() < deadline) {
-      WaitInput(deadline);
-      HandleSignals();
-    }
-    return "";
-  }
-  if (keys_.empty()) {
-    // Wait for a key until the current tick ends.
-    int64_t deadline = TickStartMicros(TickOf(NowMicros()) + 1);
-    mouseMoved_ = false;
-    while (keys_.empty() && !mouseMoved_ && NowMicros() < deadline) {
-      WaitInput(deadline);
-      HandleSignals();
-      Pump();
-    }
-  }
-  if (keys_.empty()) return "";
+  if (tooSmall_ || keys_.empty()) return "";  // keys wait while the screen cannot be seen
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  overflowed_ = false;
   return k;
+}
+
+void TerminalConsole::WaitForInput(int64_t deadline) {
+  for (;;) {
+    HandleSignals();
+    Pump();
+    if (!tooSmall_) {
+      if (!keys_.empty()) return;
+      if (mouseNews_) {
+        mouseNews_ = false;
+        return;
+      }
+    }
+    if (deadline != kNoDeadline && NowMicros() >= deadline) return;
+    WaitInput(deadline);
+  }
 }
 
 void TerminalConsole::DiscardKeys() {
   HandleSignals();
   keys_.clear();
+  overflowed_ = false;
   // Everything the terminal has sent so far: keys go, mouse reports count.
-  char buf[4096];
-  while (true) {
-    FeedBytes(false);
-    ssize_t n = read(in_, buf, sizeof buf);
-    if (n <= 0) break;
-    backlog_.append(buf, static_cast<size_t>(n));
-  }
-  FeedBytes(false);
+  ReadTerminal(false);
   if (decoder_.Pending()) {
     decoder_.Reset();
     pendingSince_ = -1;
@@ -425,6 +491,7 @@ MouseState TerminalConsole::Mouse() {
   HandleSignals();
   Pump();
   if (tooSmall_) return MouseState{mouse_.x, mouse_.y, false, false};  // clicks wait too
+  mouseNews_ = false;
   MouseState m = mouse_;
   m.left = m.left || leftLatch_;
   m.right = m.right || rightLatch_;
@@ -449,7 +516,7 @@ void TerminalConsole::WaitUntil(int64_t micros) {
   while (true) {
     HandleSignals();
     Pump();
-    if (NowMicros() >= micros) return;
+    if (micros != kNoDeadline && NowMicros() >= micros) return;
     WaitInput(micros);
   }
 }

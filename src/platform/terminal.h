@@ -1,7 +1,8 @@
 // The terminal backend of Console: the 80 x 25 screen at the top left of the
-// terminal the program runs in, its keyboard and xterm mouse, the system
-// clock, the terminal bell as the speaker, and a file or the print spooler as
-// the printer.
+// terminal the program runs in, drawn and read with the strings of its
+// terminfo entry, its keyboard and xterm mouse, the system clock, the
+// terminal bell as the speaker, and a file or the print spooler as the
+// printer.
 //
 // The terminal is put in raw mode (signals still work) on construction and
 // put back by Restore() or the destructor, and by the signal handlers on
@@ -10,15 +11,20 @@
 // process.
 #pragma once
 
+#include <csignal>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/key_decoder.h"
 #include "platform/painter.h"
 #include "platform/printer.h"
+#include "platform/terminfo.h"
 
 namespace q {
 
@@ -26,12 +32,20 @@ struct TerminalSettings {
   std::string date;     // "MM-DD-YYYY", or "" for the system clock's date
   std::string printer;  // "" none, "lp" the spooler, else a file or device
   bool noMouse = false;
+  // The terminal's type and colour capability; unset: TERM and COLORTERM.
+  std::optional<std::string> term;
+  std::optional<std::string> colorterm;
 };
 
 class TerminalConsole : public Console {
  public:
-  // Throws std::runtime_error when standard input and output are not a terminal.
+  // On standard input and output.
   explicit TerminalConsole(const TerminalSettings& settings);
+  // On a terminal read from `in` and written to `out` (the two may be one
+  // descriptor). Throws std::runtime_error, with a message for the user, when
+  // they are not a terminal or the terminal type is unknown or cannot
+  // address the cursor; the terminal is then left as it was.
+  TerminalConsole(const TerminalSettings& settings, int in, int out);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -42,6 +56,9 @@ class TerminalConsole : public Console {
 
   void Present(const Frame& frame) override;
   std::string ReadKey() override;
+  // Blocks on the terminal, the signals and the deadline: no wake-up at all
+  // while nothing happens and no deadline is set.
+  void WaitForInput(int64_t deadlineMicros) override;
   void DiscardKeys() override;
   bool MouseAvailable() override { return mouseOn_; }
   MouseState Mouse() override;
@@ -60,22 +77,26 @@ class TerminalConsole : public Console {
   static std::string TooSmallMessage(int rows, int cols);
 
  private:
+  static int CheckedTerminal(int in, int out);
+  static TerminalCaps CapsOf(const TerminalSettings& settings);
   void HandleSignals();
   // Reads the terminal's size; redraws when it changed (or always).
   void CheckSize(bool always);
   void Draw();
   void ShowTooSmall();
-  // Reads what the terminal has sent, decoding while the type-ahead buffer
-  // has room; bytes beyond that stay unread.
+  // Reads and decodes everything the terminal has sent; keys beyond the
+  // type-ahead's room are dropped with one bell.
   void Pump();
-  void Apply(const InputEvent& e);
-  void FeedBytes(bool keysToo);
+  void ReadTerminal(bool keysToo);
+  void Decode(std::string_view bytes, bool keysToo);
+  void Apply(const InputEvent& e, bool keysToo);
   // Sleeps until input, a signal or the deadline, whichever is first.
   void WaitInput(int64_t deadlineMicros);
   void CheckEscTimeout();
   void Write(std::string_view bytes);
 
   int in_ = 0, out_ = 1;
+  TerminalCaps caps_;
   bool utf8_ = true;
   bool mouseOn_ = false;
   std::string date_;
@@ -91,12 +112,15 @@ class TerminalConsole : public Console {
   bool tooSmall_ = false;
 
   std::deque<std::string> keys_;  // the type-ahead buffer
-  std::string backlog_;           // bytes read but not yet decoded
+  bool overflowed_ = false;       // keys were dropped since the last one taken
   int64_t pendingSince_ = -1;     // when an unfinished sequence began
-  bool mouseMoved_ = false;       // a mouse report arrived during a wait
+  bool mouseNews_ = false;        // a mouse report not yet told by a wait or Mouse()
   MouseState mouse_;
   bool leftLatch_ = false, rightLatch_ = false;
   bool restored_ = false;
+  // The signals the console handles and what they did before, put back by
+  // Restore().
+  std::vector<std::pair<int, struct sigaction>> savedSignals_;
 };
 
 }  // namespace q

@@ -1,11 +1,48 @@
-// What terminfo says about the terminal (kept apart: <term.h> defines macros
-// with everyday names).
+// What the terminal's terminfo entry says: the strings that address the
+// cursor, clear the screen, set colours and attributes, show, hide and shape
+// the cursor, and the bytes its function and cursor keys send. Read once at
+// start-up (kept apart: <term.h> defines macros with everyday names); after
+// that everything is plain strings.
 #pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace q {
 
-// The number of colours of the terminal type `term` (TERM), from its
-// terminfo entry, or guessed from the name when there is none.
-int TerminfoColours(const char* term);
+struct TerminalCaps {
+  std::string name;  // the terminal type
+  int colours = -1;  // colors#, -1 when the entry gives none
+  // The cursor address of every cell of the 80 x 25 screen: cup(r, c) is
+  // cursorAt[(r - 1) * 80 + (c - 1)].
+  std::vector<std::string> cursorAt;
+  std::string clear;
+  std::string sgr0;                      // all attributes off, as the entry says
+  std::vector<std::string> fg, bg;       // setaf 0-15 and setab 0-7 ("" none)
+  std::string bold, blink, reverse;
+  std::string hideCursor, showCursor, veryVisibleCursor;  // civis, cnorm, cvvis
+  std::vector<std::string> cursorShape;  // Ss 0-6 ("" none)
+  std::string resetCursorShape;          // Se
+  std::string autoWrapOn, autoWrapOff;   // smam, rmam
+  // The terminal reports the mouse the xterm way (its entry has kmous or XM,
+  // or it is of a family that does).
+  bool mouse = false;
+  // The keys of the entry: the bytes a key sends and its DOS key code.
+  std::vector<std::pair<std::string, std::string>> keys;
+
+  const std::string& CursorAt(int row, int col) const {
+    return cursorAt[static_cast<size_t>((row - 1) * 80 + (col - 1))];
+  }
+};
+
+// The description of the terminal type `term` from its terminfo entry.
+// False, with a message for the user in `error`, when there is no entry or
+// the terminal cannot address the cursor (TERM=dumb).
+bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& error);
+
+// An ANSI (ECMA-48) terminal as xterm-256color describes it, without reading
+// terminfo: for the painter's tests and as the painter's default.
+TerminalCaps AnsiCaps();
 
 }  // namespace q

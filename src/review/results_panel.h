@@ -3,7 +3,7 @@
 #pragma once
 
 #include "review/visit.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

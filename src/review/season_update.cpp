@@ -1,16 +1,18 @@
 #include "review/season_update.h"
 
 #include "common/basic.h"
+#include "review/ats_record.h"
 
 namespace q {
 
 namespace {
 
-// A team's season points after a game; the yards stay as they are.
-void AddPoints(FootballFile& f, int team, int scored, int allowed) {
+// A team's season points and record against the spread after a game; the
+// yards stay as they are.
+void AddGame(FootballFile& f, int team, int scored, int allowed, Outcome outcome, bool home) {
   if (team == 0) return;  // a damaged slate number names no record
   TeamRecord t = ReadTeamRecord(f, team);
-  t.atsText = " -  -   ";
+  t.atsText = AtsRecordText(AddAtsResult(ReadAtsRecord(t.atsText), outcome, home));
   t.stats[4] = t.stats[4] + static_cast<float>(scored);
   t.stats[5] = t.stats[5] + static_cast<float>(allowed);
   WriteTeamRecord(f, team, t);
@@ -61,10 +63,10 @@ ReviewRun ReviewRunOf(const Program& p) {
 
 bool ApplyReviewedGame(FootballFile& f, const ReviewedGame& g, const ReviewVisit& v,
                        const ReviewRun& run) {
-  // Scores count for the teams only in the regular season.
+  // Scores and results count for the teams only in the regular season.
   if (run.currentWeek <= 18) {
-    AddPoints(f, g.visitorTeam, g.visitorScore, g.homeScore);
-    AddPoints(f, g.homeTeam, g.homeScore, g.visitorScore);
+    AddGame(f, g.visitorTeam, g.visitorScore, g.homeScore, g.outcome, false);
+    AddGame(f, g.homeTeam, g.homeScore, g.visitorScore, g.outcome, true);
   }
 
   SlateRecord slate = ReadSlateRecord(f, g.k);

@@ -1,13 +1,14 @@
-// What a reviewed game writes to FOOTBALL.DAT: the two teams' points, the
-// game's review mark, the week record and the season record, and, with the
-// week's last game, the fold of the week into the year-to-date figures.
+// What a reviewed game writes to FOOTBALL.DAT: the two teams' points and
+// records against the spread, the game's review mark, the week record and
+// the season record, and, with the week's last game, the fold of the week
+// into the year-to-date figures.
 #pragma once
 
 #include <string>
 
 #include "review/visit.h"
 #include "season/football_file.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 
@@ -18,6 +19,7 @@ struct ReviewedGame {
   int homeScore = 0;
   int visitorScore = 0;
   std::string letter;   // "Y", "W", "L" or "T"
+  Outcome outcome = Outcome::Tie;  // which side covered the spread
 };
 
 // The values of the run that the write takes.

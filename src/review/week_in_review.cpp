@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "widgets/screen_copy.h"
 #include "common/basic.h"
 #include "review/results_panel.h"
 #include "review/season_update.h"
@@ -12,18 +13,14 @@
 #include "review/visit.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
+#include "widgets/input.h"
+#include "widgets/section_menu.h"
 
 namespace q {
 
 namespace {
 
 const char* const kShade = "▒▒▒▒▒▒▒▒▒";
-
-// F10 anywhere on this screen: the quit signal, then the quit sequence.
-[[noreturn]] void Quit(Program& p) {
-  p.week.playsCount = -1;
-  QuitProgram(p.screen);
-}
 
 void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
   SetColours(s, fg, bg);
@@ -35,20 +32,17 @@ void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
 // caller) gives keys[i - 1] after flashing the zone; an empty key there
 // ignores the click.
 std::string WaitKey(Screen& s, const std::vector<std::string>& keys, int pressed, int normal) {
-  int row = 0, col = 0, button = 0, code = 0;
-  for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent && !keys.empty()) {
-      code = 0;
-      PollMouse(s, Slot::Dialog, static_cast<int>(keys.size()), row, col, button, code);
-      if (code > 0 && code <= static_cast<int>(keys.size()) &&
-          !keys[static_cast<size_t>(code - 1)].empty()) {
-        key = keys[static_cast<size_t>(code - 1)];
-        FlashZone(s, Slot::Dialog, code, pressed, normal, 4);
-      }
-    }
-    if (!key.empty()) return key;
-  }
+  ClickZones clicks;
+  clicks.slot = Slot::Dialog;
+  clicks.count = static_cast<int>(keys.size());
+  clicks.keyOf = [&keys](int code) {
+    return code > 0 && code <= static_cast<int>(keys.size()) ? keys[static_cast<size_t>(code - 1)]
+                                                             : std::string();
+  };
+  clicks.pressedAttr = pressed;
+  clicks.normalAttr = normal;
+  clicks.flashTicks = 4;
+  return ReadInput(s, clicks).key;
 }
 
 // Zones that report their own position in the list.
@@ -61,6 +55,7 @@ void DrawFrame(Program& p) {
   Screen& s = p.screen;
   SetColours(s, 7, 1);
   ClearScreen(s);
+  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
   DrawBox(s, 2, 27, 4, 54, 1, 71);
   FillBox(s, 3, 55, 4, 56, 0);
   FillBox(s, 5, 29, 5, 56, 0);
@@ -135,20 +130,26 @@ void DrawGame(Program& p, int k, int code, float homeSpread, float amount, const
   ShowPointer(s);
 }
 
-// One score, typed at (7, col): digits only, at most two.
-int EnterScore(Program& p, int col) {
+// F10 anywhere on this screen ends the run: each step says so to its caller.
+enum class Step { Done, Skipped, Quit };
+
+// One score, typed at (7, col): digits only, at most two. false after F10.
+bool EnterScore(Program& p, int col, int& score) {
   Screen& s = p.screen;
   MoveCursor(s, 7, col, 2);  // shown as a block while the score is typed
   std::string text;
   int count = 0;
   float limit = 3;
   NumericEntry(s, text, count, limit, 7, col - 39, 7, 1, 0);
-  if (limit == -1) Quit(p);
-  return Cint(Val(text));
+  if (limit == -1) return false;
+  score = Cint(Val(text));
+  return true;
 }
 
-// The confirmation box: true for Yes; false for No, Esc and Skip (skip set).
-bool ConfirmScores(Program& p, bool& skip) {
+enum class Answer { Yes, Again, Skip, Quit };
+
+// The confirmation box: Yes; Again for No and Esc; Skip; Quit for F10.
+Answer ConfirmScores(Program& p) {
   Screen& s = p.screen;
   HidePointer(s);
   SaveBox(s, 13, 22, 16, 60, 0);
@@ -171,19 +172,19 @@ bool ConfirmScores(Program& p, bool& skip) {
   }
   for (;;) {
     std::string key = WaitKey(s, keys, 112, 71);
-    if (key == kF10) Quit(p);
+    if (key == kF10) return Answer::Quit;
     if (key == kEsc || key == "N" || key == "n" || key == "Y" || key == "y" || key == "S" ||
         key == "s") {
       RestoreBox(s, 13, 22, 16, 60, 0);
-      skip = key == "S" || key == "s";
-      return key == "Y" || key == "y";
+      if (key == "S" || key == "s") return Answer::Skip;
+      return key == "Y" || key == "y" ? Answer::Yes : Answer::Again;
     }
-    Effect(s, 6);
+    Refuse(s);
   }
 }
 
-// Both scores, typed again after No or Esc; false when the game is skipped.
-bool EnterScores(Program& p, int& home, int& visitor) {
+// Both scores, typed again after No or Esc.
+Step EnterScores(Program& p, int& home, int& visitor) {
   Screen& s = p.screen;
   for (;;) {
     Put(s, 7, 31, 7, 1, "0 ");
@@ -192,12 +193,14 @@ bool EnterScores(Program& p, int& home, int& visitor) {
       SaveBox(s, 11, 67, 21, 79, 0);
       ShowKeypad(s);
     }
-    home = EnterScore(p, 31);
-    visitor = EnterScore(p, 70);
+    if (!EnterScore(p, 31, home) || !EnterScore(p, 70, visitor)) return Step::Quit;
     if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 0);
-    bool skip = false;
-    if (ConfirmScores(p, skip)) return true;
-    if (skip) return false;
+    switch (ConfirmScores(p)) {
+      case Answer::Yes: return Step::Done;
+      case Answer::Skip: return Step::Skipped;
+      case Answer::Quit: return Step::Quit;
+      case Answer::Again: break;
+    }
   }
 }
 
@@ -220,8 +223,8 @@ void Prompt(Screen& s, int col, const std::string& key) {
 const std::vector<Zone> kMenuZones = {
     {25, 21, 25, 23, 0}, {25, 32, 25, 36, 0}, {25, 52, 25, 54, 0}, {25, 67, 25, 69, 0}};
 
-// After a reviewed game that is not the slate's last.
-void GameMenu(Program& p, ReviewVisit& v) {
+// After a reviewed game that is not the slate's last; Quit after F10.
+Step GameMenu(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   HidePointer(s);
   MoveCursor(s, s.row, s.col, 0);
@@ -237,19 +240,20 @@ void GameMenu(Program& p, ReviewVisit& v) {
   }
   for (;;) {
     std::string key = WaitKey(s, keys, 31, 112);
-    if (key == kF10) Quit(p);
+    if (key == kF10) return Step::Quit;
     if (key.size() == 2 && key[0] == '\0') continue;  // other extended keys
     if (key == "N" || key == "n" || key == kEnter) break;
     if (key == kTab) {
       ToggleResultsMode(p, v);
       continue;
     }
-    Effect(s, 6);
+    Refuse(s);
   }
   HidePointer(s);
   FillBox(s, 23, 26, 25, 74, 23);
   Put(s, 13, 36, 7, 1, kShade);
   ShowPointer(s);
+  return Step::Done;
 }
 
 void DrawEndMenu(Program& p, bool mainMenu) {
@@ -263,8 +267,8 @@ void DrawEndMenu(Program& p, bool mainMenu) {
   ShowPointer(s);
 }
 
-// After the loop: Print (acknowledged only), Tab, Main Menu when offered, F10.
-void EndMenu(Program& p, ReviewVisit& v) {
+// After the loop: Print (a copy of the screen), Tab, Main Menu when offered, F10.
+Next EndMenu(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   MoveCursor(s, s.row, s.col, 0);
   const bool mainMenu = !(p.calendar.currentWeek == p.calendar.lastWeekRun &&
@@ -277,25 +281,28 @@ void EndMenu(Program& p, ReviewVisit& v) {
   DrawEndMenu(p, mainMenu);
   for (;;) {
     std::string key = WaitKey(s, keys, 31, 112);
-    if (key == kF10) Quit(p);
+    if (key == kF10) return QuitWith(0);
     if (key == "P" || key == "p" || key == kEnter) {
       Put(s, 23, 42, 0, 7, "P");
       SetColours(s, 7, 1);
       Pause(s, 9);
       DrawEndMenu(p, mainMenu);
+      PrintScreenCopy(s);
+      SetColours(s, 7, 1);
+      DrawEndMenu(p, mainMenu);
     } else if (mainMenu && (key == "M" || key == "m")) {
-      return;
+      return GoTo(Place::MainMenu);
     } else if (key == kTab) {
       ToggleResultsMode(p, v);
     } else {
-      Effect(s, 6);
+      Refuse(s);
     }
   }
 }
 
 }  // namespace
 
-void RunWeekInReview(Program& p) {
+Next RunWeekInReview(Program& p) {
   Screen& s = p.screen;
   FootballFile file;
   std::string error;
@@ -321,21 +328,41 @@ void RunWeekInReview(Program& p) {
     const GameNames names{UCase(TeamName(g.homeTeam)), TeamName(g.visitorTeam)};
     DrawGame(p, k, code, homeSpread, r.betAmount, names);
 
-    if (!EnterScores(p, g.homeScore, g.visitorScore)) continue;
+    const Step scores = EnterScores(p, g.homeScore, g.visitorScore);
+    if (scores == Step::Quit) return QuitWith(0);
+    if (scores == Step::Skipped) continue;
 
     Settlement settled = SettleGame(code, g.homeScore, g.visitorScore, homeSpread, r.betAmount,
                                     p.week.storedVigorish, v.week);
     g.letter = settled.letter;
+    g.outcome = settled.outcome;
     Put(s, 13, 36, 7, 1, settled.message);
     p.week.gamesReviewed += 1;
     RefreshResultsPanel(p, v);
     RecordReviewedGame(p, v, g);
     if (k == games) break;
-    GameMenu(p, v);
+    if (GameMenu(p, v) == Step::Quit) return QuitWith(0);
   }
 
   CloseFootballFile(file);
-  EndMenu(p, v);
+  return EndMenu(p, v);
+}
+
+Next VisitWeekInReview(Program& p) {
+  std::string answer = SectionIntro(p, IntroEnd::WaitForEnter, "       The Week In Review       ",
+                                    "   In This Section, Review Bets and Scores  ",
+                                    "   Of Last Weeks Games.  Points Scored      ",
+                                    "   Will Be Added To Each Teams YTD Data.    ");
+  if (answer == kF10) return QuitWith(0);
+  if (answer != kEnter) return GoTo(Place::MainMenu);
+  const int week = p.calendar.currentWeek;
+  const int last = p.calendar.lastWeekRun;
+  if (week != last && week != last + 1) {
+    answer = WeekWarning(p, 1);
+    if (answer == kF10) return QuitWith(0);
+    if (answer != kEnter) return GoTo(Place::MainMenu);
+  }
+  return RunWeekInReview(p);
 }
 
 }  // namespace q

@@ -1,12 +1,16 @@
 // The Week In Review.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 
-// Returns to the main menu, or with p.week.playsCount set to -1 when the
-// user quit (the caller then runs the quit sequence).
-void RunWeekInReview(Program& p);
+// The review screen itself: back to the main menu with M, or the end of the
+// run with F10.
+Next RunWeekInReview(Program& p);
+
+// The section as the main menu opens it: the introduction, the warning when
+// an earlier week is reviewed, then the review screen.
+Next VisitWeekInReview(Program& p);
 
 }  // namespace q

@@ -69,7 +69,7 @@ void AskYesNo(Screen& s, int& answer) {
       continue;
     }
     if (key == kEnter) return;
-    Effect(s, 6);
+    Refuse(s);
   }
 }
 
@@ -103,7 +103,8 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
 
     bool cancel = false;
     for (;;) {
-      const std::string key = ReadKey(s);
+      // The printer is looked at once a tick while the message stands.
+      const std::string key = detail::ReadKeyBy(s, Ticks(s) + 1);
       if (key == kEsc) {
         cancel = true;
         break;
@@ -169,6 +170,9 @@ void ReportWriteFailure(Screen& s, std::string_view file, std::string_view reaso
   centred(12, why, 79);
   centred(14, prompt, 207);
   MoveCursor(s, 24, 1, 0);
+  s.stderrLines.push_back("cannot save " + std::string(file) + " in " + FolderShown(s) + ": " +
+                          std::string(reason) +
+                          " (the change was not saved; make room or mend the folder, then start again)");
   FlushKeys(s);
   while (ReadKey(s).empty()) {
   }

@@ -6,22 +6,29 @@ namespace q {
 
 namespace {
 
-[[noreturn]] void RestoreAndEnd(Screen& s, int code) {
+void Restore(Screen& s) {
   PrintScreenKey(s, true);
   for (int i = 0; i < 3; ++i) HidePointer(s);
   SetColours(s, 7, 0);
   MoveCursor(s, 24, 1);
   Present(s);
-  throw ProgramExit{code};
 }
 
 }  // namespace
 
-void QuitProgram(Screen& s) {
+void QuitSequence(Screen& s) {
   Clock(s, 23, 68, 15, 0);
-  RestoreAndEnd(s, 0);
+  Restore(s);
 }
 
-void AbortProgram(Screen& s) { RestoreAndEnd(s, 1); }
+void QuitProgram(Screen& s) {
+  QuitSequence(s);
+  throw ProgramExit{0};
+}
+
+void AbortProgram(Screen& s) {
+  Restore(s);
+  throw ProgramExit{1};
+}
 
 }  // namespace q

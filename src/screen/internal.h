@@ -19,6 +19,10 @@ void PresentIfChanged(Screen& s);
 // Redraws the on-screen clock when a redraw is due.
 void ServiceClock(Screen& s);
 
+// ReadKey that also returns "" once the given tick has begun (-1: no such
+// limit), for a wait that looks at something else as time passes.
+std::string ReadKeyBy(Screen& s, int64_t tick);
+
 // Waits until the tick count has changed n times, keeping the clock's
 // schedule (the body of Pause, also used while a tone sounds).
 void WaitTicks(Screen& s, int ticks);

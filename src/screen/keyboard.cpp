@@ -1,4 +1,5 @@
 // Keys, the type-ahead buffer, pauses, the time of day and the on-screen clock.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -59,18 +60,26 @@ void WaitTicks(Screen& s, int ticks) {
   ServiceClock(s);
 }
 
-}  // namespace detail
-
-std::string ReadKey(Screen& s) {
-  detail::ServiceClock(s);
-  detail::PresentIfChanged(s);
+std::string ReadKeyBy(Screen& s, int64_t tick) {
+  ServiceClock(s);
+  PresentIfChanged(s);
   if (!s.stuffed.empty()) {
     std::string key = std::move(s.stuffed.front());
     s.stuffed.pop_front();
     return key;
   }
+  // Sleep until a key or the mouse, or the clock's next redraw, or the
+  // caller's tick; with neither, until somebody types.
+  int64_t deadline = kNoDeadline;
+  if (s.clock.on) deadline = TickStartMicros(s.clock.nextTick);
+  if (tick >= 0) deadline = std::min(deadline, TickStartMicros(tick));
+  s.console.WaitForInput(deadline);
   return s.console.ReadKey();
 }
+
+}  // namespace detail
+
+std::string ReadKey(Screen& s) { return detail::ReadKeyBy(s, -1); }
 
 void FlushKeys(Screen& s) {
   s.stuffed.clear();

@@ -81,7 +81,7 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
     if (key == kEnter) return;
     if (key == kBackspace) {
       if (count == 0) {
-        Effect(s, 6);
+        Refuse(s);
         continue;
       }
       if (count == decimalPos) decimalPos = 0;
@@ -102,7 +102,7 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
     }
     if (!accepted) {
       if (key > "9" || key < "0") {
-        Effect(s, 6);
+        Refuse(s);
         continue;
       }
     }
@@ -110,7 +110,7 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
     if (count == 0) WriteAttr(s, blankLine, 255);
     ++count;
     if (count >= max) {
-      Effect(s, 6);
+      Refuse(s);
       MoveCursor(s, row, firstCol);
       WriteAttr(s, blankLine, 255);
       decimalPos = 0;

@@ -1,4 +1,5 @@
 // The printer on the first parallel port and the disk probes.
+#include <cstdlib>
 #include <string>
 
 #include "platform/cp437.h"
@@ -71,6 +72,15 @@ int FileExists(Screen& s, std::string_view name) {
   std::string path;
   if (!PathOf(s, name, path)) return 0;
   return disk::FileExists(path) ? -1 : 0;
+}
+
+std::string FolderShown(const Screen& s) {
+  const std::string folder = s.folder.empty() ? "." : s.folder;
+  char* resolved = ::realpath(folder.c_str(), nullptr);
+  if (!resolved) return folder;
+  std::string shown = resolved;
+  std::free(resolved);
+  return shown;
 }
 
 int CurrentDrive(Screen&) { return static_cast<unsigned char>(disk::CurrentDrive()); }

@@ -82,7 +82,12 @@ struct Screen {
   bool printScreenKeyOn = true;
   bool quitRequest = false;
   std::string commandTail;          // set by the caller from the command line
-  std::string folder = ".";         // the current directory ("C:")
+  std::string folder = ".";         // the season folder ("C:")
+  // Lines for standard error, one message each without "quentaro: " or a
+  // line end. Anything the shell should hear about when the run ends (an
+  // error end, a part of the work that failed) is appended here; main()
+  // writes them, "quentaro: " first, once the terminal is put back.
+  std::vector<std::string> stderrLines;
   Cell offScreen;                   // what CellAt gives for a cell off the screen
 };
 
@@ -121,7 +126,8 @@ void RestoreBox(Screen& s, int top, int left, int bottom, int right, int firstCe
 
 // ---- keyboard and time --------------------------------------------------
 // Presents pending changes, redraws the clock when due, and returns the next
-// key code or "" (stuffed keys come first).
+// key code or "" (stuffed keys come first). Sleeps until a key, the mouse or
+// the clock's next redraw; "" for anything but a key.
 std::string ReadKey(Screen& s);
 void FlushKeys(Screen& s);
 void StuffKeys(Screen& s, std::string_view bytes);
@@ -154,6 +160,8 @@ void PrintScreen(Screen& s, int& port);
 // The print operations directed to the printer; false on a printer error.
 bool PrinterText(Screen& s, std::string_view text, bool lineEnd = false);
 int FileExists(Screen& s, std::string_view name);
+// The season folder as an absolute path, for messages to the shell.
+std::string FolderShown(const Screen& s);
 int CurrentDrive(Screen& s);
 int DriveWritable(Screen& s, std::string_view drive);
 
@@ -165,6 +173,9 @@ std::string FormatPicture(std::string_view pattern, double value);
 // ---- sound ----------------------------------------------------------------
 void Tone(Screen& s, int hz, int ticks);
 void Effect(Screen& s, int number);
+// The error beep (effect 6) for a refused key or entry: the one answer to
+// input a screen does not take.
+void Refuse(Screen& s);
 void PlayMusic(Screen& s, std::string_view music);
 
 // ---- dialogs ----------------------------------------------------------------
@@ -187,6 +198,9 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
 // cursor to row 24 column 1, the last screen presented; then ProgramExit
 // with 0 (QuitProgram) or 1 (AbortProgram).
 [[noreturn]] void QuitProgram(Screen& s);
+// The quit sequence of QuitProgram without the unwinding: for a run that
+// ends by returning to the top.
+void QuitSequence(Screen& s);
 [[noreturn]] void AbortProgram(Screen& s);
 
 }  // namespace q

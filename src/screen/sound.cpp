@@ -211,6 +211,8 @@ void Effect(Screen& s, int number) {
   s.console.SoundOff();
 }
 
+void Refuse(Screen& s) { Effect(s, 6); }
+
 void PlayMusic(Screen& s, std::string_view music) { MusicReader(s, music).Play(); }
 
 }  // namespace q

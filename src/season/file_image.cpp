@@ -1,5 +1,6 @@
 #include "season/file_image.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,6 +175,36 @@ bool ReplaceFileImage(const std::string& path, const std::vector<uint8_t>& bytes
   }
   ::close(probe);
   return WriteBesideAndRename(target, bytes, st.st_mode & 07777, &st, error);
+}
+
+bool IsLeftoverImageName(const std::string& entry, const std::string& name) {
+  const std::string stem = "." + name + ".new-";
+  if (entry.size() != stem.size() + 6 || entry.compare(0, stem.size(), stem) != 0) return false;
+  for (size_t i = stem.size(); i < entry.size(); ++i) {
+    char c = entry[i];
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!ok) return false;
+  }
+  return true;
+}
+
+int RemoveLeftoverImages(const std::string& folder, const std::string& name) {
+  int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return 0;
+  DIR* dir = ::fdopendir(dirFd);
+  if (!dir) {
+    ::close(dirFd);
+    return 0;
+  }
+  int removed = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    if (!IsLeftoverImageName(e->d_name, name)) continue;
+    struct stat st {};
+    if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlinkat(dirFd, e->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(dir);  // closes dirFd too
+  return removed;
 }
 
 bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {

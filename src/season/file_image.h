@@ -24,6 +24,17 @@ bool ReadFileImage(const std::string& path, std::vector<uint8_t>& bytes, std::st
 bool ReplaceFileImage(const std::string& path, const std::vector<uint8_t>& bytes,
                       std::string& error);
 
+// The name of the new file a replacement writes beside `name` first:
+// "." + name + ".new-" and six letters or digits. A run killed during a save
+// can leave one behind.
+bool IsLeftoverImageName(const std::string& entry, const std::string& name);
+
+// Removes the leftovers of interrupted replacements of folder/name: regular
+// files (never a symbolic link or anything else) named as above. Run it only
+// while no save can be under way (with the folder's lock held). Returns how
+// many were removed; a removal that fails is skipped.
+int RemoveLeftoverImages(const std::string& folder, const std::string& name);
+
 // Writes a new file (or replaces one), all or nothing, with mode 0644.
 bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 

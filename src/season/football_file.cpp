@@ -6,52 +6,49 @@
 #include "common/basic.h"
 #include "season/calendar.h"
 #include "season/file_image.h"
+#include "season/football_layout.h"
 
 namespace q {
 
 namespace {
 
-constexpr size_t kRecordBytes = 32;
-constexpr int kWeekRecord = 30;
-constexpr int kFirstSlateRecord = 31;
-constexpr int kSeasonRecord = 45;
-constexpr int kSlateRecords = 14;
-
-size_t RecordStart(int record) { return kRecordBytes * static_cast<size_t>(record - 1); }
+namespace L = football_layout;
+using Record = std::array<uint8_t, L::kRecordBytes>;
 
 // One record's 32 bytes; bytes past the end of the file read as zeros.
-std::array<uint8_t, kRecordBytes> GetRecord(const FootballFile& f, int record) {
-  std::array<uint8_t, kRecordBytes> out{};
-  size_t start = RecordStart(record);
-  for (size_t i = 0; i < kRecordBytes; ++i)
+Record GetRecord(const FootballFile& f, int record) {
+  Record out{};
+  size_t start = L::RecordStart(record);
+  for (size_t i = 0; i < L::kRecordBytes; ++i)
     if (start + i < f.bytes.size()) out[i] = f.bytes[start + i];
   return out;
 }
 
 // Puts one record into the image; a short image grows to hold it, any gap
 // filled with zeros. Every other byte stays as it was.
-void PutRecord(FootballFile& f, int record, const std::array<uint8_t, kRecordBytes>& r) {
-  size_t start = RecordStart(record);
-  if (f.bytes.size() < start + kRecordBytes) f.bytes.resize(start + kRecordBytes, 0);
-  std::memcpy(f.bytes.data() + start, r.data(), kRecordBytes);
+void PutRecord(FootballFile& f, int record, const Record& r) {
+  size_t start = L::RecordStart(record);
+  if (f.bytes.size() < start + L::kRecordBytes) f.bytes.resize(start + L::kRecordBytes, 0);
+  std::memcpy(f.bytes.data() + start, r.data(), L::kRecordBytes);
 }
 
-std::string TextAt(const std::array<uint8_t, kRecordBytes>& r, size_t at, size_t width) {
-  return std::string(reinterpret_cast<const char*>(r.data() + at), width);
+std::string TextOf(const Record& r, const RecordField& field) {
+  return std::string(reinterpret_cast<const char*>(r.data() + field.offset), field.width);
 }
 
-void PutText(std::array<uint8_t, kRecordBytes>& r, size_t at, size_t width,
-             const std::string& text) {
-  for (size_t i = 0; i < width; ++i)
-    r[at + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : static_cast<uint8_t>(' ');
+// A text cut or filled with blanks to the field's width.
+void PutText(Record& r, const RecordField& field, const std::string& text) {
+  for (size_t i = 0; i < field.width; ++i)
+    r[field.offset + i] =
+        i < text.size() ? static_cast<uint8_t>(text[i]) : static_cast<uint8_t>(' ');
 }
 
-float NumberAt(const std::array<uint8_t, kRecordBytes>& r, size_t at) {
-  return MbfToSingle(r.data() + at);
+float NumberOf(const Record& r, const RecordField& field) {
+  return MbfToSingle(r.data() + field.offset);
 }
 
-void PutNumber(std::array<uint8_t, kRecordBytes>& r, size_t at, float value) {
-  SingleToMbf(value, r.data() + at);
+void PutNumber(Record& r, const RecordField& field, float value) {
+  SingleToMbf(value, r.data() + field.offset);
 }
 
 }  // namespace
@@ -144,97 +141,105 @@ void CloseFootballFile(FootballFile& f) {
 
 TeamRecord ReadTeamRecord(const FootballFile& f, int team) {
   TeamRecord out;
-  if (team < 1 || team > kTeams) return out;
-  auto r = GetRecord(f, team);
-  out.atsText = TextAt(r, 0, 8);
-  for (size_t i = 0; i < 6; ++i) out.stats[i] = NumberAt(r, 8 + 4 * i);
+  if (team < 1 || team > L::kTeamRecords) return out;
+  const auto& fields = L::kTeamFields;
+  Record r = GetRecord(f, L::TeamRecordNumber(team));
+  out.atsText = TextOf(r, fields[L::kAtsText]);
+  for (size_t i = 0; i < L::kStats; ++i) out.stats[i] = NumberOf(r, fields[L::kFirstStat + i]);
   return out;
 }
 
 void WriteTeamRecord(FootballFile& f, int team, const TeamRecord& t) {
-  if (team < 1 || team > kTeams) return;
-  std::array<uint8_t, kRecordBytes> r{};
-  PutText(r, 0, 8, t.atsText);
-  for (size_t i = 0; i < 6; ++i) PutNumber(r, 8 + 4 * i, t.stats[i]);
-  PutRecord(f, team, r);
+  if (team < 1 || team > L::kTeamRecords) return;
+  const auto& fields = L::kTeamFields;
+  Record r{};
+  PutText(r, fields[L::kAtsText], t.atsText);
+  for (size_t i = 0; i < L::kStats; ++i) PutNumber(r, fields[L::kFirstStat + i], t.stats[i]);
+  PutRecord(f, L::TeamRecordNumber(team), r);
 }
 
 WeekRecord ReadWeekRecord(const FootballFile& f) {
-  auto r = GetRecord(f, kWeekRecord);
+  const auto& fields = L::kWeekFields;
+  Record r = GetRecord(f, L::kWeekRecord);
   WeekRecord w;
-  w.weekTally = TextAt(r, 0, 8);
-  w.plWeek = NumberAt(r, 8);
-  w.plBefore = NumberAt(r, 12);
-  w.betTiesWeek = NumberAt(r, 16);
-  w.settingsText = TextAt(r, 20, 4);
-  w.pickTiesWeek = NumberAt(r, 24);
-  w.betsWonBefore = NumberAt(r, 28);
+  w.weekTally = TextOf(r, fields[L::kWeekTally]);
+  w.plWeek = NumberOf(r, fields[L::kPlWeek]);
+  w.plBefore = NumberOf(r, fields[L::kPlBefore]);
+  w.betTiesWeek = NumberOf(r, fields[L::kBetTiesWeek]);
+  w.settingsText = TextOf(r, fields[L::kSettingsText]);
+  w.pickTiesWeek = NumberOf(r, fields[L::kPickTiesWeek]);
+  w.betsWonBefore = NumberOf(r, fields[L::kBetsWonBefore]);
   return w;
 }
 
 void WriteWeekRecord(FootballFile& f, const WeekRecord& w) {
-  std::array<uint8_t, kRecordBytes> r{};
-  PutText(r, 0, 8, w.weekTally);
-  PutNumber(r, 8, w.plWeek);
-  PutNumber(r, 12, w.plBefore);
-  PutNumber(r, 16, w.betTiesWeek);
-  PutText(r, 20, 4, w.settingsText);
-  PutNumber(r, 24, w.pickTiesWeek);
-  PutNumber(r, 28, w.betsWonBefore);
-  PutRecord(f, kWeekRecord, r);
+  const auto& fields = L::kWeekFields;
+  Record r{};
+  PutText(r, fields[L::kWeekTally], w.weekTally);
+  PutNumber(r, fields[L::kPlWeek], w.plWeek);
+  PutNumber(r, fields[L::kPlBefore], w.plBefore);
+  PutNumber(r, fields[L::kBetTiesWeek], w.betTiesWeek);
+  PutText(r, fields[L::kSettingsText], w.settingsText);
+  PutNumber(r, fields[L::kPickTiesWeek], w.pickTiesWeek);
+  PutNumber(r, fields[L::kBetsWonBefore], w.betsWonBefore);
+  PutRecord(f, L::kWeekRecord, r);
 }
 
 SlateRecord ReadSlateRecord(const FootballFile& f, int k) {
   SlateRecord s;
-  if (k < 1 || k > kSlateRecords) return s;
-  auto r = GetRecord(f, kFirstSlateRecord + k - 1);
-  s.homeTeam = NumberAt(r, 0);  // bytes 4-7 behind it are blanks, never read
-  s.visitorTeam = NumberAt(r, 8);
-  s.pickSpread = NumberAt(r, 12);
-  s.homeFieldAdvantage = NumberAt(r, 16);
-  s.betAmount = NumberAt(r, 20);
-  s.pickBetCode = NumberAt(r, 24);
-  s.reviewMark = TextAt(r, 28, 4);
+  if (k < 1 || k > L::kSlateRecords) return s;
+  const auto& fields = L::kSlateFields;
+  Record r = GetRecord(f, L::SlateRecordNumber(k));
+  s.homeTeam = NumberOf(r, fields[L::kHomeTeam]);  // the blanks behind it are never read
+  s.visitorTeam = NumberOf(r, fields[L::kVisitorTeam]);
+  s.pickSpread = NumberOf(r, fields[L::kPickSpread]);
+  s.homeFieldAdvantage = NumberOf(r, fields[L::kHomeFieldAdvantage]);
+  s.betAmount = NumberOf(r, fields[L::kBetAmount]);
+  s.pickBetCode = NumberOf(r, fields[L::kPickBetCode]);
+  s.reviewMark = TextOf(r, fields[L::kReviewMark]);
   return s;
 }
 
 void WriteSlateRecord(FootballFile& f, int k, const SlateRecord& s) {
-  if (k < 1 || k > kSlateRecords) return;
-  std::array<uint8_t, kRecordBytes> r{};
-  PutNumber(r, 0, s.homeTeam);
-  PutText(r, 4, 4, "");
-  PutNumber(r, 8, s.visitorTeam);
-  PutNumber(r, 12, s.pickSpread);
-  PutNumber(r, 16, s.homeFieldAdvantage);
-  PutNumber(r, 20, s.betAmount);
-  PutNumber(r, 24, s.pickBetCode);
-  PutText(r, 28, 4, s.reviewMark);
-  PutRecord(f, kFirstSlateRecord + k - 1, r);
+  if (k < 1 || k > L::kSlateRecords) return;
+  const auto& fields = L::kSlateFields;
+  Record r{};
+  PutNumber(r, fields[L::kHomeTeam], s.homeTeam);
+  PutText(r, fields[L::kHomeTeamBlanks], "");
+  PutNumber(r, fields[L::kVisitorTeam], s.visitorTeam);
+  PutNumber(r, fields[L::kPickSpread], s.pickSpread);
+  PutNumber(r, fields[L::kHomeFieldAdvantage], s.homeFieldAdvantage);
+  PutNumber(r, fields[L::kBetAmount], s.betAmount);
+  PutNumber(r, fields[L::kPickBetCode], s.pickBetCode);
+  PutText(r, fields[L::kReviewMark], s.reviewMark);
+  PutRecord(f, L::SlateRecordNumber(k), r);
 }
 
 SeasonRecord ReadSeasonRecord(const FootballFile& f) {
-  auto r = GetRecord(f, kSeasonRecord);
+  const auto& fields = L::kSeasonFields;
+  Record r = GetRecord(f, L::kSeasonRecord);
   SeasonRecord s;
-  s.seasonTextA = TextAt(r, 0, 8);
-  s.betsYtd = NumberAt(r, 8);
-  s.betTiesYtd = NumberAt(r, 12);
-  s.pickTiesYtd = NumberAt(r, 16);
-  s.picksWonYtd = NumberAt(r, 20);
-  s.playsYtd = NumberAt(r, 24);
-  s.seasonTextB = TextAt(r, 28, 4);
+  s.seasonTextA = TextOf(r, fields[L::kSeasonTextA]);
+  s.betsYtd = NumberOf(r, fields[L::kBetsYtd]);
+  s.betTiesYtd = NumberOf(r, fields[L::kBetTiesYtd]);
+  s.pickTiesYtd = NumberOf(r, fields[L::kPickTiesYtd]);
+  s.picksWonYtd = NumberOf(r, fields[L::kPicksWonYtd]);
+  s.playsYtd = NumberOf(r, fields[L::kPlaysYtd]);
+  s.seasonTextB = TextOf(r, fields[L::kSeasonTextB]);
   return s;
 }
 
 void WriteSeasonRecord(FootballFile& f, const SeasonRecord& s) {
-  std::array<uint8_t, kRecordBytes> r{};
-  PutText(r, 0, 8, s.seasonTextA);
-  PutNumber(r, 8, s.betsYtd);
-  PutNumber(r, 12, s.betTiesYtd);
-  PutNumber(r, 16, s.pickTiesYtd);
-  PutNumber(r, 20, s.picksWonYtd);
-  PutNumber(r, 24, s.playsYtd);
-  PutText(r, 28, 4, s.seasonTextB);
-  PutRecord(f, kSeasonRecord, r);
+  const auto& fields = L::kSeasonFields;
+  Record r{};
+  PutText(r, fields[L::kSeasonTextA], s.seasonTextA);
+  PutNumber(r, fields[L::kBetsYtd], s.betsYtd);
+  PutNumber(r, fields[L::kBetTiesYtd], s.betTiesYtd);
+  PutNumber(r, fields[L::kPickTiesYtd], s.pickTiesYtd);
+  PutNumber(r, fields[L::kPicksWonYtd], s.picksWonYtd);
+  PutNumber(r, fields[L::kPlaysYtd], s.playsYtd);
+  PutText(r, fields[L::kSeasonTextB], s.seasonTextB);
+  PutRecord(f, L::kSeasonRecord, r);
 }
 
 bool CommitFootballFile(FootballFile& f, std::string& error) {

@@ -1,5 +1,5 @@
-// FOOTBALL.DAT: 45 records of 32 bytes (team records 1-28, record 29 never
-// touched, the week record 30, slate records 31-44, the season record 45).
+// FOOTBALL.DAT, whole records at a time (the records and their fields are
+// laid out in football_layout.h).
 //
 // The file is read whole when opened; reads past its end give zero bytes.
 // Writes change the image in memory; CommitFootballFile puts the whole image

@@ -7,13 +7,16 @@
 #include "season/calendar.h"
 #include "season/file_image.h"
 #include "season/football_file.h"
+#include "season/previous_layout.h"
+#include "season/schedule_layout.h"
 
 namespace q {
 
 namespace {
 
-constexpr size_t kScheduleBytes = 2820;
-constexpr size_t kPreviousBytes = 2830;
+namespace S = schedule_layout;
+namespace P = previous_layout;
+
 constexpr int kRegularWeeks = 18;
 
 // Games of weeks 1 to week - 1.
@@ -31,13 +34,13 @@ float SingleAt(const std::vector<uint8_t>& bytes, size_t offset) {
 }
 
 // The 1992 season's games by week, as last game numbers of weeks 1-21.
-constexpr std::array<int, 22> kLastGameOfWeek1992 = {
+constexpr std::array<int, P::kWeeks + 1> kLastGameOfWeek1992 = {
     0,   13,  27,  41,  52,  64,  75,  88,  100, 112, 126,
     140, 154, 168, 182, 196, 210, 224, 228, 232, 234, 235};
 
 std::vector<uint8_t> PreviousImage(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileImage(path, bytes, nullptr, kPreviousBytes)) bytes.clear();
+  if (!ReadFileImage(path, bytes, nullptr, P::kFileBytes)) bytes.clear();
   return bytes;
 }
 
@@ -46,26 +49,28 @@ std::vector<uint8_t> PreviousImage(const std::string& path) {
 // ---- SCHEDULE.93 --------------------------------------------------------
 
 bool OpenScheduleFile(ScheduleFile& f, const std::string& path) {
-  f.open = ReadFileImage(path, f.bytes, nullptr, kScheduleBytes);
+  f.open = ReadFileImage(path, f.bytes, nullptr, S::kFileBytes);
   if (!f.open) f.bytes.clear();
   return f.open;
 }
 
-std::array<float, 22> ReadWeekDates(const ScheduleFile& f) {
-  std::array<float, 22> out{};
-  for (size_t k = 0; k < out.size(); ++k) out[k] = SingleAt(f.bytes, 6 * k);
+std::array<float, S::kDateSlots> ReadWeekDates(const ScheduleFile& f) {
+  std::array<float, S::kDateSlots> out{};
+  for (size_t k = 0; k < out.size(); ++k)
+    out[k] = SingleAt(f.bytes, S::DateSlotStart(static_cast<int>(k) + 1) +
+                                   S::kDateFields[S::kSundayDate].offset);
   return out;
 }
 
 ScheduleGame ReadScheduleGame(const ScheduleFile& f, int week, int game) {
   ScheduleGame g;
   if (week < 1 || week > kRegularWeeks || game < 1 || game > GamesInWeek(week)) return g;
-  int record = GamesBeforeWeek(week) + game + 11;
-  size_t at = 12 * static_cast<size_t>(record - 1);
-  g.visitor = ReadInt16(f.bytes, at);
-  g.home = ReadInt16(f.bytes, at + 2);
-  g.visitorPlayed = ReadInt16(f.bytes, at + 4);
-  g.homePlayed = ReadInt16(f.bytes, at + 6);
+  const auto& fields = S::kGameFields;
+  size_t at = S::GameRecordStart(S::GameRecord(GamesBeforeWeek(week) + game));
+  g.visitor = ReadInt16(f.bytes, at + fields[S::kVisitorTeam].offset);
+  g.home = ReadInt16(f.bytes, at + fields[S::kHomeTeam].offset);
+  g.visitorPlayed = ReadInt16(f.bytes, at + fields[S::kVisitorGamesPlayed].offset);
+  g.homePlayed = ReadInt16(f.bytes, at + fields[S::kHomeGamesPlayed].offset);
   return g;
 }
 
@@ -106,33 +111,36 @@ std::string DateText(float yymmdd) {
 
 std::array<int16_t, 6> ReadTeamTotals(const std::string& path, int team) {
   std::array<int16_t, 6> out{};
-  if (team < 1 || team > kTeams) return out;
+  if (team < 1 || team > P::kTotalsRecords) return out;
   std::vector<uint8_t> bytes = PreviousImage(path);
-  size_t at = 12 * static_cast<size_t>(team - 1);
-  for (size_t i = 0; i < 6; ++i) out[i] = ReadInt16(bytes, at + 2 * i);
+  size_t at = P::TotalsStart(team);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = ReadInt16(bytes, at + P::kTotalsFields[P::kRyf + i].offset);
   return out;
 }
 
 PreviousSeason ReadPreviousSeason(const std::string& path) {
   PreviousSeason s;
   std::vector<uint8_t> bytes = PreviousImage(path);
-  for (size_t w = 1; w <= 21; ++w)
-    s.weekDate[w] = Clng(SingleAt(bytes, 6 * (w + 56 - 1)));
-  for (size_t g = 1; g <= 235; ++g) {
-    size_t at = 10 * (g + 48 - 1);
-    PreviousGame& p = s.games[g];
-    p.visitor = ReadInt16(bytes, at);
-    p.home = ReadInt16(bytes, at + 2);
-    p.visitorScore = ReadInt16(bytes, at + 4);
-    p.homeScore = ReadInt16(bytes, at + 6);
-    p.homeSpreadTenths = ReadInt16(bytes, at + 8);
+  for (int w = 1; w <= P::kWeeks; ++w)
+    s.weekDate[static_cast<size_t>(w)] =
+        Clng(SingleAt(bytes, P::WeekStart(w) + P::kWeekFields[P::kWeekDate].offset));
+  const auto& fields = P::kGameFields;
+  for (int g = 1; g <= P::kGames; ++g) {
+    size_t at = P::GameStart(g);
+    PreviousGame& p = s.games[static_cast<size_t>(g)];
+    p.visitor = ReadInt16(bytes, at + fields[P::kVisitor].offset);
+    p.home = ReadInt16(bytes, at + fields[P::kHome].offset);
+    p.visitorScore = ReadInt16(bytes, at + fields[P::kVisitorScore].offset);
+    p.homeScore = ReadInt16(bytes, at + fields[P::kHomeScore].offset);
+    p.homeSpreadTenths = ReadInt16(bytes, at + fields[P::kHomeSpreadTenths].offset);
   }
   return s;
 }
 
 int WeekOfGame(int game) {
-  if (game < 1 || game > 235) return 0;
-  for (int w = 1; w <= 21; ++w)
+  if (game < 1 || game > P::kGames) return 0;
+  for (int w = 1; w <= P::kWeeks; ++w)
     if (game <= kLastGameOfWeek1992[static_cast<size_t>(w)]) return w;
   return 0;
 }

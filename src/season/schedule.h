@@ -1,6 +1,7 @@
-// SCHEDULE.93 (22 week-date slots of 6 bytes, then the 224 regular-season
-// games as 12-byte records from record 12 on) and 1992STAT.DAT (the previous
-// season). Both are read only; a read past the end of a file gives zeros.
+// SCHEDULE.93 (the week dates and the regular-season games, laid out in
+// schedule_layout.h) and 1992STAT.DAT (the previous season, laid out in
+// previous_layout.h). Both are read only; a read past the end of a file
+// gives zeros.
 #pragma once
 
 #include <array>
@@ -8,6 +9,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "season/previous_layout.h"
+#include "season/schedule_layout.h"
 
 namespace q {
 
@@ -26,7 +30,7 @@ struct ScheduleGame {
 };
 
 // The 22 Sunday dates (index 0 is week 1) as YYMMDD numbers.
-std::array<float, 22> ReadWeekDates(const ScheduleFile& f);
+std::array<float, schedule_layout::kDateSlots> ReadWeekDates(const ScheduleFile& f);
 // Game g (1-based) of week w (1-18).
 ScheduleGame ReadScheduleGame(const ScheduleFile& f, int week, int game);
 // The first game of week w whose home team is t.
@@ -54,8 +58,8 @@ struct PreviousGame {
   int homeSpreadTenths = 0;  // H.T.S.
 };
 struct PreviousSeason {
-  std::array<int32_t, 22> weekDate{};       // entries 1-21
-  std::array<PreviousGame, 236> games{};    // entries 1-235
+  std::array<int32_t, previous_layout::kWeeks + 1> weekDate{};     // entries 1-21
+  std::array<PreviousGame, previous_layout::kGames + 1> games{};  // entries 1-235
 };
 PreviousSeason ReadPreviousSeason(const std::string& path);
 // Week (1-21) of 1992 game 1-235; 0 outside.

@@ -1,17 +1,17 @@
 // The Game Selection Section: one game at a time, the user names the week's
 // matchups (from the schedule's lettered list in the regular season, with the
-// team picker in the playoffs); each confirmed matchup is handed to the
-// analysis, which comes back for the next game until the week is done.
+// team picker in the playoffs); each confirmed matchup goes on to the
+// analysis, which hands back here for the next game until the week is done.
 #include "selection/game_selection.h"
 
 #include <string>
 
-#include "analysis/analysis.h"
 #include "common/basic.h"
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 #include "selection/game_list.h"
-#include "selection/matchup.h"
-#include "shell/menus.h"
+#include "widgets/input.h"
+#include "widgets/matchup_boxes.h"
+#include "widgets/section_menu.h"
 
 namespace q {
 
@@ -69,27 +69,28 @@ void ChooseFromList(Program& p) {
     DrawGameList(p, week, games);
     ShowPointer(s);
 
+    ClickZones clicks;
+    clicks.slot = Slot::Grid;
+    clicks.count = games + 1;
+    clicks.keyOf = [games](int code) {
+      return code == games + 1 ? kF10 : std::string(1, static_cast<char>(64 + code));
+    };
     int g = 0;
     while (g == 0) {
-      std::string key = ReadKey(s);
-      if (s.mousePresent) {
-        int row = 0, col = 0, button = 0, code = 0;
-        PollMouse(s, Slot::Grid, games + 1, row, col, button, code);
-        if (code != 0) {
-          key = code == games + 1 ? kF10 : std::string(1, static_cast<char>(64 + code));
-          std::vector<Zone>& zones = Zones(s, Slot::Grid);
-          if (code <= static_cast<int>(zones.size())) {
-            const Zone& z = zones[static_cast<size_t>(code - 1)];
-            Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, 15);
-          }
-          Pause(s, 5);
+      const Input in = ReadInput(s, clicks);
+      if (in.zone != 0) {  // the clicked game lights up
+        const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+        if (in.zone <= static_cast<int>(zones.size())) {
+          const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+          Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, 15);
         }
+        Pause(s, 5);
       }
-      if (key.empty()) continue;
+      const std::string& key = in.key;
       if (key == kF10) QuitProgram(s);
       int named = GameOfKey(key, games);
       if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) {
-        Effect(s, 6);
+        Refuse(s);
         continue;
       }
       g = named;
@@ -152,23 +153,25 @@ bool ChooseTeams(Program& p) {
 
 }  // namespace
 
-void RunGameSelection(Program& p) {
+namespace {
+
+// The introduction and the section's start; false when the user left.
+bool StartSelection(Program& p) {
   Screen& s = p.screen;
   // Only a selection that comes straight from a playoff-week entry keeps the
   // teams that entry left choosable.
   const bool afterPlayoffEntry = p.matchup.afterPlayoffEntry;
   p.matchup.afterPlayoffEntry = false;
 
-  std::string key = SectionIntro(p, "     Game Selection Section     ",
+  std::string key = SectionIntro(p, IntroEnd::WaitForEnter, "     Game Selection Section     ",
                                  "   In This Section, Indicate Which Teams    ",
                                  "   Are Playing Against Each Other.  Always  ",
                                  "   Indicate The VISITING Team First.        ");
   if (key == kF10) QuitProgram(s);
-  if (key != kEnter) return;
+  if (key != kEnter) return false;
 
   const int week = p.calendar.currentWeek;
-  const bool playoffs = week > kLastRegularWeek;
-  if (playoffs) {
+  if (week > kLastRegularWeek) {
     p.matchup.visitorPlayed = week - 1;
     p.matchup.homePlayed = week - 1;
     p.calendar.gamesThisWeek = p.calendar.slateSize / 2;
@@ -181,8 +184,22 @@ void RunGameSelection(Program& p) {
     p.pickState.fill(3);
     p.matchup.gridZonesLoaded = false;
   }
+  return true;
+}
 
-  while (p.matchup.gameNumber <= p.calendar.gamesThisWeek) {
+}  // namespace
+
+Next RunGameSelection(Program& p, int game) {
+  Screen& s = p.screen;
+  if (game == 0) {
+    if (!StartSelection(p)) return GoTo(Place::MainMenu);
+    game = 1;
+  }
+  p.matchup.gameNumber = game;
+  if (game > p.calendar.gamesThisWeek) return GoTo(Place::MainMenu);
+  const bool playoffs = p.calendar.currentWeek > kLastRegularWeek;
+
+  for (;;) {
     p.matchup.startRow = 4;
     p.matchup.visitor = 0;
     HidePointer(s);
@@ -191,17 +208,14 @@ void RunGameSelection(Program& p) {
       p.matchup.gridZonesLoaded = true;
     }
     ClearScreen(s);
+    FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
     DrawGameBanner(p, p.matchup.gameNumber);
     if (playoffs) {
       if (!ChooseTeams(p)) continue;
     } else {
       ChooseFromList(p);
     }
-    const int game = p.matchup.gameNumber;
-    AnalyseGame(p, /*runMode=*/false);
-    // The analysis moves on to the next game itself; should it come back
-    // without doing so, the selection ends rather than ask for the game again.
-    if (p.matchup.gameNumber == game) break;
+    return GoTo(Place::Analysis, game);
   }
 }
 

@@ -1,21 +1,38 @@
-// Entry point: parses the command line, opens the terminal and runs QUENTARO
-// on the data files in the current directory.
+// Entry point: parses the command line, takes the season folder's lock,
+// opens the terminal and runs QUENTARO on the data files in the folder.
+// What the run has to tell the shell goes to standard error once the
+// terminal is put back.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "platform/terminal.h"
+#include "season/file_image.h"
+#include "season/folder_lock.h"
+#include "shell/next_date.h"
 #include "shell/options.h"
 #include "shell/run.h"
+
+namespace {
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "quentaro: %s\nTry 'quentaro --help'.\n", message.c_str());
+  return 2;
+}
+
+void TellShell(const std::string& line) { std::fprintf(stderr, "quentaro: %s\n", line.c_str()); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   q::Options options = q::ParseOptions(args);
-  if (!options.error.empty()) {
-    std::fprintf(stderr, "quentaro: %s\nTry 'quentaro --help'.\n", options.error.c_str());
-    return 2;
-  }
+  if (!options.error.empty()) return UsageError(options.error);
   if (options.help) {
     std::fputs(q::UsageText().c_str(), stdout);
     return 0;
@@ -25,20 +42,48 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // A folder that is not there is a mistake on the command line; anything
+  // else wrong with it (a file, no data files, no right to write) is for the
+  // start-up to show.
+  const std::string folder = options.folder;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    return UsageError("--dir " + folder + ": no such folder");
+
+  // One program per season folder, checked before the screen is touched.
+  q::FolderLockResult locking = q::AcquireFolderLock(folder);
+  if (locking.outcome == q::FolderLockOutcome::Busy) {
+    TellShell("the season in " + folder +
+              " is already open in another QUENTARO (end that one first)");
+    return 1;
+  }
+  if (locking.outcome == q::FolderLockOutcome::Failed) {
+    TellShell(locking.error + " (the season folder's lock cannot be taken)");
+    return 1;
+  }
+  // NoFolder: nothing can be saved there; the start-up says what is wrong.
+  q::FolderLock lock = std::move(locking.lock);
+  // With the lock held no save is under way: what an interrupted one left
+  // behind can go.
+  if (lock.Held()) q::RemoveLeftoverImages(folder, "FOOTBALL.DAT");
+
   q::RunSettings settings;
-  settings.folder = ".";
+  settings.folder = folder;
   settings.commandTail = options.commandTail;
   q::TerminalSettings terminal;
-  terminal.date = options.date;
+  terminal.date = options.date == "next" ? q::NextRunDateIn(folder) : options.date;
   terminal.printer = options.printer;
   terminal.noMouse = options.noMouse;
 
   int status = 1;
+  std::vector<std::string> lines;
   std::string failure;
   try {
     q::TerminalConsole console(terminal);
     try {
-      status = q::RunProgram(console, settings);
+      q::RunResult result = q::RunProgram(console, settings);
+      status = result.status;
+      lines = std::move(result.stderrLines);
     } catch (const std::exception& e) {
       failure = e.what();
       status = 1;
@@ -48,6 +93,7 @@ int main(int argc, char** argv) {
     failure = e.what();
     status = 1;
   }
-  if (!failure.empty()) std::fprintf(stderr, "quentaro: %s\n", failure.c_str());
+  for (const std::string& line : lines) TellShell(line);
+  if (!failure.empty()) TellShell(failure);
   return status;
 }

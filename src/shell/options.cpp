@@ -1,5 +1,7 @@
 #include "shell/options.h"
 
+#include <getopt.h>
+
 #include <cctype>
 
 namespace q {
@@ -19,60 +21,129 @@ bool ValidDate(const std::string& d) {
   return day <= last;
 }
 
+namespace {
+
+// One option: its long name, its one-letter name (0 for none), whether it
+// takes a value, and what it does to the options (returns a usage error, or
+// ""). A new option is one more line in kOptions.
+struct OptionSpec {
+  const char* name;
+  char letter;
+  bool takesValue;
+  std::string (*apply)(Options& o, const std::string& value);
+};
+
+const OptionSpec kOptions[] = {
+    {"date", 0, true,
+     [](Options& o, const std::string& v) -> std::string {
+       if (v != "next" && !ValidDate(v))
+         return "--date wants a real date written MM-DD-YYYY or next, not \"" + v + "\"";
+       o.date = v;
+       return "";
+     }},
+    {"dir", 0, true,
+     [](Options& o, const std::string& v) -> std::string {
+       if (v.empty()) return "--dir wants the season folder";
+       o.folder = v;
+       return "";
+     }},
+    {"printer", 0, true,
+     [](Options& o, const std::string& v) -> std::string {
+       if (v.empty()) return "--printer wants a file name or lp";
+       o.printer = v;
+       return "";
+     }},
+    {"no-mouse", 0, false,
+     [](Options& o, const std::string&) -> std::string {
+       o.noMouse = true;
+       return "";
+     }},
+    {"help", 'h', false,
+     [](Options& o, const std::string&) -> std::string {
+       o.help = true;
+       return "";
+     }},
+    {"version", 'V', false,
+     [](Options& o, const std::string&) -> std::string {
+       o.version = true;
+       return "";
+     }},
+};
+constexpr int kOptionCount = static_cast<int>(sizeof kOptions / sizeof kOptions[0]);
+
+// The option's name as the user wrote it, for a message ("-x", "--colour").
+std::string Written(const std::string& arg) {
+  size_t eq = arg.find('=');
+  return arg.rfind("--", 0) == 0 && eq != std::string::npos ? arg.substr(0, eq) : arg;
+}
+
+}  // namespace
+
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
-  size_t i = 0;
-  auto value = [&](const std::string& arg, const std::string& name, std::string& out) {
-    // "--name value" or "--name=value"
-    if (arg.size() > name.size() && arg[name.size()] == '=') {
-      out = arg.substr(name.size() + 1);
-      return true;
-    }
-    if (i + 1 >= args.size()) {
-      o.error = "option " + name + " needs a value";
-      return false;
-    }
-    out = args[++i];
-    return true;
-  };
-  auto is = [](const std::string& arg, const std::string& name) {
-    return arg == name || (arg.rfind(name + "=", 0) == 0);
-  };
+  // getopt_long wants a writable argv with the program's name first.
+  std::vector<std::string> words;
+  words.reserve(args.size() + 1);
+  words.push_back("quentaro");
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
 
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--") {
-      ++i;
-      break;
+  // "+": stop at the first word that is not an option (the command tail);
+  // ":": report a missing value as ':' rather than '?'.
+  std::string shortOptions = "+:";
+  std::vector<option> longOptions;
+  for (int i = 0; i < kOptionCount; ++i) {
+    const OptionSpec& spec = kOptions[i];
+    longOptions.push_back({spec.name, spec.takesValue ? required_argument : no_argument, nullptr,
+                           256 + i});
+    if (spec.letter) {
+      shortOptions += spec.letter;
+      if (spec.takesValue) shortOptions += ':';
     }
-    if (a.rfind("--", 0) != 0) break;
-    if (is(a, "--date")) {
-      if (!value(a, "--date", o.date)) return o;
-      if (!ValidDate(o.date)) {
-        o.error = "--date wants a real date written MM-DD-YYYY, not \"" + o.date + "\"";
-        return o;
-      }
-    } else if (is(a, "--printer")) {
-      if (!value(a, "--printer", o.printer)) return o;
-      if (o.printer.empty()) {
-        o.error = "--printer wants a file name or lp";
-        return o;
-      }
-    } else if (a == "--no-mouse") {
-      o.noMouse = true;
-    } else if (a == "--help") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else {
-      o.error = "unknown option " + a;
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  // getopt_long keeps its place in globals: start it afresh, and quiet.
+  optind = 0;
+  opterr = 0;
+  const int argc = static_cast<int>(words.size());
+  for (;;) {
+    int c = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    if (c == -1) break;
+    const std::string arg = optind - 1 < argc ? words[static_cast<size_t>(optind - 1)] : "";
+    int index = -1;
+    if (c >= 256) {
+      index = c - 256;
+    } else if (c != '?' && c != ':') {
+      for (int i = 0; i < kOptionCount; ++i)
+        if (kOptions[i].letter == c) index = i;
+    }
+    if (c == ':') {
+      o.error = "option " + Written(arg) + " needs a value";
       return o;
     }
+    if (index < 0) {
+      // An unknown option, or a value given to one that takes none.
+      bool knownLong = false;
+      if (optopt >= 256) knownLong = true;
+      if (knownLong && arg.find('=') != std::string::npos)
+        o.error = "option " + Written(arg) + " takes no value";
+      else if (optopt > 0 && optopt < 256 && arg.rfind("--", 0) != 0)
+        o.error = std::string("unknown option -") + static_cast<char>(optopt);
+      else
+        o.error = "unknown option " + Written(arg);
+      return o;
+    }
+    o.error = kOptions[index].apply(o, optarg ? std::string(optarg) : std::string());
+    if (!o.error.empty()) return o;
   }
-  for (; i < args.size(); ++i) {
+  for (int i = optind; i < argc; ++i) {
     if (!o.commandTail.empty()) o.commandTail += ' ';
-    o.commandTail += args[i];
+    o.commandTail += words[static_cast<size_t>(i)];
   }
+  optind = 0;
   return o;
 }
 
@@ -80,18 +151,23 @@ std::string UsageText() {
   return "Usage: quentaro [OPTION]... [/S]\n"
          "Follows the 1993 pro football season and the bets on it, on an 80 x 25\n"
          "text screen. Works on FOOTBALL.DAT, SCHEDULE.93 and 1992STAT.DAT in the\n"
-         "current directory.\n"
+         "season folder (the current directory unless --dir names another).\n"
          "\n"
+         "  --dir DIR          the season folder (default: the current directory)\n"
          "  --date MM-DD-YYYY  the date the program believes (default: today)\n"
+         "  --date next        the season's next day of play: the season's first\n"
+         "                     Sunday, or the Tuesday after the last week run\n"
          "  --printer FILE     append printouts to FILE (a character device gets\n"
          "                     code page 437, a file UTF-8)\n"
          "  --printer lp       send each printout to the print spooler (lp)\n"
          "  --no-mouse         do not use the mouse\n"
-         "  --help             show this help and end\n"
-         "  --version          show the version and end\n"
+         "  -h, --help         show this help and end\n"
+         "  -V, --version      show the version and end\n"
+         "  --                 end of the options\n"
          "  /S                 no opening tune\n"
          "\n"
-         "Keys: F1-F4 choose a section, F10 quits, arrows, Enter, Esc, Tab.\n";
+         "Keys: F1-F4 choose a section, F10 quits, arrows, Enter, Esc, Tab.\n"
+         "One QUENTARO at a time per season folder (it holds QUENTARO.LCK there).\n";
 }
 
 }  // namespace q

@@ -7,8 +7,10 @@
 namespace q {
 
 struct Options {
-  std::string date;         // "MM-DD-YYYY" the program believes, or "" for the clock's
+  std::string date;         // "MM-DD-YYYY" the program believes, "next" for the
+                            // season's next day of play, or "" for the clock's
   std::string printer;      // "" none, "lp" the spooler, else a file or device
+  std::string folder = "."; // the season folder (--dir)
   bool noMouse = false;
   bool help = false;
   bool version = false;
@@ -16,8 +18,9 @@ struct Options {
   std::string error;        // a usage error ("" when the line is good)
 };
 
-// args: the arguments after the program's name. Options come first; the
-// first word that is not an option (or everything after "--") starts the
+// args: the arguments after the program's name. Options come first, in
+// getopt_long's way (-h, --date X, --date=X, abbreviations of long names);
+// the first word that is not an option (or everything after "--") starts the
 // command tail.
 Options ParseOptions(const std::vector<std::string>& args);
 

@@ -2,22 +2,23 @@
 
 #include <exception>
 
-#include "shell/menus.h"
+#include "shell/flow.h"
 #include "shell/startup.h"
 #include "shell/title.h"
 
 namespace q {
 
-int RunProgram(Console& console, const RunSettings& settings) {
+RunResult RunProgram(Console& console, const RunSettings& settings) {
   Program p(console);
   p.screen.commandTail = settings.commandTail;
   p.screen.folder = settings.folder;
+  RunResult result;
   try {
     TitleScreen(p);
     StartUp(p);
-    MainMenu(p);
+    result.status = RunFrom(p, GoTo(Place::MainMenu));
   } catch (const ProgramExit& e) {
-    return e.code;
+    result.status = e.code;
   } catch (const std::exception&) {
     // Nothing should get here. Leave the console as the error exit leaves
     // it and let the caller report what happened once the terminal is back.
@@ -27,7 +28,8 @@ int RunProgram(Console& console, const RunSettings& settings) {
     }
     throw;
   }
-  return 0;
+  result.stderrLines = std::move(p.screen.stderrLines);
+  return result;
 }
 
 }  // namespace q

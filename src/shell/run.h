@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 
@@ -12,7 +13,14 @@ struct RunSettings {
   std::string commandTail;    // what follows the options on the command line
 };
 
-// Returns the exit status: 1 after an error end, 0 otherwise.
-int RunProgram(Console& console, const RunSettings& settings);
+struct RunResult {
+  int status = 0;  // 1 after an error end, 0 otherwise
+  // What the run has to tell the shell (Screen::stderrLines): the caller
+  // writes each as "quentaro: LINE" to standard error once the terminal is
+  // put back.
+  std::vector<std::string> stderrLines;
+};
+
+RunResult RunProgram(Console& console, const RunSettings& settings);
 
 }  // namespace q

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <sys/stat.h>
+
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "shell/stored_week.h"
@@ -17,9 +19,41 @@ void ErrorHeading(Screen& s, const char* heading) {
   SetColours(s, 7, 1);
 }
 
+// Each error end also leaves one line for the shell, naming the folder and
+// what to do.
+void TellShell(Screen& s, const std::string& line) { s.stderrLines.push_back(line); }
+
 [[noreturn]] void MissingFile(Screen& s, const std::string& name) {
   ErrorHeading(s, "ERROR:");
   PrintText(s, " File `" + name + "' Is Not Found.", true);
+  const std::string folder = FolderShown(s);
+  TellShell(s, name + " not found in " + folder +
+                   (name == "FOOTBALL.DAT"
+                        ? " (make a season folder with: quentaro-newseason " + folder + ")"
+                        : " (copy it from a fresh season folder made with: quentaro-newseason NEWDIR)"));
+  AbortProgram(s);
+}
+
+// Something other than a file (a folder, a pipe, a device) has the name.
+[[noreturn]] void NotAFile(Screen& s, const std::string& name) {
+  ErrorHeading(s, "ERROR:");
+  std::string first = " File `" + name + "'";
+  first.resize(22, ' ');  // covers "Loading Data..."
+  PrintText(s, first, true);
+  MoveCursor(s, 21, 45);
+  PrintText(s, "Is Not A Regular File.");
+  TellShell(s, name + " in " + FolderShown(s) +
+                   " is not a regular file (put the season's file there in its place)");
+  AbortProgram(s);
+}
+
+[[noreturn]] void CannotRead(Screen& s, const std::string& name, const std::string& reason) {
+  ErrorHeading(s, "ERROR:");
+  PrintText(s, " Cannot Read " + name, true);
+  MoveCursor(s, 22, 51);
+  PrintText(s, "Please Correct... ");
+  TellShell(s, "cannot read " + name + " in " + FolderShown(s) + ": " + reason +
+                   " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)");
   AbortProgram(s);
 }
 
@@ -28,13 +62,23 @@ void ErrorHeading(Screen& s, const char* heading) {
   PrintText(s, "   Disk Is Write Protected.", true);
   MoveCursor(s, 22, 51);
   PrintText(s, "Please Correct... ");
+  TellShell(s, "cannot write in " + FolderShown(s) +
+                   " (let this user write the folder, or start in a season folder that can be written)");
   AbortProgram(s);
 }
 
-[[noreturn]] void WrongDate(Screen& s) {
+[[noreturn]] void WrongDate(Screen& s, const std::string& date) {
   ErrorHeading(s, "ERROR:");
   WriteAttr(s, " Please Correct DOS System Date", 23);
+  TellShell(s, "the date " + (date.empty() ? std::string("(none)") : date) +
+                   " is before 9 May 1993 (set the system clock, or give --date MM-DD-YYYY)");
   AbortProgram(s);
+}
+
+// True when the name is taken by something that is not a regular file.
+bool TakenByAnother(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 void ReadWeekDatesInto(Program& p) {
@@ -48,8 +92,11 @@ void ReadWeekDatesInto(Program& p) {
 
 void StartUp(Program& p) {
   Screen& s = p.screen;
-  for (const char* name : {"FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT"})
-    if (FileExists(s, name) == 0) MissingFile(s, name);  // looked up in the folder
+  for (const char* name : {"FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT"}) {
+    if (FileExists(s, name) != 0) continue;  // looked up in the folder
+    if (TakenByAnother(p.FilePath(name))) NotAFile(s, name);
+    MissingFile(s, name);
+  }
 
   PrintScreenKey(s, false);
   p.pickState.fill(3);
@@ -66,14 +113,20 @@ void StartUp(Program& p) {
     MovePointer(s, 552, 80);
   }
 
-  std::optional<long> today = TodayNumber(SystemDate(s));
-  if (!today || *today < kEarliestDate) WrongDate(s);
+  const std::string date = SystemDate(s);
+  std::optional<long> today = TodayNumber(date);
+  if (!today || *today < kEarliestDate) WrongDate(s, date);
   p.calendar.weekDate[23] = static_cast<float>(*today);
 
   ReadWeekDatesInto(p);
 
+  // A file that cannot be read whole (too large, a read error) ends the run
+  // here, before an empty season is shown that could never be saved. An
+  // empty or short file reads as zeros.
   FootballFile football;
-  OpenFootballFile(football, p.FilePath("FOOTBALL.DAT"));  // unreadable: all zeros
+  std::string error;
+  if (!OpenFootballFile(football, p.FilePath("FOOTBALL.DAT"), &error))
+    CannotRead(s, "FOOTBALL.DAT", error);
   ReadStoredWeekState(football, p.week, p.calendar);
   CloseFootballFile(football);
 

@@ -1,7 +1,7 @@
 // Start-up: from the title screen to the main menu.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

@@ -7,7 +7,7 @@
 
 #include "season/calendar.h"
 #include "season/football_file.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

@@ -1,7 +1,7 @@
 // The title screen, drawn first of all, before any file is touched.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

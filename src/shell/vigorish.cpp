@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/basic.h"
+#include "widgets/input.h"
 
 namespace q {
 
@@ -61,17 +62,18 @@ float AskVigorish(Program& p) {
   if (s.mousePresent) DrawButtons(s);
 
   float percent = 0;
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = 2;
+  clicks.keyOf = [](int code) {
+    return code == 1 ? kEnter : code == 2 ? kTab : std::string();
+  };
+  clicks.pressedAttr = 7;
+  clicks.normalAttr = 112;
+  clicks.flashTicks = 5;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Screen, 2, row, col, button, code);
-      if (code == 1 || code == 2) {
-        key = code == 1 ? kEnter : kTab;
-        FlashZone(s, Slot::Screen, code, 7, 112, 5);
-      }
-    }
-    if (key.empty()) continue;
+    const Input in = ReadInput(s, clicks);
+    const std::string& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       QuitProgram(s);
@@ -82,7 +84,7 @@ float AskVigorish(Program& p) {
       MoveCursor(s, 10, 43);
       PrintText(s, Right(NumberText(static_cast<double>(percent)), 2), true);
     } else {
-      Effect(s, 6);
+      Refuse(s);
     }
   }
 }

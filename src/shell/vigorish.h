@@ -2,7 +2,7 @@
 // regular season, whether last season's statistics count.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

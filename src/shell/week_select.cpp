@@ -2,6 +2,7 @@
 
 #include "common/basic.h"
 #include "season/schedule.h"
+#include "widgets/input.h"
 
 namespace q {
 
@@ -74,19 +75,20 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
       ShowPointer(s);
     }
 
-    std::string key;
-    while (key.empty()) {
-      key = ReadKey(s);
-      if (!s.mousePresent) continue;
-      int row = 0, col = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Dialog, 3, row, col, button, code);
-      if (code < 1 || code > 3) continue;
-      key = code == 1 ? kUp : code == 2 ? kDown : kEnter;
-      const Zone& z = kWeekZones[code - 1];
+    ClickZones clicks;
+    clicks.slot = Slot::Dialog;
+    clicks.count = 3;
+    clicks.keyOf = [](int code) {
+      return code == 1 ? kUp : code == 2 ? kDown : code == 3 ? kEnter : std::string();
+    };
+    const Input in = ReadInput(s, clicks);
+    if (in.zone != 0) {  // the button, or the week number, lights up
+      const Zone& z = kWeekZones[in.zone - 1];
       Recolour(s, z.top, z.left, z.bottom, z.right, 48);
       Pause(s, 4);
-      Recolour(s, z.top, z.left, z.bottom, z.right, code == 3 ? 71 : 112);
+      Recolour(s, z.top, z.left, z.bottom, z.right, in.zone == 3 ? 71 : 112);
     }
+    const std::string& key = in.key;
 
     if (key == kF10) {
       s.quitRequest = true;
@@ -96,7 +98,7 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
       // A last week run beyond the season can only come from a damaged
       // file; it refuses nothing, so the program stays usable.
       if (week >= c.lastWeekRun || c.lastWeekRun > 22) return week;
-      Effect(s, 6);
+      Refuse(s);
       Recolour(s, 21, 55, 23, 78, 112);
       Pause(s, 5);
       Recolour(s, 21, 55, 23, 78, 23);
@@ -104,9 +106,8 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
       if (week < highest) ++week;
     } else if (key == kDown) {
       if (week > 1) --week;
-    } else {
-      Effect(s, 6);
     }
+    // Any other key is ignored, without a sound.
   }
 }
 

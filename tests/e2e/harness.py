@@ -318,6 +318,27 @@ def _clean_env(term, env):
     return e
 
 
+def terminfo(cap, term="xterm-256color", *params):
+    """A string capability of a terminal type's terminfo entry, as bytes
+    (b"" when the entry has none), with its parameters filled in."""
+    r = subprocess.run(["tput", "-T", term, cap] + [str(p) for p in params],
+                       capture_output=True)
+    return r.stdout if r.returncode == 0 else b""
+
+
+def default_signals():
+    """Every signal back to its default action and none blocked, as a shell
+    starts a program. Python itself ignores SIGPIPE and SIGXFSZ, and its
+    children would inherit that; call this in a child before exec (or pass
+    it as preexec_fn)."""
+    for sig in range(1, signal.NSIG):
+        try:
+            signal.signal(sig, signal.SIG_DFL)
+        except (OSError, ValueError, RuntimeError):
+            pass  # SIGKILL, SIGSTOP and the real-time ones Python keeps
+    signal.pthread_sigmask(signal.SIG_SETMASK, [])
+
+
 def _set_size(fd, rows, cols):
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
 
@@ -327,7 +348,9 @@ class Term(_ScreenReader):
     pyte screen by a reader thread. Every byte written is in output_bytes."""
 
     def __init__(self, args=(), cwd=None, rows=25, cols=80, term="xterm-256color",
-                 env=None, binary=None):
+                 env=None, binary=None, stderr=None):
+        """stderr: a file path that gets the program's standard error instead
+        of the terminal."""
         self.binary = binary or _env_path("QUENTARO_BIN")
         self.args = list(args)
         self.rows_, self.cols_ = rows, cols
@@ -343,8 +366,13 @@ class Term(_ScreenReader):
         pid, fd = pty.fork()
         if pid == 0:  # the child: the pty is its controlling terminal
             try:
+                default_signals()
                 if cwd:
                     os.chdir(cwd)
+                if stderr:
+                    err = os.open(stderr, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+                    os.dup2(err, 2)
+                    os.close(err)
                 os.execve(argv[0], argv, e)
             finally:
                 os._exit(127)
@@ -570,7 +598,7 @@ class Tmux(_ScreenReader):
 
     def _tmux(self, *args, check=False, capture=False):
         r = subprocess.run(["tmux", "-L", self.socket] + list(args), env=self.env,
-                           capture_output=True, text=True)
+                           capture_output=True, text=True, preexec_fn=default_signals)
         if check and r.returncode != 0:
             raise RuntimeError("tmux %s failed: %s" % (" ".join(args), r.stderr))
         return r.stdout

@@ -84,7 +84,7 @@ class RunThisWeeksGames(unittest.TestCase):
             t.wait_text(19, 1, " $ Bet This Week:   $ 0   ( 25 )")
             t.type("n")
 
-            # The other ten games: spread 0, the stored advantage, Next Game.
+            # The other ten games: the stored spread and advantage, Next Game.
             replay_rest(t, 2, 11)
 
             # The plays summary and the Betting Summary.
@@ -152,7 +152,7 @@ class RunThisWeeksGames(unittest.TestCase):
             t.key("Enter")
             t.wait_text(8, 15, "What Is The Spread For SAN FRANCISCO? ")
             t.key("Enter")
-            t.wait_text(16, 35, " Pick 'Em ")
+            t.wait_text(16, 33, " SAN FRANCISCO - 3 ")
             t.key("Enter")
             t.wait_text(6, 10, "How Many Points")
             t.key("Enter")

@@ -77,7 +77,6 @@ class Import(unittest.TestCase):
                       dry.stdout)
         self.assertIn("nothing was written", dry.stdout)
         self.assertEqual(totals(folder), before)
-        self.assertFalse(os.path.exists(os.path.join(folder, "QUENTARO.LCK")))
 
         done = run("import", "--dir", folder, path)
         self.assertEqual(done.returncode, 0, done.stderr)

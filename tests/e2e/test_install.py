@@ -33,8 +33,21 @@ class Install(unittest.TestCase):
         self.assertTrue(version.startswith("quentaro "), version)
         usage = subprocess.run([os.path.join(p, "bin/quentaro"), "--help"],
                                capture_output=True, text=True, check=True).stdout
-        for option in ("--date", "--printer", "--no-mouse"):
+        for option in ("--date", "--printer", "--no-mouse", "--dir"):
             self.assertIn(option, usage)
+
+        # The manual page reads the same from the source tree and installed;
+        # the installed one carries the version, neither an unfilled field.
+        source = os.environ["QUENTARO_SOURCE"]
+        with open(os.path.join(source, "doc/quentaro.1")) as f:
+            page = f.read()
+        with open(os.path.join(p, "share/man/man1/quentaro.1")) as f:
+            installed = f.read()
+        self.assertNotRegex(page, r"@[A-Z_]+@")
+        self.assertNotRegex(installed, r"@[A-Z_]+@")
+        self.assertIn('"QUENTARO %s"' % version.split()[1], installed.splitlines()[0])
+        for section in (".SH ENVIRONMENT", ".SH FILES", ".SH SEE ALSO", "QUENTARO.LCK"):
+            self.assertIn(section, page)
 
         play = os.path.join(tempfile.mkdtemp(prefix="quentaro-play-"), "season")
         self.addCleanup(shutil.rmtree, os.path.dirname(play), True)

@@ -2,7 +2,8 @@
 prepares ./play with the season's data files, and starts QUENTARO there on
 the season's first Sunday; the title, "Loading Data..." and the start-up
 follow in a real terminal emulator. A second `make run` keeps the season
-played in ./play."""
+played in ./play, and once a week is saved `make run` goes on with the next
+week."""
 
 import os
 import shutil
@@ -11,6 +12,7 @@ import tempfile
 import unittest
 
 import harness
+from slate_fixture import UNUSED_RECORD, record_start
 
 
 class MakeRun(unittest.TestCase):
@@ -36,15 +38,30 @@ class MakeRun(unittest.TestCase):
             self.assertTrue(os.path.isfile(os.path.join(play, name)), name)
         # A season played there is kept by the next `make run`.
         with open(os.path.join(play, "FOOTBALL.DAT"), "r+b") as f:
-            f.seek(29 * 32 - 32)
+            f.seek(record_start(UNUSED_RECORD))
             f.write(b"KEEP")
         with harness.Term(binary=shutil.which("make"), args=["run", "DATE=10-04-1993"], cwd=clone) as t:
             t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=300)
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=30), 0)
         with open(os.path.join(play, "FOOTBALL.DAT"), "rb") as f:
-            f.seek(29 * 32 - 32)
+            f.seek(record_start(UNUSED_RECORD))
             self.assertEqual(f.read(4), b"KEEP")
+
+        # Week 5 saved (the week record names it the last week run): the next
+        # `make run` starts on the Tuesday after its Sunday and proposes week 6.
+        with open(os.path.join(play, "FOOTBALL.DAT"), "r+b") as f:
+            f.seek(29 * 32 + 20)
+            f.write(b"0 50")
+        with harness.Term(binary=shutil.which("make"), args=["run"], cwd=clone) as t:
+            t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=300)
+            t.wait_text(11, 32, " 6")
+            t.wait_text(11, 39, "10/10/93")
+            self.assertEqual(t.text(22, 56, 22), " Last Week Run Was  5 ")
+            t.key("Enter")
+            t.wait_text(16, 23, "Is Week # 6 (10/10/93) Correct ?")
+            t.key("F10")
+            self.assertEqual(t.wait_exit(timeout=30), 0)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,8 @@ import struct
 import unittest
 
 import harness
-from slate_fixture import mbf, replay_rest, store_slate, week_games
+from slate_fixture import (RECORD_BYTES, SETTINGS_TEXT, WEEK_TALLY, put_week_field, replay_rest,
+                           slate_record, slate_start, store_slate, week_games)
 
 # What the result window says for each code when the home team covers.
 HOME_COVERS = {1: "No Action", 2: " You Won ", 3: " You Lost", 4: "  I Won  ",
@@ -23,17 +24,20 @@ def store_review(folder, week, games, first_code, first_amount):
     path = os.path.join(folder, "FOOTBALL.DAT")
     with open(path, "r+b") as f:
         data = bytearray(f.read())
-        week_record = 29 * 32
-        data[week_record:week_record + 8] = b"00000000"
-        data[week_record + 20:week_record + 24] = b"0%2d1" % week
+        put_week_field(data, WEEK_TALLY, b"00000000")
+        put_week_field(data, SETTINGS_TEXT, b"0%2d1" % week)
         for k in range(1, 15):
             visitor, home = games[k - 1] if k <= len(games) else (0, 0)
             code, amount = (first_code, first_amount) if k == 1 else (1, 0)
-            at = (29 + k) * 32
-            data[at:at + 32] = (mbf(home) + b"    " + mbf(visitor) + mbf(-3) + mbf(3)
-                                + mbf(amount) + mbf(code) + b"N   ")
+            at = slate_start(k)
+            data[at:at + RECORD_BYTES] = slate_record(home, visitor, amount=amount, code=code)
         f.seek(0)
         f.write(data)
+
+
+def read(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return f.read()
 
 
 def records(folder):
@@ -114,7 +118,9 @@ class WeekInReview(unittest.TestCase):
         # Every home team covers: plays on the home team win.
         won = sum(1 for c in codes if (c - 1) // 3 == 1)
 
-        with harness.Term(args=["--date", "10-11-1993", "/S"], cwd=folder) as t:
+        paper = os.path.join(folder, "paper.txt")
+        with harness.Term(args=["--date", "10-11-1993", "--printer", paper, "/S"],
+                          cwd=folder) as t:
             start_week(t, 6, "10/10/93")
             t.key("F4")
             t.wait_text(7, 23, "       The Week In Review       ")
@@ -159,6 +165,20 @@ class WeekInReview(unittest.TestCase):
             t.wait_text(21, 44, "QNT Year To Date %% :  %5.1f %%" % cut(won, plays))
             t.wait_text(19, 6, "P/L Last Week:      +$25.00  ")
             t.wait_text(21, 6, "P/L YTD:      +$25.00")
+
+            # P prints a copy of the screen; the end menu stands again.
+            shown = [t.text(r, 1, 80) for r in range(1, 26)]
+            t.type("p")
+            t.wait_for(lambda t: os.path.exists(paper) and "\f" in read(paper),
+                       what="the review's screen copy")
+            t.wait_text(23, 16, "Please enter your choice  P ")
+            copy = read(paper).split("\f")[0].splitlines()
+            self.assertEqual(copy[:8], [""] * 8)
+            self.assertEqual(copy[8 + 2].rstrip(), shown[2].rstrip())
+            self.assertIn("The Week In Review", copy[8 + 2])
+            self.assertIn("# Of Correct Bets:", copy[8 + 16])
+            self.assertIn("P/L YTD:      +$25.00", copy[8 + 20])
+            self.assertIn("Main Menu", copy[8 + 24])
             t.key("Tab")
             t.wait_text(19, 6, "Player Last Week % : 100.0 %")
             t.wait_text(21, 6, "Player Year To Date % : 100.0 %")
@@ -184,7 +204,9 @@ class WeekInReview(unittest.TestCase):
         self.assertIn("picks_won_ytd %d " % won, season)
         self.assertIn("bet_ties_ytd 0 ", season)
         sf, minnesota = done["team 1 San Francisco"], done["team 22 Minnesota"]
-        self.assertIn('ats " -  -   "', sf)
+        # San Francisco (28-14, giving 7) covered the spread.
+        self.assertIn('ats "1-0-0   "', sf)
+        self.assertIn('ats "0-1-0   "', minnesota)
         self.assertIn("points_for 28 points_against 14", sf)
         self.assertIn("points_for 14 points_against 28", minnesota)
 

@@ -139,6 +139,18 @@ def week1_points():
     return pts
 
 
+def week1_ats():
+    """Each team's record against the spread after week 1 as the review
+    writes it: the side covering the spread won, a push is a tie for both."""
+    ats = {}
+    for _, v, h, spread, _, _, _, (hs, vs) in WEEK1:
+        a, b = hs + home_spread(spread), vs
+        home, visitor = ("1-0-0", "0-1-0") if a > b else ("0-1-0", "1-0-0") if a < b \
+            else ("0-0-1", "0-0-1")
+        ats[h], ats[v] = home.ljust(8), visitor.ljust(8)
+    return ats
+
+
 def week1_figures():
     pts = week1_points()
     return {t: list(YARDS1[t]) + list(pts[t]) for t in range(1, 29)}
@@ -569,7 +581,7 @@ class SeasonReplay(unittest.TestCase):
         self.assertIn("T", letters.values())
         for team in range(1, 29):
             old, new = before["team %d" % team], recs["team %d" % team]
-            self.assertEqual(field(new, "ats"), " -  -   ", new)
+            self.assertEqual(field(new, "ats"), week1_ats()[team], new)
             pf, pa = week1_points()[team]
             self.assertEqual(field(new, "points_for"), field(old, "points_for") + pf, new)
             self.assertEqual(field(new, "points_against"), field(old, "points_against") + pa, new)
@@ -626,7 +638,7 @@ class SeasonReplay(unittest.TestCase):
         for team in range(1, 29):
             line = recs["team %d" % team]
             old = before["team %d" % team]
-            self.assertEqual(field(line, "ats"), " -  -   ", line)
+            self.assertEqual(field(line, "ats"), week1_ats()[team], line)
             for n, name in enumerate(S.STAT_FIELDS):
                 if team in WEEK2_YTD and WEEK2_YTD[team][n] is not None:
                     self.assertEqual(field(line, name), WEEK2_YTD[team][n], line)
@@ -650,8 +662,9 @@ class SeasonReplay(unittest.TestCase):
                     for p in range(1, 15):
                         team = CONFERENCE_ORDER[first + p - 1]
                         t.wait_text(6 + p, 17, N[team])
-                        # Every team was reviewed in week 1.
-                        check_text(t, 6 + p, 59, " -  - ")
+                        # Every team was reviewed in week 1: one game, so a
+                        # blank goes in front of the record.
+                        check_text(t, 6 + p, 59, " " + week1_ats()[team][:5])
                     if conference == "NFC":
                         t.key("Enter")
                 t.type("p")
@@ -665,7 +678,7 @@ class SeasonReplay(unittest.TestCase):
                     line = page[8 + 6 + p - 1]
                     team = CONFERENCE_ORDER[14 + p - 1]
                     self.assertEqual(line[16:16 + len(N[team])], N[team], line)
-                    self.assertEqual(line[58:64], " -  - ", line)
+                    self.assertEqual(line[58:64], " " + week1_ats()[team][:5], line)
                 self.assertEqual(page[33:], ["\f", ""])
                 t.type("c")
                 t.wait_text(3, 28, "    Data   Section    ")

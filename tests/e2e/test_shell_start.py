@@ -6,6 +6,7 @@ import os
 import unittest
 
 import harness
+from slate_fixture import REVIEW_MARK, SETTINGS_TEXT, put_field, put_week_field, slate_start
 
 
 class StartToMainMenu(unittest.TestCase):
@@ -88,10 +89,9 @@ class StartToMainMenu(unittest.TestCase):
         with open(path, "r+b") as f:
             data = bytearray(f.read())
             # Last week run 5, its eleven games saved and not yet reviewed.
-            data[29 * 32 + 20:29 * 32 + 24] = b"0 50"
+            put_week_field(data, SETTINGS_TEXT, b"0 50")
             for k in range(1, 12):
-                at = (29 + k) * 32 + 28
-                data[at:at + 4] = b"N   "
+                put_field(data, slate_start(k), REVIEW_MARK, b"N   ")
             f.seek(0)
             f.write(data)
         before = bytes(data)
@@ -126,17 +126,28 @@ class StartToMainMenu(unittest.TestCase):
         with open(path, "rb") as f:
             self.assertEqual(f.read(), before)
 
+    # Standard error goes to a file here, so that its line does not scroll
+    # the last screen.
     def test_missing_file_ends_with_status_one(self):
         folder = harness.play_folder(files=("FOOTBALL.DAT", "1992STAT.DAT"))
-        with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder) as t:
+        err = os.path.join(folder, "stderr.txt")
+        with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder, stderr=err) as t:
             t.wait_text(20, 38, "ERROR: File `SCHEDULE.93' Is Not Found.", timeout=20)
             self.assertEqual(t.wait_exit(), 1)
+        with open(err) as f:
+            self.assertEqual(f.read(), "quentaro: SCHEDULE.93 not found in %s (copy it from a fresh "
+                             "season folder made with: quentaro-newseason NEWDIR)\n"
+                             % os.path.realpath(folder))
 
     def test_date_before_the_season_ends_with_status_one(self):
         folder = harness.play_folder()
-        with harness.Term(args=["--date", "05-08-1993", "/S"], cwd=folder) as t:
+        err = os.path.join(folder, "stderr.txt")
+        with harness.Term(args=["--date", "05-08-1993", "/S"], cwd=folder, stderr=err) as t:
             t.wait_text(20, 38, "ERROR: Please Correct DOS System Date", timeout=20)
             self.assertEqual(t.wait_exit(), 1)
+        with open(err) as f:
+            self.assertEqual(f.read(), "quentaro: the date 05-08-1993 is before 9 May 1993 (set the "
+                             "system clock, or give --date MM-DD-YYYY)\n")
 
 
 if __name__ == "__main__":

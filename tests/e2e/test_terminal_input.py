@@ -66,24 +66,56 @@ class Keys(unittest.TestCase):
         with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
             t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
             t.quiet(0.2)
+            # The week selection ignores a key it has no use for, silently.
+            before = len(t.output_bytes)
+            t.type("x")
+            t.quiet(0.5)
+            self.assertNotIn(b"\x07", t.output_bytes[before:])
+            t.key("Enter")
+            t.wait_text(16, 23, "Is Week # 5 (10/03/93) Correct ?")
+            t.key("Enter")
+            t.wait_text(10, 20, " Enter Vigorish % :")
+            t.key("Enter")
+            t.wait_text(11, 32, "Previous Year's")
+            t.key("Enter")
+            t.wait_text(4, 31, "      Data Section       ")
+            t.quiet(0.2)
+            # The main menu refuses it with the bell.
             before = len(t.output_bytes)
             t.type("x")
             t.wait_for(lambda t: b"\x07" in t.output_bytes[before:], what="the bell")
             t.quiet(0.3)
             self.assertEqual(t.output_bytes[before:].count(b"\x07"), 1)
 
-    def test_more_keys_than_the_type_ahead_buffer_wait_and_none_is_lost(self):
+    def test_type_ahead_keeps_fifteen_keys_and_drops_the_rest_with_one_bell(self):
         folder = harness.play_folder()
         with harness.Term(args=["--date", "12-26-1993", "/s"], cwd=folder) as t:
             t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=15)
             t.wait_text(11, 32, "17")
-            t.send(harness.KEYS["Down"] * 20)  # down to week 1, and no further
-            t.wait_text(11, 32, " 1")
+            t.send(harness.KEYS["Down"] * 15)
+            t.wait_text(11, 32, " 2")
             t.quiet(0.3)
+            before = len(t.output_bytes)
             t.send(harness.KEYS["Up"] * 18)  # 18 keys in one write, the buffer holds 15
-            t.wait_text(11, 32, "19")
+            t.wait_text(11, 32, "17")
             t.quiet(0.3)
-            self.assertEqual(t.text(11, 32, 2), "19")
+            self.assertEqual(t.text(11, 32, 2), "17")
+            self.assertEqual(t.output_bytes[before:].count(b"\x07"), 1)
+
+    def test_a_paste_never_leaves_the_program_deaf(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder) as t:
+            to_main_menu(t)
+            t.quiet(0.2)
+            before = len(t.output_bytes)
+            t.send(b"x" * 3000)  # each key the menu reads is refused with its beep
+            t.quiet(0.4, timeout=5)
+            # fifteen refused keys, and one bell for all the keys dropped
+            self.assertEqual(t.output_bytes[before:].count(b"\x07"), 16)
+            start = time.monotonic()
+            t.key("F10")
+            self.assertEqual(t.wait_exit(timeout=2), 0)
+            self.assertLess(time.monotonic() - start, 2.0)
 
     def test_keys_typed_during_the_title_are_discarded(self):
         folder = harness.play_folder()

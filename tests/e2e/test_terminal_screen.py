@@ -1,6 +1,8 @@
 """The real binary in a terminal: the screen at the terminal's top left, a
 terminal too small and resized back, colours with 16 and with 8 colours,
-glyphs and their ASCII look-alikes, and only changed cells drawn."""
+glyphs and their ASCII look-alikes, only changed cells drawn, and the
+terminal's terminfo entry: its strings and keys (the Linux console's), and a
+terminal type that is unknown or cannot address the cursor refused."""
 
 import time
 import unittest
@@ -156,6 +158,40 @@ class ChangedCellsOnly(unittest.TestCase):
         t.wait_text(5, 20, WEEK_PROMPT)
         t.quiet(0.3)
         self.assertGreater(len(t.output_bytes) - before, 2000)
+
+
+class TerminalType(unittest.TestCase):
+    def test_linux_console_strings_and_keys(self):
+        t = at_week_prompt(self, term="linux")
+        civis = harness.terminfo("civis", "linux")
+        self.assertEqual(civis, b"\x1b[?25l\x1b[?1c")
+        self.assertIn(civis, t.output_bytes)
+        self.assertEqual(t.dos_attr(8, 28), 71)
+        for key in ("\x1b[A", "\x1b[B", "\x1b[A"):  # Up, Down, Up as the console sends them
+            t.send(key)
+        t.wait_text(11, 33, "6")
+        for _ in range(3):
+            t.send(b"\r")
+            time.sleep(0.3)
+        t.wait_text(11, 32, "Previous Year's")
+        t.send(b"\r")
+        t.wait_text(4, 31, "      Data Section       ")
+        t.send(b"\x1b[[A")  # the console's F1
+        t.wait_text(3, 28, "    Data   Section    ")
+        t.send(b"\x1b[21~")  # F10
+        self.assertEqual(t.wait_exit(), 0)
+
+    def test_terminal_without_cursor_addressing_or_unknown_is_refused(self):
+        for term, says in (("dumb", "cannot move the cursor"), ("no-such-term", "not known")):
+            with self.subTest(term=term):
+                folder = harness.play_folder()
+                with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder,
+                                  term=term) as t:
+                    self.assertEqual(t.wait_exit(), 1)
+                    out = t.output_bytes.decode()
+                    self.assertIn("quentaro: the terminal type '%s' " % term, out)
+                    self.assertIn(says, out)
+                    self.assertNotIn("\x1b", out)  # the terminal is left as it was
 
 
 if __name__ == "__main__":

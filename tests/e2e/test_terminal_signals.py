@@ -1,25 +1,43 @@
-"""The real binary in a terminal: every way out by a signal puts the
-terminal back (line mode, echo, colours, cursor, mouse reporting off), a
-suspend puts it back too and the continue redraws the screen."""
+"""The real binary in a terminal, started as a shell starts it (every
+signal at its default): every way out by a signal puts the terminal back
+(line mode, echo, colours, cursor, mouse reporting off) and ends the program
+by that signal; a suspend puts it back too and the continue redraws the
+screen; a save beyond the file-size limit is the save error, not a death.
+"""
 
 import os
+import shutil
 import signal
 import termios
 import time
 import unittest
 
 import harness
+import season_steps
 
 WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
 
 
-def at_week_prompt(test):
+def start_program(test):
     folder = harness.play_folder()
     t = harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder)
     test.addCleanup(t.close)
+    return t
+
+
+def at_week_prompt(test, t=None):
+    t = t or start_program(test)
     t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
     t.quiet(0.2)
     return t
+
+
+# The signals whose default action ends a program, beyond the usual ones.
+OTHER_ENDING_SIGNALS = [signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM,
+                        signal.SIGVTALRM, signal.SIGPROF, signal.SIGXCPU, signal.SIGSYS,
+                        signal.SIGTRAP, signal.SIGPWR, getattr(signal, "SIGSTKFLT", 16),
+                        signal.SIGIO, signal.SIGBUS, signal.SIGFPE, signal.SIGILL,
+                        signal.SIGRTMIN, signal.SIGRTMIN + 5, signal.SIGRTMAX]
 
 
 def process_state(pid):
@@ -33,8 +51,13 @@ class Signals(unittest.TestCase):
         self.assertTrue(lflag & termios.ICANON, "line mode not restored")
         self.assertTrue(lflag & termios.ECHO, "echo not restored")
         self.assertTrue(lflag & termios.ISIG)
-        tail = t.output_bytes[-200:]
-        for mode in (b"\x1b[0m", b"\x1b[?1003l", b"\x1b[?1006l", b"\x1b[?7h", b"\x1b[?25h"):
+        # The last bytes written turn the modes off: after the program's last
+        # hiding of the cursor and its last switching on of the mouse.
+        out = t.output_bytes
+        last_on = max(out.rfind(b"\x1b[?25l"), out.rfind(b"\x1b[?1006h"))
+        tail = out[last_on:]
+        for mode in (harness.terminfo("sgr0"), b"\x1b[?1000l", b"\x1b[?1003l", b"\x1b[?1006l",
+                     harness.terminfo("smam"), harness.terminfo("cnorm")):
             self.assertIn(mode, tail)
         self.assertFalse(t.screen.cursor.hidden)
 
@@ -52,6 +75,19 @@ class Signals(unittest.TestCase):
                 t.quiet(0.1)
                 self.assert_put_back(t)
                 # the last screen is still there
+                self.assertEqual(t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT)
+
+    def test_every_other_signal_that_ends_the_program(self):
+        # one program for each signal, started side by side
+        runs = [(sig, start_program(self)) for sig in OTHER_ENDING_SIGNALS]
+        for sig, t in runs:
+            name = signal.Signals(sig).name if sig in signal.Signals._value2member_map_ else str(sig)
+            with self.subTest(signal=name):
+                at_week_prompt(self, t)
+                t.signal(sig)
+                self.assertEqual(t.wait_exit(), -sig)
+                t.quiet(0.1)
+                self.assert_put_back(t)
                 self.assertEqual(t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT)
 
     def test_suspend_puts_the_terminal_back_and_continue_redraws(self):
@@ -73,6 +109,31 @@ class Signals(unittest.TestCase):
         t.wait_text(11, 33, "6")
         t.key("F10")
         self.assertEqual(t.wait_exit(), 0)
+
+
+class FileSizeLimit(unittest.TestCase):
+    def test_save_beyond_the_file_size_limit_is_the_save_error(self):
+        prlimit = shutil.which("prlimit")
+        self.assertIsNotNone(prlimit, "prlimit (util-linux) is missing")
+        folder = harness.play_folder()
+        before = open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read()
+        self.assertGreater(len(before), 1000)
+        with harness.Term(binary=prlimit,
+                          args=["--fsize=1000", "--", os.environ["QUENTARO_BIN"],
+                                "--date", "09-05-1993", "/s"], cwd=folder) as t:
+            season_steps.start(t, 1, "09/05/93")
+            t.key("F1")
+            t.wait_text(9, 31, "       Data Entry        ")
+            t.key("F1")
+            t.wait_text(14, 20, "  Weekly Data  ")
+            t.key("Enter")
+            season_steps.enter_team(t, 1, [120, 200, 90, 180, 21, 14])
+            t.wait_text(11, 25, "ERROR: Cannot Save FOOTBALL.DAT", timeout=5)
+            t.key("Enter")
+            self.assertEqual(t.wait_exit(), 1)
+        self.assertEqual(open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read(), before)
+        leftovers = [n for n in os.listdir(folder) if n.startswith(".FOOTBALL.DAT")]
+        self.assertEqual(leftovers, [])
 
 
 if __name__ == "__main__":

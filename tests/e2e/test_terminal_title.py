@@ -58,15 +58,17 @@ class TitleScreen(unittest.TestCase):
 
 
 class WaysOut(unittest.TestCase):
-    def assert_put_back(self, t):
+    def assert_put_back(self, t, row=24):
+        """row: where the cursor is left, 24 unless lines for the shell
+        followed the last screen."""
         lflag, iflag = t.tty_modes()
         self.assertTrue(lflag & termios.ICANON, "line mode not restored")
         self.assertTrue(lflag & termios.ECHO, "echo not restored")
-        row, col, visible = t.cursor()
-        self.assertEqual((row, col, visible), (24, 1, True), t.dump())
+        at = t.cursor()
+        self.assertEqual(at, (row, 1, True), t.dump())
         attrs = t.screen.cursor.attrs
         self.assertEqual((attrs.fg, attrs.bg, attrs.bold), ("default", "default", False))
-        tail = t.output_bytes[-200:]
+        tail = t.output_bytes.split(b"quentaro: ")[0][-200:]
         for mode in (b"\x1b[?1003l", b"\x1b[?1006l", b"\x1b[?1000l", b"\x1b[?7h", b"\x1b[?25h"):
             self.assertIn(mode, tail)
 
@@ -87,8 +89,13 @@ class WaysOut(unittest.TestCase):
             self.assertEqual(t.wait_exit(timeout=20), 1)
             t.quiet(0.2)
             self.assertTrue(any("Please Correct DOS System Date" in r for r in t.rows()), t.dump())
-            self.assertEqual(t.text(3, 27, 30), "     QUENTARO  1993 SEASON    ")
-            self.assert_put_back(t)
+            # The line for the shell follows the last screen, which scrolls up
+            # by what it needs and stays readable above it.
+            rows = t.rows()
+            self.assertTrue(any("     QUENTARO  1993 SEASON    " in r for r in rows[:3]), t.dump())
+            shell = "".join(rows[21:]).replace("  ", "")
+            self.assertIn("quentaro: the date 01-01-1993 is before 9 May 1993", shell, t.dump())
+            self.assert_put_back(t, row=25)
 
     def test_bad_date_option_is_a_usage_error(self):
         with harness.Term(args=["--date", "13-45-1993"]) as t:

@@ -14,7 +14,7 @@
 #include "platform/headless.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "support/paths.h"
 #include "support/printed.h"
 #include "support/run_section.h"
@@ -106,8 +106,15 @@ struct AnalysisRun {
   int Run(F section) {
     return RunSection(p, section);
   }
+  // The analysis of one game: -1 when the next game follows, the exit status
+  // when the week's plays summary (which follows the last game) ended the run.
+  // `handedOn` keeps where the analysis handed on to.
+  Next handedOn;
   int Analyse(bool runMode) {
-    return Run([runMode](Program& pr) { AnalyseGame(pr, runMode); });
+    return RunSection(
+        p,
+        [this, runMode](Program& pr) { return handedOn = AnalyseGame(pr, runMode); },
+        [](const Next& n) { return n.place != Place::PlaysSummary; });
   }
 
   std::string Text(int row, int col, int len) const { return con.Text(row, col, len); }

@@ -1,6 +1,7 @@
 // The spread and home-field advantage questions on the headless console.
 #include <gtest/gtest.h>
 
+#include "analysis/engine.h"
 #include "screens/analysis_fixture.h"
 
 namespace q::test {
@@ -55,6 +56,47 @@ TEST(AnalysisQuestions, RunModeShowsTheStoredSpreadAsHint) {
   EXPECT_EQ(run.Analyse(true), 0);
   EXPECT_EQ(run.Text(8, 62, 7), "{-3.5 }");
   EXPECT_EQ(run.Attr(8, 62), 112);
+}
+
+// In run mode a bare Enter takes the spread the hint shows; a damaged stored
+// spread is shown but refused like a typed one.
+TEST(AnalysisQuestions, RunModeBareEnterTakesTheStoredSpread) {
+  struct Case {
+    float stored;
+    int code;
+    const char* typed;
+    int beeps;
+    const char* verify;  // row 16 from column 33
+  };
+  const Case cases[] = {
+      {-7.5f, kHomePick, "\r", 0, " DALLAS - 7.5 "},
+      {3.5f, kVisitorPick + 1, "\r", 0, " DALLAS - 3.5 "},
+      {0, kNoPlay, "\r", 0, "   Pick 'Em "},
+      {-7.5f, kHomePick, "3\r", 0, " DALLAS + 3 "},
+      {-7.5f, kHomePick, "-\r", 0, "   Pick 'Em "},
+      {30, kHomePick, "\r-3\r", 1, " DALLAS - 3 "},
+      {7.25f, kNoPlay, "\r\r4\r", 2, " DALLAS + 4 "},
+  };
+  for (const Case& c : cases) {
+    AnalysisRun run;
+    run.Stored(c.stored, 3, 0, c.code, 0);
+    run.con.Type(c.typed).Key(kF10);
+    EXPECT_EQ(run.Analyse(true), 0) << c.typed;
+    EXPECT_EQ(run.Beeps(), c.beeps) << c.stored;
+    const std::string verify = c.verify;
+    EXPECT_EQ(run.Text(16, 33, static_cast<int>(verify.size())), verify) << c.stored;
+  }
+}
+
+TEST(AnalysisQuestions, DamagedStoredSpreadIsAskedAgainWithTheHintStanding) {
+  AnalysisRun run;
+  run.Stored(30, 3, 0, kHomePick, 0);
+  run.con.Type("\r").Key(kF10);
+  EXPECT_EQ(run.Analyse(true), 0);
+  EXPECT_EQ(run.Beeps(), 1);
+  EXPECT_EQ(run.Text(8, 15, 40), "What Is The Spread For DALLAS?          ");
+  EXPECT_EQ(run.Text(8, 62, 5), "{ 30 ");
+  EXPECT_EQ(run.Text(14, 28, 24), std::string(24, ' '));
 }
 
 TEST(AnalysisQuestions, NoAtTheConfirmationAsksTheSpreadAgain) {

@@ -3,7 +3,7 @@
 
 #include "analysis/game.h"
 #include "screens/analysis_fixture.h"
-#include "selection/matchup.h"
+#include "widgets/matchup_boxes.h"
 
 namespace q::test {
 namespace {
@@ -122,7 +122,7 @@ TEST(AnalysisScreen, NextGameRecordsTheGameAndMovesOn) {
   EXPECT_EQ(g.opponent, "Chicago");
   ASSERT_EQ(run.p.analysis.plays.size(), 1u);
   EXPECT_EQ(run.p.analysis.plays[0].picked, "DALLAS");
-  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+  EXPECT_EQ(run.handedOn, GoTo(Place::GameSelection, 2));  // the next game
 }
 
 TEST(AnalysisScreen, MouseZonesActAsKeys) {
@@ -144,7 +144,7 @@ TEST(AnalysisScreen, MenuZonesComeBackAfterTheKeypadAndTheHistoryBox) {
   ASSERT_EQ(run.Analyse(false), -1);
   EXPECT_FLOAT_EQ(run.p.analysis.games[1].betAmount, 5);
   EXPECT_EQ(run.p.analysis.games[1].pickBetCode, kHomePick + 1);
-  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+  EXPECT_EQ(run.handedOn, GoTo(Place::GameSelection, 2));  // the next game
 }
 
 TEST(AnalysisScreen, TheWeeksLastGameGoesOnToThePlaysSummary) {
@@ -161,6 +161,16 @@ TEST(AnalysisScreen, TheWeeksLastGameGoesOnToThePlaysSummary) {
   EXPECT_EQ(r.reviewMark, "N   ");
 }
 
+// In run mode a bare Enter keeps the stored spread (here -7.5, a home pick).
+TEST(AnalysisScreen, RunModeBareEnterShowsTheStoredSpread) {
+  AnalysisRun run;
+  run.Stored(-7.5f, 3, 0, kHomePick, 0);
+  run.con.Type("\r\r\r\r").Key(kF10);
+  ASSERT_EQ(run.Analyse(true), 0);
+  EXPECT_EQ(run.Beeps(), 0);
+  EXPECT_EQ(run.Line(3), Placed({{27, "Chicago    AT    DALLAS  -7.5 "}}));
+}
+
 TEST(AnalysisScreen, RunAgainAsksTheSpreadAgain) {
   AnalysisRun run;
   run.con.Type(kToAnalysis).Type("r").Key(kF10);
@@ -171,6 +181,7 @@ TEST(AnalysisScreen, RunAgainAsksTheSpreadAgain) {
   EXPECT_EQ(run.Text(22, 54, 6), "DALLAS");
   EXPECT_EQ(run.Text(8, 15, 31), "What Is The Spread For DALLAS? ");
   EXPECT_EQ(run.Line(12), std::string(80, ' '));
+  EXPECT_EQ(run.Line(25), std::string(80, ' '));  // the analysis menu is gone
   // Asked again, the question goes straight onto the cleared screen: its
   // working areas are not blanked a second time (that would leave them in
   // attribute 0, as the first question does).
@@ -324,7 +335,7 @@ TEST(AnalysisPrint, PrinterFailingMidPageStopsTheCopy) {
   run.con.Type(kToAnalysis).Type("p").Type("\r");
   ASSERT_EQ(run.Analyse(false), -1);
   EXPECT_LT(run.con.Printed().size(), 400u);
-  EXPECT_EQ(run.p.matchup.gameNumber, 2);
+  EXPECT_EQ(run.handedOn, GoTo(Place::GameSelection, 2));  // the next game
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ struct AnalysisSummary : ::testing::Test {
   }
 
   int Show() {
-    return run.Run([](Program& p) { ShowPlaysSummary(p); });
+    return run.Run([](Program& p) { return ShowPlaysSummary(p); });
   }
 
   std::string RecordBytes(int record) {
@@ -124,7 +124,7 @@ TEST_F(AnalysisSummary, NoPlaysAndPickEm) {
   EXPECT_EQ(run.Line(6), Placed({{20, "Chicago"}, {35, "Pick 'em"}, {45, "vs. DALLAS"}}));
   AnalysisRun none{false, 3};
   none.con.Key(kF10);
-  ASSERT_EQ(none.Run([](Program& p) { ShowPlaysSummary(p); }), 0);
+  ASSERT_EQ(none.Run([](Program& p) { return ShowPlaysSummary(p); }), 0);
   EXPECT_EQ(none.Line(4), Placed({{18, "There Are  0  Plays For Week # 3 .  They Are:"}}));
   EXPECT_EQ(none.Line(7), Placed({{56, "GOOD LUCK!!"}}));
 }
@@ -156,7 +156,7 @@ TEST_F(AnalysisSummary, BettingSummaryAndBack) {
   AnalysisRun back{false, 3};
   back.p.analysis = run.p.analysis;
   back.con.Type("v\r").Key(kF10);
-  ASSERT_EQ(back.Run([](Program& p) { ShowPlaysSummary(p); }), 0);
+  ASSERT_EQ(back.Run([](Program& p) { return ShowPlaysSummary(p); }), 0);
   EXPECT_EQ(back.Line(4), Placed({{18, "There Are  3  Plays For Week # 3 .  They Are:"}}));
   EXPECT_EQ(back.Line(12), std::string(80, ' '));
   EXPECT_EQ(back.Text(25, 7, 12), " View Bets  ");
@@ -175,7 +175,7 @@ TEST_F(AnalysisSummary, KeysAndMouse) {
   AnalysisRun mouse{true, 3};
   mouse.p.analysis = run.p.analysis;
   mouse.con.Type("x").Click(25, 54);
-  ASSERT_EQ(mouse.Run([](Program& p) { ShowPlaysSummary(p); }), 0);
+  ASSERT_EQ(mouse.Run([](Program& p) { return ShowPlaysSummary(p); }), 0);
   EXPECT_EQ(mouse.Beeps(), 1);
   EXPECT_TRUE(mouse.FlashSeen(25, 53, 55, 31));
 }
@@ -294,7 +294,7 @@ SlateRecord Stored(float home, float visitor, float spread, float hfa, float amo
 }
 
 int RunGames(AnalysisRun& run) {
-  return run.Run([](Program& p) { RunThisWeeksGames(p); });
+  return run.Run([](Program& p) { return RunThisWeeksGames(p); });
 }
 
 TEST(AnalysisRunGames, EscAtTheIntroductionGoesBack) {
@@ -356,6 +356,21 @@ TEST(AnalysisRunGames, RunAgainKeepsTheStoredBetInTheSlate) {
   EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 50);
   EXPECT_EQ(run.Line(6), Placed({{14, "1"}, {18, "     $50"}, {31, "DALLAS"}, {46, "- 3"}, {59, "Chicago"}}));
   EXPECT_EQ(run.Line(8), Placed({{18, "     $50   Total Amount Bet"}}));
+}
+
+// Replaying a week with Enter keeps its stored lines: the saved slate still
+// carries the stored spread (it used to be rewritten as Pick 'Em).
+TEST(AnalysisRunGames, BareEntersKeepTheStoredSpreadInTheSlate) {
+  AnalysisRun run(false, 22);  // one game
+  run.StoreSlate({Stored(kDallas, kChicago, -7.5f, 3, 0, 1)});
+  run.con.Type("\r").Type("\r\r\r\r").Type("n").Type("c");
+  ASSERT_EQ(RunGames(run), 0);
+  EXPECT_EQ(run.Beeps(), 0);
+  const SlateRecord r = run.SlateOnDisk(1);
+  EXPECT_EQ(r.homeTeam, kDallas);
+  // Stored from the pick side: the home team's spread is the one kept.
+  EXPECT_FLOAT_EQ(HomeSpreadOf(r.pickSpread, PickBetCodeOf(r.pickBetCode)), -7.5f);
+  EXPECT_FLOAT_EQ(r.homeFieldAdvantage, 3);
 }
 
 }  // namespace

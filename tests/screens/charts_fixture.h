@@ -10,7 +10,7 @@
 #include "platform/headless.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "support/paths.h"
 #include "support/printed.h"
 #include "support/run_section.h"

@@ -203,7 +203,7 @@ TEST(TeamSchedules, AfterLeavingAClickInTheGameListChoosesTheGameClicked) {
   // third game (row 6, columns 6-8: Phoenix at Philadelphia), yes, then F10
   // at the analysis's first question.
   run.con.Key(kEnter).Click(6, 7).Key(kEnter).Key(kF10);
-  EXPECT_EQ(run.Run(RunGameSelection), kQuit);
+  EXPECT_EQ(run.Run([](Program& pr) { return RunGameSelection(pr); }), kQuit);
   EXPECT_EQ(run.p.matchup.visitor, 8);
   EXPECT_EQ(run.p.matchup.home, 5);
 }

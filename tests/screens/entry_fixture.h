@@ -12,8 +12,9 @@
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "season/football_file.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "support/paths.h"
+#include "support/run_section.h"
 
 namespace q::test {
 
@@ -56,17 +57,11 @@ struct EntryRun {
     p.pickState.fill(3);
   }
 
-  // Runs a section: -1 when it returned to its caller, else the exit status.
-  int Run(const std::function<void()>& section) {
-    try {
-      section();
-    } catch (const ProgramExit& e) {
-      return e.code;
-    } catch (const HeadlessExhausted& e) {
-      ADD_FAILURE() << "the script ran out:\n" << e.what();
-      return -2;
-    }
-    return -1;
+  // Runs a section, following its handoff: -1 when it returned to its
+  // caller (or handed on to a menu), else the exit status.
+  template <typename F>
+  int Run(F section) {
+    return RunSection(p, [&section](Program&) { return section(); });
   }
 
   // The screen as the program last drew it.

@@ -18,15 +18,15 @@ struct EntryForm : ::testing::Test {
   EntryRun run{1};
   void SetUp() override { run.SetStats(2, kChicago); }
   int Enter() {
-    return run.Run([&] { RunDataEntry(run.p); });
+    return run.Run([&] { return RunDataEntry(run.p); });
   }
 };
 
 TEST_F(EntryForm, DataTypeChoiceTabAndEsc) {
   run.con.Type("x").Key(kTab).Key(kEsc);
-  EntryEnd end = EntryEnd::MainMenu;
+  Next end;
   ASSERT_EQ(run.Run([&] { end = RunDataEntry(run.p); }), -1);
-  EXPECT_EQ(end, EntryEnd::DataSection);
+  EXPECT_EQ(end.place, Place::DataSection);
   EXPECT_EQ(run.Beeps(), 1);
   EXPECT_EQ(run.Text(7, 23, 32), "       Data Entry Section       ");
   EXPECT_EQ(run.Text(11, 17, 44), "       Select Data Type To Be Entered       ");
@@ -43,6 +43,21 @@ TEST_F(EntryForm, DataTypeChoiceTabAndEsc) {
   EXPECT_EQ(run.Text(25, 57, 22), " Tab  Change Selection");
   EXPECT_EQ(run.Attr(25, 57), 112);
   EXPECT_EQ(run.Attr(25, 63), 31);
+}
+
+// The introduction's Tab help does not stay under the team picker or the
+// statistics form.
+TEST_F(EntryForm, RowTwentyFiveIsBlankOnThePickerAndTheForm) {
+  run.con.Key(kEnter).Key(kF10);
+  ASSERT_EQ(Enter(), 0);
+  EXPECT_EQ(run.Text(2, 19, 39), " * * * *  D A T A   E N T R Y  * * * * ");
+  EXPECT_EQ(run.Text(25, 1, 80), std::string(80, ' '));
+
+  EntryRun form(1);
+  form.con.Key(kEnter).Type("b").Key(kF10);
+  ASSERT_EQ(form.Run([&] { RunDataEntry(form.p); }), 0);
+  EXPECT_EQ(form.Text(5, 42, 21), "Weekly   Year To Date");
+  EXPECT_EQ(form.Text(25, 1, 80), std::string(80, ' '));
 }
 
 TEST_F(EntryForm, WeeklyFiguresAreAddedToTheTotals) {
@@ -192,7 +207,7 @@ TEST(EntryFormMouse, ClickedTypeRowAndKeypad) {
   run.con.Type("90\r");
   run.con.Key(kEnter);  // YES
   run.con.Key(kF10);
-  ASSERT_EQ(run.Run([&] { RunDataEntry(run.p); }), 0);
+  ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
   EXPECT_EQ(run.p.entry.dataType, 2);
   const std::array<float, 6> want = {205, 88, 90, 0, 14, 120};
   EXPECT_EQ(run.Team(2).stats, want);
@@ -201,9 +216,9 @@ TEST(EntryFormMouse, ClickedTypeRowAndKeypad) {
 TEST(EntryFormMouse, RightClickAtTheChoiceGoesBack) {
   EntryRun run(1, /*mouse=*/true);
   run.con.Click(3, 3, 2);
-  EntryEnd end = EntryEnd::MainMenu;
+  Next end;
   ASSERT_EQ(run.Run([&] { end = RunDataEntry(run.p); }), -1);
-  EXPECT_EQ(end, EntryEnd::DataSection);
+  EXPECT_EQ(end.place, Place::DataSection);
 }
 
 TEST(EntryFormFailure, AFailedWriteSaysSoAndEndsTheRun) {
@@ -217,7 +232,7 @@ TEST(EntryFormFailure, AFailedWriteSaysSoAndEndsTheRun) {
   run.con.Key(kEnter).Type("b");
   TypeForm(run.con, {"85", "", "", "", "", ""});
   run.con.Type(" ");  // the key that ends the message
-  ASSERT_EQ(run.Run([&] { RunDataEntry(run.p); }), 1);
+  ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 1);
   EXPECT_NE(run.con.Dump().find("ERROR: Cannot Save FOOTBALL.DAT"), std::string::npos)
       << run.con.Dump();
 }

@@ -2,7 +2,7 @@
 // the hidden teams, the mouse zones and the exit label.
 #include <gtest/gtest.h>
 
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 #include "screens/entry_fixture.h"
 
 namespace q::test {

@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "screen/screen.h"
 #include "season/football_file.h"
+#include "season/football_layout.h"
 #include "shell/run.h"
 #include "support/paths.h"
 
@@ -26,15 +27,19 @@ int EnvInt(const char* name, int fallback) {
   return v ? std::atoi(v) : fallback;
 }
 
+namespace L = football_layout;
+
 // Every number field of FOOTBALL.DAT, as (record, byte offset) pairs.
-std::vector<std::pair<int, int>> NumberFields() {
-  std::vector<std::pair<int, int>> fields;
-  for (int team = 1; team <= 28; ++team)
-    for (int off = 8; off <= 28; off += 4) fields.push_back({team, off});
-  for (int off : {8, 12, 16, 24, 28}) fields.push_back({30, off});
-  for (int rec = 31; rec <= 44; ++rec)
-    for (int off : {0, 8, 12, 16, 20, 24}) fields.push_back({rec, off});
-  for (int off = 8; off <= 24; off += 4) fields.push_back({45, off});
+std::vector<std::pair<int, size_t>> NumberFields() {
+  std::vector<std::pair<int, size_t>> fields;
+  auto add = [&](int record, const auto& table) {
+    for (const RecordField& f : table)
+      if (f.kind == FieldKind::kMbf) fields.push_back({record, f.offset});
+  };
+  for (int team = 1; team <= L::kTeamRecords; ++team) add(L::TeamRecordNumber(team), L::kTeamFields);
+  add(L::kWeekRecord, L::kWeekFields);
+  for (int k = 1; k <= L::kSlateRecords; ++k) add(L::SlateRecordNumber(k), L::kSlateFields);
+  add(L::kSeasonRecord, L::kSeasonFields);
   return fields;
 }
 
@@ -42,16 +47,17 @@ std::vector<std::pair<int, int>> NumberFields() {
 // round-trips through the codec byte for byte, every review mark is one of
 // the five letters.
 std::string CheckFootballFile(const std::string& bytes) {
-  if (bytes.size() < 45 * 32) return "FOOTBALL.DAT is " + std::to_string(bytes.size()) + " bytes";
+  if (bytes.size() < L::kFileBytes) return "FOOTBALL.DAT is " + std::to_string(bytes.size()) + " bytes";
   for (auto [rec, off] : NumberFields()) {
-    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data()) + (rec - 1) * 32 + off;
+    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data()) + L::RecordStart(rec) + off;
     uint8_t again[4];
     SingleToMbf(MbfToSingle(b), again);
     if (std::memcmp(b, again, 4) != 0)
       return "record " + std::to_string(rec) + " byte " + std::to_string(off) + " does not round-trip";
   }
-  for (int rec = 31; rec <= 44; ++rec) {
-    char mark = bytes[static_cast<size_t>((rec - 1) * 32 + 28)];
+  for (int k = 1; k <= L::kSlateRecords; ++k) {
+    int rec = L::SlateRecordNumber(k);
+    char mark = bytes[L::RecordStart(rec) + L::kSlateFields[L::kReviewMark].offset];
     if (std::string("NYWLT").find(mark) == std::string::npos)
       return "record " + std::to_string(rec) + " has review mark '" + std::string(1, mark) + "'";
   }
@@ -146,7 +152,7 @@ TEST(Monkey, RandomKeysKeepTheSeasonFileWhole) {
       settings.commandTail = "/S";
       int code = -1;
       try {
-        code = RunProgram(console, settings);
+        code = RunProgram(console, settings).status;
       } catch (const HeadlessExhausted&) {
         code = 0;  // the monkey ran out of keys: an ordinary end of the run
       }

@@ -12,7 +12,7 @@
 #include "review/week_in_review.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/stored_week.h"
 #include "support/paths.h"
 
@@ -87,11 +87,15 @@ struct ReviewRun {
     DeriveWeekFigures(p.calendar);
   }
 
-  // Runs the screen: 1 back to the main menu, 0 quit with F10.
+  // Runs the screen: 1 back to the main menu, 0 quit with F10 (after the
+  // quit sequence). `last` keeps where the screen handed on to.
+  Next last;
   int Run() {
     try {
-      RunWeekInReview(p);
-      return 1;
+      last = RunWeekInReview(p);
+      if (last.place != Place::Quit) return 1;
+      QuitSequence(p.screen);
+      return last.status == 0 ? 0 : 10 + last.status;
     } catch (const ProgramExit& e) {
       return e.code == 0 ? 0 : 10 + e.code;
     }

@@ -88,13 +88,13 @@ TEST(ReviewRecords, FourteenGamesFoldTheWeek) {
     EXPECT_EQ(ReadSlateRecord(f, k).reviewMark, std::string(k <= 5 ? marks[k - 1] : "Y") + "   ")
         << k;
   TeamRecord home = ReadTeamRecord(f, 1), visitor = ReadTeamRecord(f, 15);
-  EXPECT_EQ(home.atsText, " -  -   ");
+  EXPECT_EQ(home.atsText, "1-0-0   ");
   EXPECT_EQ(home.stats[4], 24);
   EXPECT_EQ(home.stats[5], 17);
-  EXPECT_EQ(visitor.atsText, " -  -   ");
+  EXPECT_EQ(visitor.atsText, "0-1-0   ");
   EXPECT_EQ(visitor.stats[4], 17);
   EXPECT_EQ(visitor.stats[5], 24);
-  EXPECT_EQ(ReadTeamRecord(f, 5).atsText, " -  -   ");  // 0 to 0 is a game too
+  EXPECT_EQ(ReadTeamRecord(f, 5).atsText, "0-0-1   ");  // 0 to 0 is a game too
   EXPECT_EQ(ReadTeamRecord(f, 5).stats[4], 0);
 }
 
@@ -132,6 +132,9 @@ TEST(ReviewRecords, SkippedGameIsOfferedAgainAndFoldsTheWeek) {
   EXPECT_EQ(second.Text(17, 63, 6), "│ 14 │");
   // Slate position 1 is not the last: the game menu comes first.
   EXPECT_EQ(second.Text(23, 26, 28), "Please enter your choice  N ");
+  // Run again, every game is reviewed: the keys reach the end menu, where
+  // Enter prints a copy of the screen.
+  second.con.SetPrinterReady(true);
   second.con.Type("24\r17\rYNM");
   EXPECT_EQ(second.Run(), 1);
   EXPECT_EQ(second.p.week.slateState, 0);
@@ -147,6 +150,44 @@ TEST(ReviewRecords, SkippedGameIsOfferedAgainAndFoldsTheWeek) {
   EXPECT_EQ(s.playsYtd, 14);
   EXPECT_EQ(ReadSlateRecord(f, 1).reviewMark, "W   ");
   EXPECT_EQ(ReadTeamRecord(f, 1).stats[4], 24);
+}
+
+// Each reviewed game adds its result against the spread to both teams'
+// records: a home team covering, a visitor covering, a push; from a fresh
+// record, from the blanks older reviews wrote, from a record in progress.
+TEST(ReviewRecords, ResultsAgainstTheSpreadJoinBothTeamsRecords) {
+  struct Case {
+    const char* before;
+    const char* homeCovers[2];     // home, visitor after 24-17 with the home team giving 3
+    const char* visitorCovers[2];  // after 20-21 with the home team giving 1
+    const char* push[2];           // after 24-21 with the home team giving 3
+  };
+  const Case cases[] = {
+      {"0-0-0   ", {"1-0-0   ", "0-1-0   "}, {"0-1-0   ", "1-0-0   "}, {"0-0-1   ", "0-0-1   "}},
+      {" -  -   ", {"1-0-0   ", "0-1-0   "}, {"0-1-0   ", "1-0-0   "}, {"0-0-1   ", "0-0-1   "}},
+      {"9-7-0   ", {"10-7-0  ", "9-8-0   "}, {"9-8-0   ", "10-7-0  "}, {"9-7-1   ", "9-7-1   "}},
+  };
+  for (const Case& c : cases) {
+    ReviewRun run;
+    run.SaveSlate(5, {Game(1, -3, 5, 50), Game(2, -1, 2, 20), Game(3, -3, 1)});
+    run.Edit([&](FootballFile& f) {
+      for (int team = 1; team <= 28; ++team) {
+        TeamRecord t = ReadTeamRecord(f, team);
+        t.atsText = c.before;
+        WriteTeamRecord(f, team, t);
+      }
+    });
+    run.Start(6);
+    run.con.Type("24\r17\rYN" "20\r21\rYN" "24\r21\rY").Key(kF10);
+    EXPECT_EQ(run.Run(), 0);
+    FootballFile f = run.File();
+    const char* const* want[3] = {c.homeCovers, c.visitorCovers, c.push};
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(ReadTeamRecord(f, k).atsText, want[k - 1][0]) << c.before << " game " << k;
+      EXPECT_EQ(ReadTeamRecord(f, k + 14).atsText, want[k - 1][1]) << c.before << " game " << k;
+    }
+    EXPECT_EQ(ReadTeamRecord(f, 4).atsText, c.before);  // not reviewed yet
+  }
 }
 
 TEST(ReviewRecords, PlayoffWeekLeavesTheTeamsAlone) {
@@ -171,14 +212,14 @@ TEST(ReviewRecords, PlayoffWeekLeavesTheTeamsAlone) {
   EXPECT_EQ(ReadSeasonRecord(f).betsYtd, 3);
   EXPECT_FLOAT_EQ(ReadWeekRecord(f).plBefore, 120);
 
-  // M is refused there; F10 is the way out, with the quit signal.
+  // M is refused there; F10 is the way out: the screen hands on to the quit.
   ReviewRun quit;
   WriteWholeFile(quit.folder.File("FOOTBALL.DAT"), before);
   quit.Start(19);
   quit.con.Type("24\r17\rYN" "10\r20\rYN" "14\r14\rYN" "3\r0\rYM").Key(kF10);
   EXPECT_EQ(quit.Run(), 0);
   EXPECT_EQ(quit.Beeps(), 1);
-  EXPECT_EQ(quit.p.week.playsCount, -1);
+  EXPECT_EQ(quit.last.place, Place::Quit);
 }
 
 TEST(ReviewRecords, AllGamesReviewedBeforeGoesStraightToTheEndMenu) {

@@ -2,10 +2,13 @@
 // the score entry and its confirmation, the two menus and the results panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
 #include "screens/review_fixture.h"
+#include "support/printed.h"
 
 namespace q::test {
 namespace {
@@ -55,6 +58,17 @@ TEST(ReviewScreen, FrameGameAndPanelAfterASettledGame) {
 
 // Bet and Play lines (row 10 from column 13 and from column 53) for every
 // code, with Dallas at home giving 3 points to the Giants.
+TEST(ReviewScreen, FrameBlanksRowTwentyFive) {
+  ReviewRun run;
+  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100)});
+  run.Start(6);
+  MoveCursor(run.p.screen, 25, 24);
+  WriteAttr(run.p.screen, "      ( ◄─┘ ) To Select", 2);
+  run.RunToEnd();  // at the first score
+  EXPECT_EQ(run.Text(25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(run.Attr(25, 30), 23);
+}
+
 TEST(ReviewScreen, BetAndPlayLinesForEveryCode) {
   struct Case {
     int code;
@@ -233,7 +247,7 @@ TEST(ReviewScreen, QuitDuringAGameKeepsTheGamesBefore) {
   run.Start(6);
   run.con.Type("24\r17\rYN2").Key(kF10);
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(run.p.week.playsCount, -1);
+  EXPECT_EQ(run.last.place, Place::Quit);
   FootballFile f = run.File();
   EXPECT_EQ(ReadSlateRecord(f, 1).reviewMark, "W   ");
   EXPECT_EQ(ReadSlateRecord(f, 2).reviewMark, "N   ");
@@ -254,33 +268,82 @@ TEST(ReviewScreen, QuitDuringAGameKeepsTheGamesBefore) {
   EXPECT_EQ(box.Bytes(), before);
 }
 
-TEST(ReviewScreen, EndMenuPrintIsAcknowledgedOnly) {
+TEST(ReviewScreen, EndMenuPrintCopiesTheScreen) {
   ReviewRun run;
+  run.con.SetPrinterReady(true);
   run.SaveSlate(22, {SavedGame(kDallas, kNyGiants, -3, 1)});
   run.Start(23);  // the season is over; the Super Bowl is reviewed
   run.con.Type("30\r13\rY");
   run.con.Type("p");
   run.RunToEnd();
+  // The P is acknowledged in black on white before the copy.
+  bool acknowledged = false;
+  for (const auto& snap : run.con.PauseLog()) {
+    const Cell& p = snap.cells[22 * 80 + 41];
+    if (p.ch == 'P' && p.attr == 112) acknowledged = true;
+  }
+  EXPECT_TRUE(acknowledged);
+  // Eight empty lines, the screen with its end menu, a form feed.
+  const std::string& out = run.con.Printed();
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(PrintedLine(out, i), "") << i;
+  EXPECT_EQ(PrintedLine(out, 8 + 2), run.Text(3, 1, 80));
+  EXPECT_EQ(PrintedLine(out, 8 + 6), run.Text(7, 1, 80));
+  EXPECT_EQ(PrintedLine(out, 8 + 22), run.Text(23, 1, 80));
+  EXPECT_EQ(run.Text(23, 16, 28), "Please enter your choice  P ");
+  EXPECT_EQ(PrintedLine(out, 8 + 24),
+            "                     P  Print   Tab  $ Statistics   M  Main Menu  F10 Quit      ");
+  EXPECT_EQ(out.substr(out.size() - 3), "\r\n\f");
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 1);
+  // The end menu stands again.
   EXPECT_EQ(run.Text(23, 16, 28), "Please enter your choice  P ");
   EXPECT_EQ(run.Attr(23, 42), 240);
   EXPECT_EQ(run.Text(25, 1, 80),
             "                     P  Print   Tab  $ Statistics   M  Main Menu  F10 Quit      ");
-  // During the pause the P stands in black on white; nothing is printed.
-  ASSERT_FALSE(run.con.PauseLog().empty());
-  const Cell& p = run.con.PauseLog().back().cells[22 * 80 + 41];
-  EXPECT_EQ(p.ch, 'P');
-  EXPECT_EQ(p.attr, 112);
-  EXPECT_EQ(run.con.Printed(), "");
 
+  // Enter is the menu's default, Print; other keys beep; Tab, then M.
   ReviewRun end;
+  end.con.SetPrinterReady(true);
   end.SaveSlate(22, {SavedGame(kDallas, kNyGiants, -3, 1)});
   end.Start(23);
   end.con.Type("30\r13\rY\rx\tm");
   EXPECT_EQ(end.Run(), 1);
   EXPECT_EQ(end.Beeps(), 1);
+  EXPECT_EQ(std::count(end.con.Printed().begin(), end.con.Printed().end(), '\f'), 1);
   EXPECT_EQ(end.p.week.resultsMode, 0);
   EXPECT_EQ(end.p.week.slateState, 0);
   EXPECT_EQ(end.p.week.gamesReviewed, 1);
+}
+
+// No printer ready: the printer dialog; Esc cancels, nothing is printed and
+// the end menu stands again.
+TEST(ReviewScreen, EndMenuPrintWithoutAPrinter) {
+  ReviewRun run;
+  run.SaveSlate(22, {SavedGame(kDallas, kNyGiants, -3, 1)});
+  run.Start(23);
+  run.con.Type("30\r13\rY").Type("p").Key(kEsc);
+  run.RunToEnd();
+  EXPECT_EQ(run.con.Printed(), "");
+  bool cancelled = false;
+  for (const auto& snap : run.con.PauseLog()) {
+    std::string text;
+    for (int c = 45; c < 45 + 27; ++c) text += static_cast<char>(snap.cells[21 * 80 + c - 1].ch);
+    if (text == "     Print Cancelled...    ") cancelled = true;
+  }
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(run.Text(22, 44, 30).find("Print"), std::string::npos);  // the dialog is gone
+  EXPECT_EQ(run.Text(23, 16, 28), "Please enter your choice  P ");
+  EXPECT_EQ(run.Text(25, 1, 80),
+            "                     P  Print   Tab  $ Statistics   M  Main Menu  F10 Quit      ");
+
+  // A printer failing in the middle of the page stops the copy; the menu goes on.
+  ReviewRun failing;
+  failing.con.SetPrinterReady(true);
+  failing.con.SetPrinterFailAfter(300);
+  failing.SaveSlate(22, {SavedGame(kDallas, kNyGiants, -3, 1)});
+  failing.Start(23);
+  failing.con.Type("30\r13\rYpm");
+  EXPECT_EQ(failing.Run(), 1);
+  EXPECT_LT(failing.con.Printed().size(), 400u);
 }
 
 TEST(ReviewScreen, MouseClicksStandForKeys) {

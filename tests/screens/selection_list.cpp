@@ -18,7 +18,7 @@ void AnalyseOneGame(HeadlessConsole& con) {
 }
 
 int Select(EntryRun& run) {
-  return run.Run([&] { RunGameSelection(run.p); });
+  return run.Run([&] { return RunGameSelection(run.p); });
 }
 
 TEST(SelectionList, WeekOneListsFourteenGames) {
@@ -146,6 +146,17 @@ TEST(SelectionList, GameTwoBannerAndTheFirstGameHidden) {
   EXPECT_EQ(run.Text(4, 6, 3), " A ");
   EXPECT_TRUE(run.AttrIs(4, 10, 30, 0));
   EXPECT_EQ(run.Attr(4, 46), 3);
+}
+
+// The analysis' menu does not stay under the next game's list.
+TEST(SelectionList, RowTwentyFiveIsBlankAfterAnAnalysis) {
+  EntryRun run(3);
+  run.con.Key(kEnter).Type("a").Key(kEnter);
+  AnalyseOneGame(run.con);
+  run.con.Key(kF10);
+  ASSERT_EQ(Select(run), 0);
+  ASSERT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 2        * * * * ");
+  EXPECT_EQ(run.Text(25, 1, 80), std::string(80, ' '));
 }
 
 TEST(SelectionList, EscAtTheIntroductionGoesBack) {

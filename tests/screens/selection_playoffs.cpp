@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/data_entry.h"
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 #include "screens/entry_fixture.h"
 #include "selection/game_selection.h"
 
@@ -31,7 +31,7 @@ TEST(SelectionPlayoffs, WeekNineteenOffersOnlyTheEightTeamsEntered) {
   run.con.Type("h").Type("A");       // Phoenix at San Francisco
   run.con.Key(kEnter);               // yes
   run.con.Key(kF10);                 // the analysis' first question
-  ASSERT_EQ(run.Run([&] { RunDataEntry(run.p); }), 0);
+  ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
   EXPECT_EQ(run.Beeps(), 2);
   EXPECT_EQ(run.p.entry.teamsEntered, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(run.p.matchup.visitor, 8);
@@ -53,7 +53,7 @@ TEST(SelectionPlayoffs, GridOfTheGameSelection) {
   run.con.Key(kEnter);
   run.con.Type("m");  // Miami visits
   run.con.Key(kF10);  // at the home team
-  ASSERT_EQ(run.Run([&] { RunDataEntry(run.p); }), 0);
+  ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
   EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 1        * * * * ");
   EXPECT_EQ(run.Text(4, 6, 17), " A  San Francisco");
   EXPECT_EQ(run.Attr(4, 10), 0);            // not entered: hidden
@@ -68,9 +68,9 @@ TEST(SelectionPlayoffs, GridOfTheGameSelection) {
 TEST(SelectionPlayoffs, EscAtTheWarningGoesToTheMainMenu) {
   EntryRun run(21);
   run.con.Key(kEnter).Key(kEsc);
-  EntryEnd end = EntryEnd::DataSection;
+  Next end;
   ASSERT_EQ(run.Run([&] { end = RunDataEntry(run.p); }), -1);
-  EXPECT_EQ(end, EntryEnd::MainMenu);
+  EXPECT_EQ(end.place, Place::MainMenu);
   EXPECT_EQ(run.Text(10, 36, 16), "NOT Recommended.");
 }
 
@@ -83,7 +83,7 @@ TEST(SelectionPlayoffs, WithAMouseOnlyTheEnteredTeamsCanBeClicked) {
   run.con.Click(4, 25);       // Chicago visits
   run.con.Click(12, 7);       // Dallas, on row 12 of the grid from row 4
   run.con.Key(kF10);          // at the yes/no question
-  ASSERT_EQ(run.Run([&] { RunDataEntry(run.p); }), 0);
+  ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
   EXPECT_EQ(run.Beeps(), 0);
   const auto& zones = Zones(run.p.screen, Slot::Grid);
   ASSERT_EQ(zones.size(), 29u);
@@ -102,7 +102,7 @@ TEST(SelectionPlayoffs, ASelectionNotStraightAfterTheEntryFreesEveryTeam) {
   run.p.pickState.fill(0);
   run.p.pickState[5] = 3;
   run.con.Key(kEnter).Type("a").Type("b").Key(kEnter).Key(kF10);
-  ASSERT_EQ(run.Run([&] { RunGameSelection(run.p); }), 0);
+  ASSERT_EQ(run.Run([&] { return RunGameSelection(run.p); }), 0);
   EXPECT_EQ(run.Beeps(), 0);
   EXPECT_EQ(run.p.matchup.visitor, 1);
   EXPECT_EQ(run.p.matchup.home, 2);

@@ -11,7 +11,7 @@
 #include "platform/headless.h"
 #include "season/football_file.h"
 #include "screen/screen.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/run.h"
 #include "support/paths.h"
 
@@ -29,12 +29,16 @@ struct ShellRun {
   }
   Program& p() { return *program; }
 
+  std::vector<std::string> stderrLines;  // what the last Run had for the shell
+
   // The whole run from the title; returns the exit status.
   int Run(const std::string& tail = "") {
     RunSettings settings;
     settings.folder = folder.path();
     settings.commandTail = tail;
-    return RunProgram(console, settings);
+    RunResult result = RunProgram(console, settings);
+    stderrLines = result.stderrLines;
+    return result.status;
   }
 
   // Runs a screen function until it ends the run; returns the exit status

@@ -1,7 +1,11 @@
 // The main menu, the Data Section submenu, the section introductions and the
 // week warning.
+#include <functional>
+
 #include "screen/screen.h"
+#include "shell/flow.h"
 #include "shell/menus.h"
+#include "widgets/section_menu.h"
 #include "shell_fixture.h"
 
 namespace q::test {
@@ -11,7 +15,9 @@ int Menu(ShellRun& r, int slateState, int week, int last = 0) {
   r.p().week.slateState = slateState;
   r.p().calendar.currentWeek = week;
   r.p().calendar.lastWeekRun = last;
-  return r.Until([&r] { MainMenu(r.p()); });
+  int status = -1;
+  const int ended = r.Until([&r, &status] { status = RunFrom(r.p(), GoTo(Place::MainMenu)); });
+  return ended == -1 ? status : ended;
 }
 
 size_t Beeps(const ShellRun& r) { return r.console.Tones().size(); }
@@ -117,6 +123,30 @@ TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   EXPECT_TRUE(s.p().screen.quitRequest);
 }
 
+// The help line another screen left on row 25 goes with each of these.
+TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
+  const struct {
+    const char* name;
+    std::function<void(Program&)> draw;
+  } screens[] = {
+      {"main menu", [](Program& p) { MainMenu(p); }},
+      {"submenu", [](Program& p) { SectionMenu(p, "T", "a", "b", "c"); }},
+      {"introduction", [](Program& p) { SectionIntro(p, IntroEnd::WaitForEnter, "T", "a", "b", "c"); }},
+  };
+  for (const auto& c : screens) {
+    ShellRun r;
+    r.p().week.slateState = 1;
+    r.p().calendar.currentWeek = 5;
+    MoveCursor(r.p().screen, 25, 24);
+    WriteAttr(r.p().screen, "      ( ◄─┘ ) To Select", 2);
+    r.console.Key(kF10);
+    r.Until([&] { c.draw(r.p()); });
+    r.Show();
+    EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << c.name;
+    EXPECT_EQ(r.Attr(25, 30), 23) << c.name;  // the screen's own blue
+  }
+}
+
 TEST(ShellSubmenu, SectionMenuKeys) {
   struct Case {
     std::string script, result;
@@ -132,7 +162,7 @@ TEST(ShellSubmenu, SectionMenuKeys) {
 TEST(ShellIntro, Screens) {
   ShellRun r;
   r.console.Type("a").Type("\r");
-  EXPECT_EQ(SectionIntro(r.p(), "       The Week In Review       ", "line one", "line two", "line three"),
+  EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "       The Week In Review       ", "line one", "line two", "line three"),
             kEnter);
   r.Show();
   EXPECT_EQ(r.Text(7, 23, 32), "       The Week In Review       ");
@@ -154,7 +184,7 @@ TEST(ShellIntro, Screens) {
   EXPECT_TRUE(flashed);
 
   ShellRun e;
-  EXPECT_EQ(SectionIntro(e.p(), "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
+  EXPECT_EQ(SectionIntro(e.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
                          std::string(44, ' '), std::string(44, ' ')),
             "");
   e.Show();
@@ -179,7 +209,7 @@ TEST(ShellIntro, MouseAndKeys) {
     ShellRun r;
     if (c.clickRow) r.console.Click(c.clickRow, c.clickCol, c.button);
     if (!c.key.empty()) r.console.Key(c.key);
-    EXPECT_EQ(SectionIntro(r.p(), "      Run This Weeks Games      ", "", "", ""), c.result) << c.name;
+    EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""), c.result) << c.name;
     r.Show();
     EXPECT_EQ(Beeps(r), 0u) << c.name;
   }
@@ -232,7 +262,7 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   for (const Case& c : cases) {
     ShellRun r;
     Keys(r.console, c.script);
-    SectionIntro(r.p(), "       Data Entry Section       ", "", "", "");
+    SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
     size_t before = Beeps(r);
     EXPECT_EQ(WeekWarning(r.p(), c.variant), c.result);
     r.Show();
@@ -244,11 +274,11 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   // A click in the introduction's Press box continues.
   ShellRun r;
   r.console.Click(21, 50);
-  SectionIntro(r.p(), "       Data Entry Section       ", "", "", "");
+  SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
   EXPECT_EQ(WeekWarning(r.p(), 1), kEnter);
   ShellRun right;
   right.console.Click(3, 3, 2);
-  SectionIntro(right.p(), "       Data Entry Section       ", "", "", "");
+  SectionIntro(right.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
   EXPECT_EQ(WeekWarning(right.p(), 1), kEsc);
 }
 

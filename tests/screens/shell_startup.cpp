@@ -1,9 +1,12 @@
 // Start-up: the title, the three error ends, the date check and the week
 // state read back from FOOTBALL.DAT.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "season/file_image.h"
 
 #include "screen/screen.h"
 #include "shell/stored_week.h"
@@ -73,7 +76,60 @@ TEST(ShellStartUp, OnlyTheFirstMissingFileIsNamed) {
     EXPECT_EQ(r.Attr(20, 45), 23);
     EXPECT_EQ(r.console.LastFrame().cursorRow, 24);
     EXPECT_EQ(r.console.LastFrame().cursorCol, 1);
+    // Once on standard error, with the folder and what to do.
+    const std::string folder = std::filesystem::canonical(r.folder.path()).string();
+    ASSERT_EQ(r.stderrLines.size(), 1u);
+    const std::string advice =
+        std::string(c.named) == "FOOTBALL.DAT"
+            ? " (make a season folder with: quentaro-newseason " + folder + ")"
+            : " (copy it from a fresh season folder made with: quentaro-newseason NEWDIR)";
+    EXPECT_EQ(r.stderrLines[0], std::string(c.named) + " not found in " + folder + advice);
   }
+}
+
+TEST(ShellStartUp, ADataFileThatIsNotAFileIsNamedSo) {
+  struct Case {
+    const char* name;
+    bool fifo;
+  } cases[] = {{"FOOTBALL.DAT", false}, {"FOOTBALL.DAT", true}, {"SCHEDULE.93", false},
+               {"1992STAT.DAT", true}};
+  for (const Case& c : cases) {
+    ShellRun r;
+    const std::string path = r.folder.File(c.name);
+    std::filesystem::remove(path);
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);  // a pipe nobody writes: no read may wait on it
+    } else {
+      std::filesystem::create_directory(path);
+    }
+    EXPECT_EQ(r.Run(), 1) << c.name;
+    std::string first = std::string("ERROR: File `") + c.name + "'";
+    first.resize(28, ' ');
+    EXPECT_EQ(r.Text(20, 38, 28), first) << r.Dump();
+    EXPECT_EQ(r.Attr(20, 38), 159);
+    EXPECT_EQ(r.Attr(20, 45), 23);
+    EXPECT_EQ(r.Text(21, 45, 22), "Is Not A Regular File.");
+    EXPECT_EQ(r.Attr(21, 45), 23);
+    ASSERT_EQ(r.stderrLines.size(), 1u);
+    EXPECT_EQ(r.stderrLines[0], std::string(c.name) + " in " +
+                                    std::filesystem::canonical(r.folder.path()).string() +
+                                    " is not a regular file (put the season's file there in its place)");
+  }
+}
+
+TEST(ShellStartUp, AFootballFileTooLargeToReadEndsTheStart) {
+  ShellRun r;
+  std::filesystem::resize_file(r.folder.File("FOOTBALL.DAT"), kMaxImageBytes + 1);  // sparse
+  r.console.SetDate("09-05-1993");
+  EXPECT_EQ(r.Run(), 1);
+  EXPECT_EQ(r.Text(20, 38, 31), "ERROR: Cannot Read FOOTBALL.DAT") << r.Dump();
+  EXPECT_EQ(r.Attr(20, 45), 23);
+  EXPECT_EQ(r.Text(22, 51, 18), "Please Correct... ");
+  EXPECT_TRUE(r.Text(5, 20, 13) != "Please Enter ");  // no week was proposed
+  ASSERT_EQ(r.stderrLines.size(), 1u);
+  EXPECT_NE(r.stderrLines[0].find("cannot read FOOTBALL.DAT in /"), std::string::npos);
+  EXPECT_NE(r.stderrLines[0].find("file too large"), std::string::npos) << r.stderrLines[0];
+  EXPECT_EQ(std::filesystem::file_size(r.folder.File("FOOTBALL.DAT")), kMaxImageBytes + 1);
 }
 
 // Runs the program with the folder write protected and reports the row-20
@@ -94,7 +150,8 @@ ProtectedResult RunWriteProtected() {
     int status = r.Run();
     bool seen = r.Text(20, 38, 34) == " ERROR:   Disk Is Write Protected." &&
                 r.Text(22, 51, 18) == "Please Correct... " && r.Attr(20, 39) == 159 &&
-                r.Attr(20, 46) == 23 && r.Attr(22, 51) == 23;
+                r.Attr(20, 46) == 23 && r.Attr(22, 51) == 23 && r.stderrLines.size() == 1 &&
+                r.stderrLines[0].rfind("cannot write in /", 0) == 0;
     if (!seen) std::fprintf(stderr, "%s\n", r.Dump().c_str());
     return ProtectedResult{status, seen};
   };
@@ -138,6 +195,13 @@ TEST(ShellStartUp, SystemDateCheck) {
       EXPECT_EQ(status, 1) << c.date;
       EXPECT_EQ(r.Text(20, 38, 37), "ERROR: Please Correct DOS System Date") << c.date;
       EXPECT_EQ(r.Attr(20, 44), 23);
+      ASSERT_EQ(r.stderrLines.size(), 1u);
+      EXPECT_EQ(r.stderrLines[0], "the date " + std::string(*c.date ? c.date : "(none)") +
+                                      " is before 9 May 1993 (set the system clock, or give "
+                                      "--date MM-DD-YYYY)");
+    }
+    if (c.accepted) {
+      EXPECT_TRUE(r.stderrLines.empty());
     }
   }
 }
@@ -216,13 +280,26 @@ TEST(ShellRules, SlateStateOnceTheWeekIsKnown) {
 }
 
 TEST(ShellStartUp, ShortFootballFileDoesNotStopTheRun) {
+  for (const char* bytes : {"1", ""}) {  // a 0-byte file reads as zeros too
+    ShellRun r;
+    WriteWholeFile(r.folder.File("FOOTBALL.DAT"), bytes);
+    r.console.SetDate("09-05-1993");
+    r.console.Key(kF10);
+    EXPECT_EQ(r.Run(), 0);
+    EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
+    EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), bytes);
+    EXPECT_TRUE(r.stderrLines.empty());
+  }
+}
+
+// The start-up questions' help line does not stay under the main menu.
+TEST(ShellStartUp, MainMenuRowTwentyFiveIsBlank) {
   ShellRun r;
-  WriteWholeFile(r.folder.File("FOOTBALL.DAT"), "1");
-  r.console.SetDate("09-05-1993");
-  r.console.Key(kF10);
-  EXPECT_EQ(r.Run(), 0);
-  EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
-  EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), "1");
+  r.console.SetDate("10-10-1993");
+  r.console.Type("\r\r\r\r").Key(kF10);
+  EXPECT_EQ(r.Run(), 0) << r.Dump();
+  ASSERT_EQ(r.Text(4, 31, 25), "      Data Section       ") << r.Dump();
+  EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << r.Dump();
 }
 
 TEST(ShellStartUp, StoredStateReachesTheProgram) {

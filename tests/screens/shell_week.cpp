@@ -165,7 +165,17 @@ TEST(ShellWeek, MouseButtonsAndBadKeys) {
     if (snap.cells[(9 - 1) * 80 + (55 - 1)].attr == 48 || snap.cells[(11 - 1) * 80 + (30 - 1)].attr == 48)
       ++flashes;
   EXPECT_GE(flashes, 3);
-  EXPECT_GT(r.console.Tones().size(), 6u);  // "x" beeped
+}
+
+// Keys the week selection has no use for are ignored without a sound.
+TEST(ShellWeek, OtherKeysAreIgnoredSilently) {
+  ShellRun r;
+  r.console.SetDate("09-05-1993");
+  r.console.Type("x").Key(kF1).Key(kEsc).Type(" 7").Key(kF10);
+  EXPECT_EQ(r.Run("/S"), 0) << r.Dump();
+  EXPECT_TRUE(r.console.Tones().empty());
+  EXPECT_EQ(r.Text(11, 32, 2), " 1");
+  EXPECT_EQ(r.Text(5, 20, 35), "Please Enter This Sunday's Week Num");
 }
 
 }  // namespace

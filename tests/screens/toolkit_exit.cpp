@@ -67,6 +67,12 @@ TEST_F(Exit, AFailedWriteSaysSoAndEndsAfterAKey) {
   EXPECT_NE(dump.find("No space left on device"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Press Any Key To End"), std::string::npos) << dump;
   EXPECT_EQ(console.Attr(12, 30), 79);
+  // The shell hears of it once, with the folder and the reason.
+  ASSERT_EQ(s.stderrLines.size(), 1u);
+  EXPECT_EQ(s.stderrLines[0].rfind("cannot save FOOTBALL.DAT in /", 0), 0u) << s.stderrLines[0];
+  EXPECT_NE(s.stderrLines[0].find(": No space left on device (the change was not saved"),
+            std::string::npos)
+      << s.stderrLines[0];
 }
 
 }  // namespace

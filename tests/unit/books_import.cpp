@@ -1,16 +1,11 @@
 // The statistics import: each refusal with its line and column, the weekly
 // figures added as the Data Entry adds them, the season totals replacing
-// the old ones, and the lock that keeps the import away from a running program.
+// the old ones.
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "books/season_lock.h"
 #include "books/stat_import.h"
 #include "support/paths.h"
 
@@ -118,33 +113,6 @@ TEST(BooksImport, WeeklyFiguresAddAndTotalsReplace) {
   ASSERT_EQ(refusals.size(), 1u);
   EXPECT_EQ(RefusalText(refusals[0]),
             "line 3 (rush_for): the new rush_for total 39999 is beyond the file's 32767");
-}
-
-TEST(BooksImport, TheSeasonFoldersLock) {
-  test::TempFolder folder;
-  std::string error;
-  {
-    SeasonLock probe;
-    // No lock file and none wanted: nobody holds it, nothing is made.
-    EXPECT_EQ(probe.Take(folder.path(), false, error), LockResult::Taken);
-    EXPECT_FALSE(std::ifstream(folder.File("QUENTARO.LCK")).good());
-  }
-  // The running program holds the lock (here: another open file of it).
-  const int fd = ::open(folder.File("QUENTARO.LCK").c_str(), O_RDWR | O_CREAT, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-  for (bool create : {true, false}) {
-    SeasonLock lock;
-    EXPECT_EQ(lock.Take(folder.path(), create, error), LockResult::HeldElsewhere);
-    EXPECT_NE(error.find("QUENTARO is running"), std::string::npos);
-  }
-  ::close(fd);
-  SeasonLock lock;
-  EXPECT_EQ(lock.Take(folder.path(), true, error), LockResult::Taken);
-  // Held by the import, the program would find it taken.
-  const int other = ::open(folder.File("QUENTARO.LCK").c_str(), O_RDONLY);
-  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
-  ::close(other);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "entry/entry_figures.h"
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 #include "selection/game_list.h"
 
 namespace q {

@@ -89,11 +89,13 @@ TEST(ReviewSeasonUpdate, GameWithinTheWeek) {
   x.v.week.picksWon = 4;
   x.v.week.picksDecided = 12;
   x.v.week.plWeek = 40;
-  EXPECT_FALSE(ApplyReviewedGame(x.f, x.Game(3, 24, 17, "W"), x.v, x.run));
+  ReviewedGame g = x.Game(3, 24, 17, "W");
+  g.outcome = Outcome::HomeCovers;
+  EXPECT_FALSE(ApplyReviewedGame(x.f, g, x.v, x.run));
 
   TeamRecord visitor = ReadTeamRecord(x.f, 17), home = ReadTeamRecord(x.f, 3);
-  EXPECT_EQ(visitor.atsText, " -  -   ");
-  EXPECT_EQ(home.atsText, " -  -   ");
+  EXPECT_EQ(visitor.atsText, "3-3-0   ");
+  EXPECT_EQ(home.atsText, "4-2-0   ");
   EXPECT_EQ(visitor.stats[4], 117);
   EXPECT_EQ(visitor.stats[5], 114);
   EXPECT_EQ(home.stats[4], 124);

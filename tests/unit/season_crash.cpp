@@ -12,10 +12,26 @@
 #include <vector>
 
 #include "season/football_file.h"
+#include "season/football_layout.h"
 #include "support/paths.h"
 
 namespace q {
 namespace {
+
+namespace L = football_layout;
+
+// The bytes no write touches: record 29, the first season text and the
+// second (with everything past record 45), as [from, to) ranges; 0 is the end.
+struct Span {
+  size_t from, to;
+};
+const Span kCarried[] = {
+    {L::RecordStart(L::kUnusedRecord), L::RecordStart(L::kUnusedRecord + 1)},
+    {L::RecordStart(L::kSeasonRecord) + L::kSeasonFields[L::kSeasonTextA].offset,
+     L::RecordStart(L::kSeasonRecord) + L::kSeasonFields[L::kSeasonTextA].offset +
+         L::kSeasonFields[L::kSeasonTextA].width},
+    {L::RecordStart(L::kSeasonRecord) + L::kSeasonFields[L::kSeasonTextB].offset, 0},
+};
 
 // Every number field of the file becomes `gen`, every text says it too.
 void Stamp(FootballFile& f, int gen) {
@@ -92,7 +108,7 @@ TEST(SeasonCrash, KilledWriterLeavesAWholeState) {
   test::TempFolder folder;
   const std::string path = folder.File("FOOTBALL.DAT");
   // Distinctive bytes in record 29, the season texts and past record 45.
-  std::string start(1440 + 50, '\0');
+  std::string start(L::kFileBytes + 50, '\0');
   for (size_t i = 0; i < start.size(); ++i) start[i] = static_cast<char>('a' + i % 26);
   {
     FootballFile f;
@@ -134,10 +150,9 @@ TEST(SeasonCrash, KilledWriterLeavesAWholeState) {
     ASSERT_GE(found, lastConfirmed) << "kill " << kill;
     ASSERT_LE(found, lastConfirmed + 1) << "kill " << kill;
     if (found == lastConfirmed + 1) ++landedUnconfirmed;
-    for (size_t i = 896; i < 928; ++i) ASSERT_EQ(f.bytes[i], static_cast<uint8_t>(start[i]));
-    for (size_t i = 1408; i < 1416; ++i) ASSERT_EQ(f.bytes[i], static_cast<uint8_t>(start[i]));
-    for (size_t i = 1436; i < start.size(); ++i)
-      ASSERT_EQ(f.bytes[i], static_cast<uint8_t>(start[i]));
+    for (Span span : kCarried)
+      for (size_t i = span.from; i < (span.to ? span.to : start.size()); ++i)
+        ASSERT_EQ(f.bytes[i], static_cast<uint8_t>(start[i])) << "byte " << i;
   }
   RecordProperty("commits", lastConfirmed);
   RecordProperty("landed_unconfirmed", landedUnconfirmed);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "season/football_file.h"
+#include "season/football_layout.h"
 #include "support/paths.h"
 
 namespace q {
@@ -36,7 +37,7 @@ TEST(SeasonDump, FootballFileLines) {
   test::TempFolder folder;
   const std::string path = folder.File("FOOTBALL.DAT");
   std::string bytes = test::ReadWholeFile(test::SeasonDataDir() + "/FOOTBALL.DAT");
-  bytes[896] = '\x01';
+  bytes[football_layout::RecordStart(football_layout::kUnusedRecord)] = '\x01';
   bytes += "\xff" "AB";
   FootballFile f;
   f.bytes.assign(bytes.begin(), bytes.end());

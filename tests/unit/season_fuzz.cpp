@@ -11,6 +11,8 @@
 #include "common/basic.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
+#include "season/football_layout.h"
+#include "season/previous_layout.h"
 #include "season/schedule.h"
 #include "support/paths.h"
 
@@ -59,13 +61,14 @@ void Use(float v) {
 
 TEST(SeasonFuzz, FootballFile) {
   const Bytes real = Load("FOOTBALL.DAT");
+  namespace L = football_layout;
   std::mt19937 rng(1440);
   for (int round = 0; round < 3000; ++round) {
     const Bytes start = RandomFile(rng, real);
     FootballFile f;
     f.bytes = start;
     f.open = true;
-    const size_t size = std::max<size_t>(start.size(), 1440);
+    const size_t size = std::max<size_t>(start.size(), L::kFileBytes);
     WeekRecord w = ReadWeekRecord(f);
     Settings s = ParseSettings(w.settingsText);
     (void)GamesOfLastWeekRun(s.lastWeekRun);
@@ -77,8 +80,12 @@ TEST(SeasonFuzz, FootballFile) {
 
     // The review writes the team records of the teams a slate names, then the
     // slate, week and season records: nothing outside those records changes.
-    const Bytes week29(start.size() > 896 ? start.begin() + 896 : start.end(),
-                       start.size() > 928 ? start.begin() + 928 : start.end());
+    const size_t unusedFrom = L::RecordStart(L::kUnusedRecord);
+    const size_t unusedTo = unusedFrom + L::kRecordBytes;
+    auto cut = [&](size_t at) {
+      return start.size() > at ? start.begin() + static_cast<long>(at) : start.end();
+    };
+    const Bytes week29(cut(unusedFrom), cut(unusedTo));
     for (int k = 1; k <= 14; ++k) {
       SlateRecord r = ReadSlateRecord(f, k);
       for (float v : {r.homeTeam, r.visitorTeam, r.pickSpread, r.homeFieldAdvantage, r.betAmount,
@@ -100,8 +107,8 @@ TEST(SeasonFuzz, FootballFile) {
     WriteWeekRecord(f, w);
     WriteSeasonRecord(f, season);
     ASSERT_LE(f.bytes.size(), size);
-    for (size_t i = 0; i < week29.size(); ++i) ASSERT_EQ(f.bytes[896 + i], week29[i]);
-    for (size_t i = 1440; i < start.size(); ++i) ASSERT_EQ(f.bytes[i], start[i]);
+    for (size_t i = 0; i < week29.size(); ++i) ASSERT_EQ(f.bytes[unusedFrom + i], week29[i]);
+    for (size_t i = L::kFileBytes; i < start.size(); ++i) ASSERT_EQ(f.bytes[i], start[i]);
   }
 }
 
@@ -153,7 +160,7 @@ TEST(SeasonFuzz, PreviousSeasonFile) {
       (void)TeamName(p.home);
       ASSERT_GE(WeekOfGame(g), 1);
     }
-    if (b.size() < 480) {
+    if (b.size() < previous_layout::GameStart(1)) {
       ASSERT_EQ(s.games[1].visitor, 0);
     }
   }

@@ -10,7 +10,10 @@
 
 #include "season/calendar.h"
 #include "season/football_file.h"
+#include "season/football_layout.h"
+#include "season/previous_layout.h"
 #include "season/schedule.h"
+#include "season/schedule_layout.h"
 #include "support/paths.h"
 
 namespace q {
@@ -23,7 +26,7 @@ std::string Built(const std::string& name) { return test::SeasonDataDir() + "/" 
 ScheduleFile BuiltSchedule() {
   ScheduleFile f;
   EXPECT_TRUE(OpenScheduleFile(f, Built("SCHEDULE.93")));
-  EXPECT_EQ(f.bytes.size(), 2820u);
+  EXPECT_EQ(f.bytes.size(), schedule_layout::kFileBytes);
   return f;
 }
 
@@ -95,7 +98,7 @@ TEST(SeasonKit, EveryTeamSixteenGamesTwoOpenWeeks) {
 
 TEST(SeasonKit, PreviousSeason) {
   const std::string path = Built("1992STAT.DAT");
-  EXPECT_EQ(fs::file_size(path), 2830u);
+  EXPECT_EQ(fs::file_size(path), previous_layout::kFileBytes);
   EXPECT_EQ(ReadTeamTotals(path, 1), (std::array<int16_t, 6>{2315, 3880, 1418, 3369, 431, 236}));
   EXPECT_EQ(ReadTeamTotals(path, 28), (std::array<int16_t, 6>{1532, 2792, 1787, 2537, 348, 282}));
   PreviousSeason s = ReadPreviousSeason(path);
@@ -120,13 +123,15 @@ TEST(SeasonKit, PreviousSeason) {
 TEST(SeasonKit, FreshFootballFile) {
   FootballFile f;
   ASSERT_TRUE(OpenFootballFile(f, Built("FOOTBALL.DAT")));
-  ASSERT_EQ(f.bytes.size(), 1440u);
+  namespace L = football_layout;
+  ASSERT_EQ(f.bytes.size(), L::kFileBytes);
   for (int t = 1; t <= kTeams; ++t) {
     TeamRecord r = ReadTeamRecord(f, t);
     EXPECT_EQ(r.atsText, "0-0-0   ");
     EXPECT_EQ(r.stats, (std::array<float, 6>{}));
   }
-  EXPECT_EQ(std::string(f.bytes.begin() + 896, f.bytes.begin() + 928), std::string(32, ' '));
+  const auto unused = f.bytes.begin() + static_cast<long>(L::RecordStart(L::kUnusedRecord));
+  EXPECT_EQ(std::string(unused, unused + L::kRecordBytes), std::string(L::kRecordBytes, ' '));
   WeekRecord w = ReadWeekRecord(f);
   EXPECT_EQ(w.weekTally, "00000000");
   EXPECT_EQ(w.settingsText, "0 00");
@@ -138,7 +143,7 @@ TEST(SeasonKit, FreshFootballFile) {
   EXPECT_EQ(s.lastWeekRun, 0);
   EXPECT_EQ(s.resultsMode, 0);
   // Nothing waits for review: all 14 slate games of "week 0" are marked reviewed.
-  for (int k = 1; k <= 14; ++k) {
+  for (int k = 1; k <= L::kSlateRecords; ++k) {
     SlateRecord r = ReadSlateRecord(f, k);
     EXPECT_EQ(r.reviewMark, "Y   ");
     EXPECT_EQ(r.pickBetCode, 1.0f);

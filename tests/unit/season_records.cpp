@@ -15,6 +15,7 @@
 #include "season/calendar.h"
 #include "season/file_image.h"
 #include "season/football_file.h"
+#include "season/football_layout.h"
 #include "season/schedule.h"
 #include "support/paths.h"
 
@@ -28,9 +29,9 @@ Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 std::string ToString(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 // A FOOTBALL.DAT with a distinctive byte everywhere (value depends on the
-// offset), 1440 bytes plus `extra` bytes past record 45.
+// offset), its 45 records plus `extra` bytes past record 45.
 Bytes Fixture(size_t extra = 0) {
-  Bytes b(1440 + extra);
+  Bytes b(football_layout::kFileBytes + extra);
   for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(0xA5 ^ (i * 7));
   return b;
 }
@@ -189,6 +190,9 @@ TEST(SeasonFootball, NumbersOutsideTheirRangesWriteNothing) {
 // only the records written change; record 29, the season texts and the bytes
 // past record 45 are carried.
 TEST(SeasonFootball, CommitsCarryEveryByteNoWriteChanged) {
+  namespace L = football_layout;
+  auto start = [](int record) { return L::RecordStart(record); };
+  auto end = [](int record) { return L::RecordStart(record) + L::kRecordBytes; };
   test::TempFolder folder;
   const std::string path = folder.File("FOOTBALL.DAT");
   const Bytes original = Fixture(77);
@@ -213,9 +217,11 @@ TEST(SeasonFootball, CommitsCarryEveryByteNoWriteChanged) {
   t.stats = {120, 230, 90, 180, 21, 14};
   WriteTeamRecord(f, 5, t);
   Bytes after = commit(f);
-  ExpectSameOutside(original, after, 128, 160);
-  EXPECT_EQ(ToString(Bytes(after.begin() + 128, after.begin() + 136)),
-            ToString(Bytes(original.begin() + 128, original.begin() + 136)));
+  ExpectSameOutside(original, after, start(5), end(5));
+  const size_t ats = start(5) + L::kTeamFields[L::kAtsText].offset;
+  const size_t atsEnd = ats + L::kTeamFields[L::kAtsText].width;
+  EXPECT_EQ(ToString(Bytes(after.begin() + ats, after.begin() + atsEnd)),
+            ToString(Bytes(original.begin() + ats, original.begin() + atsEnd)));
   Bytes expected = after;
 
   // A saved slate and the week record.
@@ -233,7 +239,7 @@ TEST(SeasonFootball, CommitsCarryEveryByteNoWriteChanged) {
   w.settingsText = MakeSettings(0.1f, 7, 0);
   WriteWeekRecord(f, w);
   after = commit(f);
-  ExpectSameOutside(expected, after, 928, 1408);
+  ExpectSameOutside(expected, after, start(L::kWeekRecord), end(L::SlateRecordNumber(14)));
   EXPECT_EQ(ReadWeekRecord(InMemory(after)).settingsText, "1 70");
   expected = after;
 
@@ -256,16 +262,24 @@ TEST(SeasonFootball, CommitsCarryEveryByteNoWriteChanged) {
   after = commit(f);
   ASSERT_EQ(after.size(), original.size());
   for (size_t i = 0; i < after.size(); ++i) {
-    bool written = i < 32 || (i >= 448 && i < 480) || (i >= 960 && i < 992) ||
-                   (i >= 928 && i < 960) || (i >= 1408 && i < 1440);
+    bool written = false;
+    for (int record : {L::TeamRecordNumber(1), L::TeamRecordNumber(15), L::SlateRecordNumber(1),
+                       L::kWeekRecord, L::kSeasonRecord})
+      written = written || (i >= start(record) && i < end(record));
     if (!written) {
       ASSERT_EQ(after[i], expected[i]) << "byte " << i;
     }
   }
   // Record 29, the season texts and the tail are the fixture's own bytes.
-  for (size_t i = 896; i < 928; ++i) EXPECT_EQ(after[i], original[i]);
-  for (size_t i = 1408; i < 1416; ++i) EXPECT_EQ(after[i], original[i]);
-  for (size_t i = 1436; i < original.size(); ++i) EXPECT_EQ(after[i], original[i]);
+  const RecordField& textA = L::kSeasonFields[L::kSeasonTextA];
+  const RecordField& textB = L::kSeasonFields[L::kSeasonTextB];
+  for (size_t i = start(L::kUnusedRecord); i < end(L::kUnusedRecord); ++i)
+    EXPECT_EQ(after[i], original[i]);
+  for (size_t i = start(L::kSeasonRecord) + textA.offset;
+       i < start(L::kSeasonRecord) + textA.offset + textA.width; ++i)
+    EXPECT_EQ(after[i], original[i]);
+  for (size_t i = start(L::kSeasonRecord) + textB.offset; i < original.size(); ++i)
+    EXPECT_EQ(after[i], original[i]);
   EXPECT_EQ(ReadSlateRecord(InMemory(after), 1).reviewMark.substr(0, 1), "W");
   EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"FOOTBALL.DAT"});
 }

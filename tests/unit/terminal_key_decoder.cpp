@@ -152,5 +152,75 @@ TEST(TerminalKeyDecoder, KeyCodesMatchTheToolkits) {
   EXPECT_EQ(ev[0].key, Ext(68));
 }
 
+TEST(TerminalKeyDecoder, KeysOfTheTerminfoEntryWhereverTheyEnd) {
+  // The Linux console's Shift-Tab is Esc Tab, which alone would read as Alt
+  // with Tab; and a made-up terminal's F1 that no built-in form knows.
+  KeyDecoder d(true, {{"\x1b\t", Ext(15)}, {"\x1bz1", Ext(59)}, {"\x1bz", Ext(60)}});
+  d.Feed("\x1b\t" "\x1bz1" "\x1b[A");
+  EXPECT_EQ(Events(d), (std::vector<std::string>{Scan(15), Scan(59), Scan(72)}));
+  // "\x1bz" begins a longer entry, so it is not taken on its own
+  d.Feed("\x1bz" "x");
+  EXPECT_EQ(Events(d), (std::vector<std::string>{"x"}));
+}
+
+TEST(TerminalKeyDecoder, RandomStreamsNeverCrashAndReadTheSameInAnySlicing) {
+  // Bytes that make up sequences, weighted toward Esc and the sequence
+  // grammar, with control bytes, UTF-8 leads and continuations.
+  static const char kGrammar[] = "\x1b\x1b\x1b\x1b[[[[OOO<<;;;;0123456789~~MmMmABCDHFPQRSZ?\r\t\x7f\x08 ax";
+  static const char kOdd[] = "\0\x03\x9b\xc3\xa9\xe2\x94\x80\xff\x80";
+  const std::string alphabet =
+      std::string(kGrammar, sizeof kGrammar - 1) + std::string(kOdd, sizeof kOdd - 1);
+  const KeyTable tables[] = {{}, {{"\x1b\t", Ext(15)}, {"\x1b[[A", Ext(59)}, {"\x1bOx", Ext(67)}}};
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (const KeyTable& table : tables) {
+    for (int run = 0; run < 2000; ++run) {
+      std::string bytes;
+      const size_t length = 1 + next() % 64;
+      for (size_t i = 0; i < length; ++i) bytes += alphabet[next() % alphabet.size()];
+
+      KeyDecoder whole(true, table);
+      whole.Feed(bytes);
+      whole.Timeout();
+      std::vector<InputEvent> expected = whole.Take();
+
+      KeyDecoder byByte(true, table), sliced(true, table);
+      std::vector<InputEvent> one, pieces;
+      for (char c : bytes) {
+        byByte.Feed(c);
+        for (auto& e : byByte.Take()) one.push_back(e);
+      }
+      for (size_t at = 0; at < bytes.size();) {
+        size_t n = 1 + next() % 8;
+        sliced.Feed(std::string_view(bytes).substr(at, n));
+        for (auto& e : sliced.Take()) pieces.push_back(e);
+        at += n;
+      }
+      byByte.Timeout();
+      sliced.Timeout();
+      for (auto& e : byByte.Take()) one.push_back(e);
+      for (auto& e : sliced.Take()) pieces.push_back(e);
+      ASSERT_EQ(one, expected) << "run " << run;
+      ASSERT_EQ(pieces, expected) << "run " << run;
+      EXPECT_FALSE(whole.Pending());
+      EXPECT_LE(expected.size(), bytes.size());
+      for (const InputEvent& e : expected) {
+        if (e.kind == InputEvent::Key) {
+          // one byte that is not NUL, or NUL and a scan code
+          ASSERT_TRUE((e.key.size() == 1 && e.key[0] != '\0') ||
+                      (e.key.size() == 2 && e.key[0] == '\0' && e.key[1] != '\0'))
+              << "run " << run;
+        } else {
+          EXPECT_GE(e.row, 1);
+          EXPECT_GE(e.col, 1);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace q

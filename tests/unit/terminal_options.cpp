@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/next_date.h"
 #include "shell/options.h"
 
 namespace q {
@@ -56,6 +57,58 @@ TEST(TerminalOptions, RealCalendarDates) {
   EXPECT_TRUE(ValidDate("12-31-1993"));
   EXPECT_FALSE(ValidDate("04-31-1993"));
   EXPECT_FALSE(ValidDate("09-05-199a"));
+}
+
+TEST(TerminalOptions, ShortNamesFolderAndNextDate) {
+  EXPECT_TRUE(ParseOptions({"-h"}).help);
+  EXPECT_TRUE(ParseOptions({"-V"}).version);
+  Options o = ParseOptions({"--dir", "/tmp/season", "--date", "next", "/S"});
+  EXPECT_EQ(o.error, "");
+  EXPECT_EQ(o.folder, "/tmp/season");
+  EXPECT_EQ(o.date, "next");
+  EXPECT_EQ(o.commandTail, "/S");
+  EXPECT_EQ(ParseOptions({}).folder, ".");
+  EXPECT_EQ(ParseOptions({"--dir=a b"}).folder, "a b");
+  // Parsing twice in one process starts afresh.
+  EXPECT_EQ(ParseOptions({"-V"}).error, "");
+  EXPECT_EQ(ParseOptions({"--", "-x"}).commandTail, "-x");
+  EXPECT_EQ(ParseOptions({"/S", "-x"}).commandTail, "/S -x");
+}
+
+TEST(TerminalOptions, UsageErrorsNameTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"-x"}, "unknown option -x"},
+      {{"--colour"}, "unknown option --colour"},
+      {{"--colour=red"}, "unknown option --colour"},
+      {{"-hx"}, "unknown option -x"},
+      {{"--no-mouse=yes"}, "option --no-mouse takes no value"},
+      {{"--dir"}, "option --dir needs a value"},
+      {{"--dir="}, "--dir wants the season folder"},
+      {{"--date", "later"}, "--date wants a real date written MM-DD-YYYY or next, not \"later\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
+}
+
+TEST(NextRunDate, FirstSundayOrTheTuesdayAfterTheLastWeekRun) {
+  std::array<float, 22> dates{};
+  dates[0] = 930905;   // week 1
+  dates[4] = 931003;   // week 5
+  dates[8] = 931031;   // week 9: Tuesday is in November
+  dates[17] = 931226;  // week 18
+  dates[18] = 931230;  // week 19: Tuesday is in the new year
+  dates[21] = 940130;  // week 22: Tuesday is in February
+  struct Case {
+    int last;
+    const char* date;
+  } cases[] = {{0, "09-05-1993"},  {1, "09-07-1993"},  {5, "10-05-1993"}, {9, "11-02-1993"},
+               {18, "12-28-1993"}, {22, "02-01-1994"}, {19, "01-01-1994"}, {3, "09-05-1993"},
+               {23, "09-05-1993"}, {-1, "09-05-1993"}};
+  for (const Case& c : cases) EXPECT_EQ(NextRunDate(c.last, dates), c.date) << c.last;
+  dates[4] = 931340;  // not a date
+  EXPECT_EQ(NextRunDate(5, dates), "09-05-1993");
 }
 
 }  // namespace

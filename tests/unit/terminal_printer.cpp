@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <thread>
+#include <unistd.h>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -71,8 +76,10 @@ class TerminalSpooler : public ::testing::Test {
 };
 
 TEST_F(TerminalSpooler, EachPrintoutIsOneJobOnLpsInput) {
-  std::string jobs = dir_.File("jobs");
-  MakeLp("n=$(ls " + jobs + "* 2>/dev/null | wc -l); cat > " + jobs + "$n; echo request id is x");
+  // Spoolers run side by side: each job goes to a file of its own.
+  std::string jobs = dir_.path() + "/jobs";
+  mkdir(jobs.c_str(), 0755);
+  MakeLp("cat > \"$(mktemp " + jobs + "/job.XXXXXX)\"; echo request id is x");
   Printer p("lp");
   EXPECT_TRUE(p.Ready());
   EXPECT_TRUE(p.Write("one \xB3"));
@@ -81,17 +88,55 @@ TEST_F(TerminalSpooler, EachPrintoutIsOneJobOnLpsInput) {
   EXPECT_TRUE(p.Write("two\f"));
   EXPECT_TRUE(p.Write("\r\n"));
   EXPECT_TRUE(p.Finish());
-  EXPECT_EQ(test::ReadWholeFile(jobs + "0"), "one │ line\r\n\f");
-  EXPECT_EQ(test::ReadWholeFile(jobs + "1"), "\r\ntwo\f");
-  struct stat st {};
-  EXPECT_NE(stat((jobs + "2").c_str(), &st), 0);
+  std::multiset<std::string> printed;
+  for (int i = 0; i < 500; ++i) {
+    printed.clear();
+    for (const auto& f : std::filesystem::directory_iterator(jobs)) {
+      printed.insert(test::ReadWholeFile(f.path().string()));
+    }
+    if (printed == std::multiset<std::string>{"one │ line\r\n\f", "\r\ntwo\f"}) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(printed, (std::multiset<std::string>{"one │ line\r\n\f", "\r\ntwo\f"}));
 }
 
 TEST_F(TerminalSpooler, SpoolerFailureIsAPrinterError) {
   MakeLp("exit 3");
   Printer p("lp");
   EXPECT_TRUE(p.Ready());
-  EXPECT_FALSE(p.Write("page\f"));
+  // Either the page cannot be handed on, or the spooler's end says so at the
+  // next print.
+  if (p.Write("page\f")) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(p.Write("page\f"));
+  }
+}
+
+TEST_F(TerminalSpooler, SlowSpoolerIsNotWaitedFor) {
+  std::string job = dir_.File("job");
+  MakeLp("sleep 3; cat > " + job);
+  Printer p("lp");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(p.Write("page\f"));
+  EXPECT_TRUE(p.Write("page two\f"));
+  EXPECT_TRUE(p.Finish());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(TerminalSpooler, JobThatFailsLaterIsAPrinterErrorAtTheNextPrint) {
+  std::string flag = dir_.File("fail");
+  // lp takes the text, then fails while a flag file is there
+  MakeLp("cat > /dev/null; sleep 0.2; [ -e " + flag + " ] && exit 4; exit 0");
+  test::WriteWholeFile(flag, "");
+  Printer p("lp");
+  EXPECT_TRUE(p.Write("first\f"));  // handed on; the spooler has not failed yet
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  unlink(flag.c_str());
+  EXPECT_TRUE(p.Ready());
+  EXPECT_FALSE(p.Write("second\f"));  // the first job's failure, reported once
+  EXPECT_TRUE(p.Write("third\f"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_TRUE(p.Write("fourth\f"));  // the third job went well
 }
 
 TEST_F(TerminalSpooler, NoLpOnThePathIsNotReady) {

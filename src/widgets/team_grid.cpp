@@ -1,8 +1,9 @@
-#include "entry/team_picker.h"
+#include "widgets/team_grid.h"
 
 #include <array>
 
-#include "selection/matchup.h"
+#include "widgets/input.h"
+#include "widgets/matchup_boxes.h"
 
 namespace q {
 
@@ -24,15 +25,14 @@ std::vector<Zone> MakeGridZones(int startRow) {
   return z;
 }
 
-// The key a grid zone's code stands for.
-std::string KeyOfZoneCode(int code) {
+}  // namespace
+
+std::string GridKeyOfZone(int code) {
   if (code >= 1 && code <= 26) return std::string(1, static_cast<char>(code + 64));
   if (code == 27 || code == 28) return std::string(1, static_cast<char>(code + 22));
   if (code == 29) return kF10;
   return "";
 }
-
-}  // namespace
 
 const std::vector<Zone>& TeamGridZones(int startRow) {
   static const std::vector<Zone> kRow6 = MakeGridZones(6);
@@ -94,25 +94,24 @@ int PickTeam(Program& p, int startRow, PickContext context) {
   }
 
   ShowPointer(s);
+  ClickZones clicks;
+  clicks.slot = Slot::Grid;
+  clicks.count = 29;
+  clicks.keyOf = GridKeyOfZone;
   for (;;) {
-    std::string key = ReadKey(s);
-    if (s.mousePresent) {
-      int mrow = 0, mcol = 0, button = 0, code = 0;
-      PollMouse(s, Slot::Grid, 29, mrow, mcol, button, code);
-      if (code != 0) {
-        key = KeyOfZoneCode(code);
-        std::vector<Zone>& zones = Zones(s, Slot::Grid);
-        if (code <= static_cast<int>(zones.size())) {
-          const Zone& z = zones[static_cast<size_t>(code - 1)];
-          Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, 15);
-        }
+    const Input in = ReadInput(s, clicks);
+    if (in.zone != 0) {  // the clicked team's name lights up
+      const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+      if (in.zone <= static_cast<int>(zones.size())) {
+        const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+        Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, 15);
       }
     }
-    if (key.empty()) continue;
+    const std::string& key = in.key;
     if (key == kF10) QuitProgram(s);
     int team = TeamOfKey(key);
     if (team == 0 || p.pickState[static_cast<size_t>(team)] == 0) {
-      Effect(s, 6);
+      Refuse(s);
       continue;
     }
     p.pickState[static_cast<size_t>(team)] = 0;

@@ -1,8 +1,20 @@
 #include "screen/screen.h"
 
-#include "charts/screen_copy.h"
+#include "widgets/screen_copy.h"
 
 namespace q {
+
+void PrintScreenCopy(Screen& s) {
+  int ready = 0;
+  WaitForPrinter(s, ready, 0);
+  if (ready != 1) return;
+  for (int i = 0; i < 8; ++i)
+    if (!PrinterText(s, "", true)) return;
+  int port = 1;
+  PrintScreen(s, port);
+  if (port == -1) return;  // the printer failed: the copy stops there
+  PrinterText(s, "\f");
+}
 
 bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view message) {
   int ready = 0;

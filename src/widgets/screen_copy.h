@@ -1,4 +1,5 @@
-// A chart's screen sent to the printer as one page.
+// A screen sent to the printer as one page: the plain copy the analysis and
+// the week in review print, and the charts' page with its message.
 #pragma once
 
 #include <string_view>
@@ -6,6 +7,12 @@
 #include "screen/screen.h"
 
 namespace q {
+
+// Asks for the printer (the printer-not-ready dialog when it is not ready;
+// nothing is printed when the user cancels), then sends eight empty lines,
+// the screen as it stands and a form feed. A printer error stops the copy
+// where it happened.
+void PrintScreenCopy(Screen& s);
 
 // Asks for the printer (the printer-not-ready dialog when it is not ready);
 // false when the user cancelled, and nothing is printed. Otherwise sends

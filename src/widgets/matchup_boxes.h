@@ -1,7 +1,7 @@
 // The matchup screen shared by both game sections.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace q {
 

@@ -1,6 +1,6 @@
 // The matchup screen: the game banner at the top and the two name boxes at
 // the bottom, shared by both game sections.
-#include "selection/matchup.h"
+#include "widgets/matchup_boxes.h"
 
 #include "common/basic.h"
 
