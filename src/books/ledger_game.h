@@ -24,6 +24,15 @@ struct WeekFigures {
   bool operator==(const WeekFigures&) const = default;
 };
 
+// What the engine worked out for a game, as the analysis screen shows it.
+struct EngineFigures {
+  int nGames = 0;  // N, the games pooled
+  int pyVisitor = 0, pyHome = 0;  // Points/Yard
+  int saVisitor = 0, saHome = 0;  // Sum/Averages
+  int underOver = 0;
+  bool operator==(const EngineFigures&) const = default;
+};
+
 struct LedgerGame {
   int week = 0;  // 1-22
   int game = 0;  // 1-14, the slate position
