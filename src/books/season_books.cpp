@@ -36,13 +36,14 @@ void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const Footba
                      const Calendar& calendar,
                      std::vector<std::string>& stderrLines) {
   if (!b.enabled) return;
+  b.path = ledgerPath;
   std::string error;
   if (b.ledger.Open(ledgerPath, error) != LedgerStatus::Ok) {
     Report(b, error, stderrLines);
     return;
   }
   if (!b.ledger.Reconcile(FileSlateOf(committed, SundaysOf(calendar)), NowUtc(), nullptr, error))
-    Report(b, error, stderrLines);
+    Report(b, "cannot bring " + b.path + " in line with FOOTBALL.DAT: " + error, stderrLines);
 }
 
 void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed,
@@ -71,7 +72,9 @@ void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed,
     rows.push_back(*row);
   }
   std::string error;
-  if (!b.ledger.SaveWeek(w, rows, error)) Report(b, error, stderrLines);
+  if (!b.ledger.SaveWeek(w, rows, error))
+    Report(b, "cannot write week " + std::to_string(w.week) + " to " + b.path + ": " + error,
+           stderrLines);
 }
 
 void BooksReviewGame(SeasonBooks& b, const FootballFile& committed,
@@ -90,7 +93,10 @@ void BooksReviewGame(SeasonBooks& b, const FootballFile& committed,
   w.figures = figures;
   w.figures->plWeek = Cents(figures.plWeek);
   std::string error;
-  if (!b.ledger.RecordReview(w, *row, error)) Report(b, error, stderrLines);
+  if (!b.ledger.RecordReview(w, *row, error))
+    Report(b, "cannot write game " + std::to_string(k) + " of week " + std::to_string(w.week) +
+                  " to " + b.path + ": " + error,
+           stderrLines);
 }
 
 }  // namespace q

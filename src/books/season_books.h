@@ -25,6 +25,7 @@ namespace q {
 struct SeasonBooks {
   bool enabled = true;  // false with --no-ledger
   Ledger ledger;        // open from a successful start on
+  std::string path;     // where it is
   bool reported = false;  // the run's one line is written
 };
 
