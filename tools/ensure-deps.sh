@@ -4,8 +4,8 @@
 #   tools/ensure-deps.sh build|test|bench
 set -euo pipefail
 
-build=(cmake g++ make pkg-config libncurses-dev libgtest-dev)
-test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux)
+build=(cmake g++ make pkg-config libncurses-dev libgtest-dev libsqlite3-dev)
+test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux sqlite3 chromium)
 bench=("${test[@]}" dialog)
 
 case "${1:-build}" in

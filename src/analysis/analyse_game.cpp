@@ -292,6 +292,8 @@ void NextGame(Program& p, CurrentGame& g) {
   entry.pickBetCode = Cint(st.pendingCode);
   entry.betTeam = st.betTeam;
   entry.opponent = st.opponent;
+  if (number >= 1 && number <= 14)
+    st.figures[number] = EngineFigures{g.n, g.pr.sv, g.pr.sh, g.pr.sv2, g.pr.sh2, g.pr.u};
   st.betTeam.clear();
   st.opponent.clear();
   if (st.runMode) {
@@ -313,6 +315,7 @@ Next AnalyseGame(Program& p, bool runMode) {
   if (!st.runMode) {
     if (p.matchup.gameNumber == 1) {
       st.games = {};
+      st.figures = {};
       st.plays.clear();
       st.weekBetTotal = 0;
     }

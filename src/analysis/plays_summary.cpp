@@ -162,6 +162,7 @@ void StoreWeek(Program& p) {
   w.pickTiesWeek = 0;
   WriteWeekRecord(f, w);
   if (!CommitFootballFile(f, error)) ReportWriteFailure(s, "FOOTBALL.DAT", error);
+  BooksSaveWeek(p.books, f, p.calendar, p.week.previousSeasonFlag != 0, st.figures, s.stderrLines);
   CloseFootballFile(f);
 }
 

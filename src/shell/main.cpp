@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   q::RunSettings settings;
   settings.folder = folder;
   settings.commandTail = options.commandTail;
+  settings.noLedger = options.noLedger;
   q::TerminalSettings terminal;
   terminal.date = options.date == "next" ? q::NextRunDateIn(folder) : options.date;
   terminal.printer = options.printer;

@@ -58,6 +58,11 @@ const OptionSpec kOptions[] = {
        o.noMouse = true;
        return "";
      }},
+    {"no-ledger", 0, false,
+     [](Options& o, const std::string&) -> std::string {
+       o.noLedger = true;
+       return "";
+     }},
     {"help", 'h', false,
      [](Options& o, const std::string&) -> std::string {
        o.help = true;
@@ -161,6 +166,7 @@ std::string UsageText() {
          "                     code page 437, a file UTF-8)\n"
          "  --printer lp       send each printout to the print spooler (lp)\n"
          "  --no-mouse         do not use the mouse\n"
+         "  --no-ledger        keep no ledger (SEASON.DB) beside the data files\n"
          "  -h, --help         show this help and end\n"
          "  -V, --version      show the version and end\n"
          "  --                 end of the options\n"

@@ -12,6 +12,7 @@ struct Options {
   std::string printer;      // "" none, "lp" the spooler, else a file or device
   std::string folder = "."; // the season folder (--dir)
   bool noMouse = false;
+  bool noLedger = false;    // no SEASON.DB (--no-ledger)
   bool help = false;
   bool version = false;
   std::string commandTail;  // the words after the options, joined by blanks

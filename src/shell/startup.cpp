@@ -129,6 +129,7 @@ void StartUp(Program& p) {
   if (!OpenFootballFile(football, p.FilePath("FOOTBALL.DAT"), &error))
     CannotRead(s, "FOOTBALL.DAT", error);
   ReadStoredWeekState(football, p.week, p.calendar);
+  OpenSeasonBooks(p.books, p.FilePath(kLedgerFileName), football, p.calendar, s.stderrLines);
   CloseFootballFile(football);
 
   int week = SelectWeek(p);
