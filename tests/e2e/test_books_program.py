@@ -13,7 +13,7 @@ import unittest
 import books_fixture as books
 import harness
 from slate_fixture import replay_rest, store_slate, week_games
-from test_review_week import start_week
+import startup
 
 
 def numbers(text):
@@ -50,7 +50,7 @@ def save_week_five(folder, args=(), stderr=None):
     store_slate(folder, 5, games)
     with harness.Term(args=["--date", "10-04-1993"] + list(args) + ["/S"], cwd=folder,
                       stderr=stderr) as t:
-        start_week(t, 5, "10/03/93")
+        startup.to_main_menu(t, week=5, date="10/03/93", which="Last")
         t.key("F3")
         t.wait_text(7, 23, "      Run This Weeks Games      ")
         t.key("Enter")
@@ -89,7 +89,7 @@ def review_two_games(folder):
     """Week 6's start: games 1 (28-14) and 2 (20-10) of week 5 reviewed, F10
     at the next game's menu. Gives the panel's bets and P/L as shown."""
     with harness.Term(args=["--date", "10-11-1993", "/S"], cwd=folder) as t:
-        start_week(t, 6, "10/10/93")
+        startup.to_main_menu(t, week=6, date="10/10/93", which="Last")
         t.key("F4")
         t.wait_text(7, 23, "       The Week In Review       ")
         t.key("Enter")
@@ -182,7 +182,7 @@ class ProgramLedger(unittest.TestCase):
         self.assertFalse(os.path.exists(db))
         # As after a crash between the two saves: the next start heals it.
         with harness.Term(args=["--date", "10-11-1993", "/S"], cwd=folder) as t:
-            start_week(t, 6, "10/10/93")
+            startup.to_main_menu(t, week=6, date="10/10/93", which="Last")
             t.key("F10")
             self.assertEqual(t.wait_exit(), 0)
         self.assertEqual(books.query(db, "SELECT count(*), count(n_games), "

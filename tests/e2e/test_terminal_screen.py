@@ -152,7 +152,7 @@ class ChangedCellsOnly(unittest.TestCase):
 
 class TerminalType(unittest.TestCase):
     def test_linux_console_strings_and_keys(self):
-        t = at_week_prompt(self, term="linux")
+        t = startup.at_week_prompt(self, term="linux")
         civis = harness.terminfo("civis", "linux")
         self.assertEqual(civis, b"\x1b[?25l\x1b[?1c")
         self.assertIn(civis, t.output_bytes)
