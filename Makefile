@@ -7,7 +7,7 @@ PLAY ?= play
 DATE ?= next
 ARGS ?=
 
-.PHONY: all deps run test unit e2e bench install clean
+.PHONY: all deps run report test unit e2e bench install clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF >/dev/null
@@ -23,6 +23,11 @@ run: all
 	  [ -e $(PLAY)/$$f ] || cp $(BUILD)/data/$$f $(PLAY)/$$f; done
 	@[ ! -e QUENTAR5.DOC ] || [ -e $(PLAY)/QUENTAR5.DOC ] || cp QUENTAR5.DOC $(PLAY)/
 	cd $(PLAY) && ../$(BUILD)/quentaro --date $(DATE) $(ARGS)
+
+# The season's report of the play folder: as text here, and as a page.
+report: all
+	$(BUILD)/quentaro-report --dir $(PLAY)
+	$(BUILD)/quentaro-report --dir $(PLAY) --html $(PLAY)/report.html
 
 # Unit and screen tests under the sanitizers, then the end-to-end tests of
 # the real binary in a real terminal emulator.

@@ -5,7 +5,7 @@
 #   shell
 #   entry  selection  analysis  review  charts     (the sections)
 #   widgets
-#   program                books
+#   program -------------- books
 #   screen                 season
 #   platform
 #   common                 (pure helpers every floor may use)
@@ -18,7 +18,8 @@ set(LAYER_ALLOWS_screen "platform;common")
 set(LAYER_ALLOWS_season "common")
 # The season ledger (SQLite) sits on the season files.
 set(LAYER_ALLOWS_books "season;common")
-set(LAYER_ALLOWS_program "screen;season;platform;common")
+# The program holds the open ledger (books sits on season only: no cycle).
+set(LAYER_ALLOWS_program "screen;season;books;platform;common")
 set(LAYER_ALLOWS_widgets "program;screen;season;platform;common")
 set(QUENTARO_SECTIONS entry selection analysis review charts)
 foreach(section ${QUENTARO_SECTIONS})

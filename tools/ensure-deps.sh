@@ -4,8 +4,8 @@
 #   tools/ensure-deps.sh build|test|bench
 set -euo pipefail
 
-build=(cmake g++ make pkg-config libncurses-dev libgtest-dev libsdl2-dev zlib1g-dev console-data)
-test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux xvfb xdotool imagemagick openbox)
+build=(cmake g++ make pkg-config libncurses-dev libgtest-dev libsqlite3-dev libsdl2-dev zlib1g-dev console-data)
+test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux sqlite3 chromium xvfb xdotool imagemagick openbox)
 bench=("${test[@]}" dialog)
 
 case "${1:-build}" in

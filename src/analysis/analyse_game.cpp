@@ -5,6 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/game.h"
+#include "screen/colours.h"
 #include "widgets/screen_copy.h"
 #include "common/basic.h"
 #include "season/football_file.h"
@@ -105,12 +106,12 @@ void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int 
 
 void DrawMenu(Screen& s) {
   // Row 25 is outside the cleared rows: the yes/no help must not show through.
-  FillBox(s, 25, 1, 25, 80, 0);
+  FillBox(s, 25, 1, 25, 80, kBlank);
   for (const MenuEntry& e : kMenu) {
     MoveCursor(s, 25, e.col);
-    WriteAttr(s, e.label, 112);
+    WriteAttr(s, e.label, kKeyName);
     MoveCursor(s, 25, e.col + 3);
-    WriteAttr(s, e.caption, 3);
+    WriteAttr(s, e.caption, kKeyCaption);
   }
 }
 
@@ -118,17 +119,17 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
   AnalysisState& st = p.analysis;
   HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ClearScreen(s);
 
   // Header: the week's Sunday and its number.
   const float sunday = WeekDate(p.calendar, p.calendar.currentWeek);
   MoveCursor(s, 1, 23);
-  SetColours(s, 15, 0);
+  SetColours(s, kBrightWhite, kBlack);
   PrintText(s, "For Sunday " + (sunday > 0 ? DateText(sunday) : std::string()) +
                    "   ♦   Week #");
   PrintNumber(s, p.calendar.currentWeek);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
 
   const int width = static_cast<int>(NumberText(g.m).size() + g.visitorName.size() +
                                      g.homeName.size());
@@ -146,9 +147,9 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
 
   if (p.week.previousSeasonFlag) {
     MoveCursor(s, 10, 8);
-    SetColours(s, 15, 0);
+    SetColours(s, kBrightWhite, kBlack);
     PrintText(s, "[ Previous Season Statistics Included ]");
-    SetColours(s, 7, 0);
+    SetColours(s, kWhite, kBlack);
   }
   MoveCursor(s, 10, 54);
   PrintText(s, "   Under / Over:  ");
@@ -169,7 +170,7 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   MoveCursor(s, 17, 17);
   PrintText(s, "Team: ");
   if (st.betTeam.back() != '*') PrintText(s, st.betTeam);
-  DrawBox(s, 16, 50, 18, 77, 2, 7);
+  DrawBox(s, 16, 50, 18, 77, 2, kNormal);
   if (g.pickBase == kNoPlay) {
     MoveCursor(s, 17, 58);
     PrintText(s, "N O   P L A Y");
@@ -209,7 +210,7 @@ char RunMenu(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
   for (;;) {
     MoveCursor(s, 23, 1);
-    WriteAttr(s, "Please Enter Your Choice...", 7);
+    WriteAttr(s, "Please Enter Your Choice...", kNormal);
     if (s.mousePresent) LoadZones(s, Slot::Screen, kMenuZones, 6);
     ClickZones clicks;
     clicks.slot = Slot::Screen;
@@ -218,11 +219,11 @@ char RunMenu(Program& p, CurrentGame& g) {
     char choice = 0;
     while (!choice) {
       const Input in = ReadInput(s, clicks);
-      const std::string& key = in.key;
+      const Key& key = in.key;
       if (key == kF10) choice = 'Q';
       else if (key == kEnter) choice = 'N';
-      else if (key.size() == 1) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      else if (key.IsChar()) {
+        const char c = key.Upper();
         if (c == 'B' || c == 'H' || c == 'N' || c == 'P' || c == 'R') choice = c;
       }
       if (!choice) Refuse(s);
@@ -236,11 +237,11 @@ char RunMenu(Program& p, CurrentGame& g) {
       case 'R': col = 55; ticks = 3; break;
       default: col = 71; ticks = 3; break;
     }
-    Recolour(s, 25, col, 25, col + 2, 31);
+    Recolour(s, 25, col, 25, col + 2, kKeyPressed);
     Pause(s, ticks);
     if (choice == 'Q') QuitProgram(s);
     if (choice == 'R' || choice == 'N') return choice;
-    Recolour(s, 25, col, 25, col + 2, 112);
+    Recolour(s, 25, col, 25, col + 2, kKeyName);
     if (choice == 'B') EnterBet(p, g);
     else if (choice == 'H') ShowHistory(p, g.home, g.visitor);
     else PrintScreenCopy(s);
@@ -252,7 +253,7 @@ void RunAgain(Program& p, const CurrentGame& g) {
   Screen& s = p.screen;
   AnalysisState& st = p.analysis;
   HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ClearScreen(s);
   st.betTeam.clear();
   if (st.runMode) {
@@ -291,6 +292,8 @@ void NextGame(Program& p, CurrentGame& g) {
   entry.pickBetCode = Cint(st.pendingCode);
   entry.betTeam = st.betTeam;
   entry.opponent = st.opponent;
+  if (number >= 1 && number <= 14)
+    st.figures[number] = EngineFigures{g.n, g.pr.sv, g.pr.sh, g.pr.sv2, g.pr.sh2, g.pr.u};
   st.betTeam.clear();
   st.opponent.clear();
   if (st.runMode) {
@@ -312,6 +315,7 @@ Next AnalyseGame(Program& p, bool runMode) {
   if (!st.runMode) {
     if (p.matchup.gameNumber == 1) {
       st.games = {};
+      st.figures = {};
       st.plays.clear();
       st.weekBetTotal = 0;
     }

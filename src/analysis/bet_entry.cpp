@@ -2,6 +2,7 @@
 // screen are brought up to date when it closes.
 #include "analysis/game.h"
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "widgets/input.h"
 
 namespace q {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr Zone kBetZones[4] = {
     {16, 6, 16, 6, 27}, {17, 18, 17, 33, 49}, {18, 18, 18, 33, 50}, {19, 9, 19, 11, 67}};
+constexpr int kChoicePressed = Attribute(kBrightWhite, kBlue);
 
 bool HasBet(const std::string& betTeam) { return !betTeam.empty() && betTeam.back() != '*'; }
 
@@ -18,12 +20,12 @@ void CloseBox(Program& p) {
   AnalysisState& st = p.analysis;
   HidePointer(s);
   RestoreBox(s, 16, 6, 20, 37, 0);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   MoveCursor(s, 17, 9);
-  WriteAttr(s, "      ", 255);
+  WriteAttr(s, "      ", kKeepColours);
   PrintNumber(s, st.currentBetAmount);
   MoveCursor(s, 17, 23);
-  WriteAttr(s, std::string(13, ' '), 255);
+  WriteAttr(s, std::string(13, ' '), kKeepColours);
   if (HasBet(st.betTeam)) PrintText(s, st.betTeam, true);
   MoveCursor(s, 19, 22);
   HidePointer(s);
@@ -51,12 +53,12 @@ void EnterBet(Program& p, const CurrentGame& g) {
 
   HidePointer(s);
   SaveBox(s, 16, 6, 20, 37, 0);
-  FillBox(s, 18, 18, 18, 24, 23);
-  FillBox(s, 17, 14, 19, 28, 23);
-  FillBox(s, 17, 7, 19, 36, 23);
+  FillBox(s, 18, 18, 18, 24, kFrame);
+  FillBox(s, 17, 14, 19, 28, kFrame);
+  FillBox(s, 17, 7, 19, 36, kFrame);
   PlayMusic(s, "MFT250L64o0A");
-  DrawBox(s, 16, 6, 20, 37, 2, 23);
-  SetColours(s, 7, 1);
+  DrawBox(s, 16, 6, 20, 37, 2, kFrame);
+  SetColours(s, kWhite, kBlue);
   MoveCursor(s, 17, 7);
   PrintText(s, " Bet On:   1) " + g.homeName);
   MoveCursor(s, 18, 7);
@@ -65,35 +67,35 @@ void EnterBet(Program& p, const CurrentGame& g) {
     MoveCursor(s, 19, 7);
     PrintText(s, " [C] To Cancel Current Bet ");
   } else {
-    FillBox(s, 19, 7, 19, 34, 23);
+    FillBox(s, 19, 7, 19, 34, kFrame);
   }
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   const int zoneCount = hasBet ? 4 : 3;
   if (s.mousePresent) {
     LoadZones(s, Slot::Screen, kBetZones, zoneCount);
     MoveCursor(s, 16, 6);
-    WriteAttr(s, "■", 23);
+    WriteAttr(s, "■", kFrame);
   }
   ShowPointer(s);
 
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = zoneCount;
-  clicks.keyOf = [](int code) { return std::string(1, static_cast<char>(code)); };
-  clicks.pressedAttr = 31;
-  clicks.normalAttr = 112;
+  clicks.keyOf = [](int code) { return Key(static_cast<char>(code)); };
+  clicks.pressedAttr = kChoicePressed;
+  clicks.normalAttr = kHighlight;
   clicks.flashTicks = 4;
   char side = 0;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) {
       CloseBox(p);
       return;
     }
-    if (key == "1" || key == "2" || ((key == "C" || key == "c") && hasBet)) {
-      side = key[0];
+    if (key.Is('1') || key.Is('2') || (key.Is('C') && hasBet)) {
+      side = key.Char();
       break;
     }
     Refuse(s);
@@ -117,8 +119,8 @@ void EnterBet(Program& p, const CurrentGame& g) {
   const float spread = onHome ? g.s : g.m;
 
   HidePointer(s);
-  FillBox(s, 17, 9, 19, 33, 23);
-  SetColours(s, 7, 1);
+  FillBox(s, 17, 9, 19, 33, kFrame);
+  SetColours(s, kWhite, kBlue);
   MoveCursor(s, 17, 8);
   PrintText(s, "Bet On: " + st.betTeam);
   MoveCursor(s, 17, static_cast<int>(st.betTeam.size()) + 17);
@@ -135,7 +137,7 @@ void EnterBet(Program& p, const CurrentGame& g) {
   std::string text;
   int count = 0;
   float limit = 6;
-  NumericEntry(s, text, count, limit, 19, 23 - 39, 7, 1, 0);
+  NumericEntry(s, text, count, limit, 19, 23 - 39, kWhite, kBlue, 0);
   if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 166);
   if (limit == -1) QuitProgram(s);
   st.currentBetAmount = static_cast<float>(Val(text));

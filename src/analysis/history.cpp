@@ -2,6 +2,7 @@
 // part of the analysis screen.
 #include "analysis/game.h"
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "season/schedule.h"
 #include "widgets/input.h"
 
@@ -11,27 +12,27 @@ void ShowHistory(Program& p, int home, int visitor) {
   Screen& s = p.screen;
   HidePointer(s);
   SaveBox(s, 19, 9, 24, 70, 0);
-  FillBox(s, 21, 37, 22, 43, 23);
-  FillBox(s, 21, 25, 22, 55, 23);
+  FillBox(s, 21, 37, 22, 43, kFrame);
+  FillBox(s, 21, 25, 22, 55, kFrame);
   PlayMusic(s, "MFT250L64o0A");
-  FillBox(s, 20, 10, 23, 69, 23);
-  DrawBox(s, 19, 9, 24, 70, 2, 23);
+  FillBox(s, 20, 10, 23, 69, kFrame);
+  DrawBox(s, 19, 9, 24, 70, 2, kFrame);
   MoveCursor(s, 20, 13);
-  WriteAttr(s, "Date       Visitor      Score   Home       Score  H.T.S.", 23);
+  WriteAttr(s, "Date       Visitor      Score   Home       Score  H.T.S.", kFrame);
   MoveCursor(s, 24, 42);
-  WriteAttr(s, "│ * = Post Season Game │", 23);
+  WriteAttr(s, "│ * = Post Season Game │", kFrame);
   if (s.mousePresent) {
     MoveCursor(s, 19, 9);
-    WriteAttr(s, "■", 23);
+    WriteAttr(s, "■", kFrame);
     SetZones(s, Slot::Screen, {Zone{19, 9, 19, 9, 1}});
   }
   MoveCursor(s, 21, 13);
-  WriteAttr(s, "Working...", 159);
+  WriteAttr(s, "Working...", kHeading + kBlinkAttr);
 
   {
     const PreviousSeason season = ReadPreviousSeason(p.FilePath("1992STAT.DAT"));
     MoveCursor(s, 21, 11);
-    SetColours(s, 7, 1);
+    SetColours(s, kWhite, kBlue);
     bool found = false;
     for (int n = 1; n <= 235; ++n) {
       const PreviousGame& game = season.games[static_cast<size_t>(n)];
@@ -71,10 +72,10 @@ void ShowHistory(Program& p, int home, int visitor) {
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = 1;
-  clicks.keyOf = [](int code) { return code == 1 ? kEsc : std::string(); };
+  clicks.keyOf = [](int code) { return code == 1 ? kEsc : Key(); };
   ReadInput(s, clicks);
   RestoreBox(s, 19, 9, 24, 70, 0);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
 }
 
 }  // namespace q

@@ -9,6 +9,7 @@
 #include "analysis/analysis.h"
 #include "analysis/game.h"
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "widgets/input.h"
@@ -161,6 +162,7 @@ void StoreWeek(Program& p) {
   w.pickTiesWeek = 0;
   WriteWeekRecord(f, w);
   if (!CommitFootballFile(f, error)) ReportWriteFailure(s, "FOOTBALL.DAT", error);
+  BooksSaveWeek(p.books, f, p.calendar, p.week.previousSeasonFlag != 0, st.figures, s.stderrLines);
   CloseFootballFile(f);
 }
 
@@ -175,16 +177,16 @@ constexpr Zone kSummaryZones[5] = {{25, 4, 25, 6, 86},    {25, 20, 25, 22, 66},
 
 void DrawSummaryMenu(Screen& s, const std::string& toggle) {
   // Row 25 is outside the cleared rows: nothing of the last menu may show.
-  FillBox(s, 25, 1, 25, 80, 0);
+  FillBox(s, 25, 1, 25, 80, kBlank);
   const std::string captions[5] = {toggle, " Print Bets ", " Print Plays ", " Continue ", " Quit "};
   for (int i = 0; i < 5; ++i) {
     MoveCursor(s, 25, kEntries[i].col);
-    WriteAttr(s, kEntries[i].label, 112);
+    WriteAttr(s, kEntries[i].label, kKeyName);
     MoveCursor(s, 25, kEntries[i].col + 3);
-    WriteAttr(s, captions[i], 3);
+    WriteAttr(s, captions[i], kKeyCaption);
   }
   MoveCursor(s, 25, 4);
-  WriteAttr(s, " V ", 240);
+  WriteAttr(s, " V ", kChoiceBlinking);
   ShowPointer(s);
   if (s.mousePresent) SetZones(s, Slot::Screen, {std::begin(kSummaryZones), std::end(kSummaryZones)});
 }
@@ -192,14 +194,14 @@ void DrawSummaryMenu(Screen& s, const std::string& toggle) {
 void ShowPlaysView(Program& p, bool first, std::string& toggle) {
   Screen& s = p.screen;
   HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   if (first) {
     ClearScreen(s);
   } else {
-    FillBox(s, 1, 1, 22, 80, 0);
+    FillBox(s, 1, 1, 22, 80, kBlank);
     MoveCursor(s, 1, 1);
   }
-  SetColours(s, 3, 0);
+  SetColours(s, kCyan, kBlack);
   ShowLines(s, 1, PlaysLines(p, false));
   toggle = " View Bets  ";
   DrawSummaryMenu(s, toggle);
@@ -207,7 +209,7 @@ void ShowPlaysView(Program& p, bool first, std::string& toggle) {
 
 void ShowBetsView(Program& p) {
   Screen& s = p.screen;
-  SetColours(s, 3, 0);
+  SetColours(s, kCyan, kBlack);
   MoveCursor(s, 1, 27);
   PrintText(s, "Betting Summary - Week #");
   PrintNumber(s, p.calendar.currentWeek);
@@ -229,12 +231,12 @@ Next ShowPlaysSummary(Program& p) {
   clicks.keyOf = CodeAsKey;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     char choice = 0;
     if (key == kF10) choice = 'Q';
     else if (key == kEnter) choice = 'V';
-    else if (key.size() == 1) {
-      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    else if (key.IsChar()) {
+      const char c = key.Upper();
       if (c == 'V' || c == 'B' || c == 'P' || c == 'C') choice = c;
     }
     if (!choice) {
@@ -244,14 +246,14 @@ Next ShowPlaysSummary(Program& p) {
     int col = 67;
     for (const SummaryEntry& e : kEntries)
       if (e.label[1] == choice) col = e.col;
-    Recolour(s, 25, col, 25, col + 2, 31);
+    Recolour(s, 25, col, 25, col + 2, kKeyPressed);
     Pause(s, 4);
-    Recolour(s, 25, col, 25, col + 2, 112);
+    Recolour(s, 25, col, 25, col + 2, kKeyName);
     switch (choice) {
       case 'V':
         if (toggle == " View Bets  ") {
           HidePointer(s);
-          FillBox(s, 1, 1, 22, 80, 0);
+          FillBox(s, 1, 1, 22, 80, kBlank);
           ShowBetsView(p);
           toggle = " View Picks ";
           DrawSummaryMenu(s, toggle);

@@ -4,15 +4,16 @@
 
 #include "analysis/game.h"
 #include "common/basic.h"
+#include "screen/colours.h"
 
 namespace q {
 
 namespace {
 
 void BlankWorkingAreas(Screen& s) {
-  FillBox(s, 4, 3, 20, 76, 0);
-  FillBox(s, 21, 36, 22, 43, 0);
-  FillBox(s, 24, 24, 25, 52, 0);
+  FillBox(s, 4, 3, 20, 76, kBlank);
+  FillBox(s, 21, 36, 22, 43, kBlank);
+  FillBox(s, 24, 24, 25, 52, kBlank);
 }
 
 // true for yes; F10 ends the run.
@@ -30,13 +31,13 @@ void ReadField(Screen& s, std::string& text, int& count, float limit, int row, i
     if (blankBeside) HidePointer(s);
     SaveBox(s, 11, 67, 21, 79, 156);
     if (blankBeside) {
-      FillBox(s, 6, 64, 16, 70, 0);
+      FillBox(s, 6, 64, 16, 70, kBlank);
       ShowPointer(s);
     }
     ShowKeypad(s);
   }
   MoveCursor(s, row, col);
-  NumericEntry(s, text, count, limit, row, col - 39, 7, 0, isSigned);
+  NumericEntry(s, text, count, limit, row, col - 39, kWhite, kBlack, isSigned);
   if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 156);
   if (limit == -1) QuitProgram(s);
 }
@@ -51,9 +52,9 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
   bool blank = !again;
   // Row 25 is outside the cleared rows: the keys of the screen before (the
   // analysis menu of the game before, a list's keys) go.
-  FillBox(s, 25, 1, 25, 80, 0);
+  FillBox(s, 25, 1, 25, 80, kBlank);
   for (;;) {
-    SetColours(s, 7, 0);
+    SetColours(s, kWhite, kBlack);
     if (blank) BlankWorkingAreas(s);
     blank = true;
     for (;;) {
@@ -62,11 +63,11 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       const int col = CursorColumn(s);
       if (st.runMode) {
         MoveCursor(s, 8, 62);
-        SetColours(s, 0, 7);
+        SetColours(s, kBlack, kWhite);
         PrintText(s, "{");
         PrintNumber(s, HomeSpreadOf(st.storedSpread, st.storedCode));
         PrintText(s, "}");
-        SetColours(s, 7, 0);
+        SetColours(s, kWhite, kBlack);
         MoveCursor(s, 8, col);
       }
       std::string text;
@@ -81,11 +82,11 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
         g.s = static_cast<float>(Val(text));
       if (SpreadAccepted(g.s)) break;
       Refuse(s);
-      FillBox(s, 8, 40 + len, 8, 45 + len, 0);
+      FillBox(s, 8, 40 + len, 8, 45 + len, kBlank);
     }
     MoveCursor(s, 14, 28);
     PrintText(s, "Verify The Spread, Is It");
-    SetColours(s, 0, 7);
+    SetColours(s, kBlack, kWhite);
     if (g.s == 0) {
       g.s = 0;  // never a negative zero
       MoveCursor(s, 16, 35);
@@ -96,7 +97,7 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       PrintText(s, g.s > 0 ? "+" : "-");
       PrintNumber(s, std::fabs(g.s));
     }
-    SetColours(s, 7, 0);
+    SetColours(s, kWhite, kBlack);
     if (Confirmed(s)) break;
   }
   g.m = 0.0f - g.s;
@@ -106,15 +107,15 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
   const AnalysisState& st = p.analysis;
   for (;;) {
-    SetColours(s, 7, 0);
+    SetColours(s, kWhite, kBlack);
     BlankWorkingAreas(s);
     MoveCursor(s, 22, 69);
     if (g.s > 0)
-      WriteAttr(s, " +" + NumberText(g.s) + " ", 112);
+      WriteAttr(s, " +" + NumberText(g.s) + " ", kHighlight);
     else if (g.s < 0)
-      WriteAttr(s, " -" + NumberText(std::fabs(g.s)) + " ", 112);
+      WriteAttr(s, " -" + NumberText(std::fabs(g.s)) + " ", kHighlight);
     else
-      WriteAttr(s, " Pick ", 112);
+      WriteAttr(s, " Pick ", kHighlight);
     MoveCursor(s, 6, 10);
     PrintText(s, "How Many Points As A Home Field Advantage ? [");
     PrintText(s, "◄─┘ =");

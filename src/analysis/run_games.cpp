@@ -2,6 +2,7 @@
 #include "analysis/analysis.h"
 #include "analysis/game.h"
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "widgets/matchup_boxes.h"
@@ -20,7 +21,7 @@ int StoredGames(const Program& p) {
 // The introduction and the start of the replay; false when the user left.
 bool StartReplay(Program& p) {
   Screen& s = p.screen;
-  const std::string key =
+  const Key key =
       SectionIntro(p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ",
                    "   In This Section, You Will Be Able To     ",
                    "   Run This Weeks Games Without Having To   ",
@@ -65,7 +66,7 @@ Next RunThisWeeksGames(Program& p, int game) {
   st.currentBetAmount = st.storedBetAmount;
 
   HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ClearScreen(s);
   DrawGameBanner(p, game);
   DrawMatchupBoxes(p);

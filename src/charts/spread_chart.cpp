@@ -4,6 +4,7 @@
 #include <string>
 
 #include "charts/charts.h"
+#include "screen/colours.h"
 #include "widgets/screen_copy.h"
 #include "charts/spread_history.h"
 #include "platform/cp437.h"
@@ -22,13 +23,13 @@ const Zone kFooterZones[4] = {
     {25, 72, 25, 74, 4},  // F10: quit
 };
 
-std::string KeyOfZone(int code) {
+Key KeyOfZone(int code) {
   switch (code) {
     case 1: return kEnter;
-    case 2: return "P";
-    case 3: return "C";
+    case 2: return Key('P');
+    case 3: return Key('C');
     case 4: return kF10;
-    default: return "";
+    default: return Key();
   }
 }
 
@@ -46,34 +47,34 @@ SeasonTexts ReadSeasonTexts(Program& p) {
 
 void DrawFrame(Screen& s) {
   HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, 0);  // nothing of the screen before stays on row 25
-  DrawBox(s, 1, 14, 22, 67, 2, 31);
-  FillBox(s, 2, 15, 21, 66, 23);
+  FillBox(s, 25, 1, 25, 80, kBlank);  // nothing of the screen before stays on row 25
+  DrawBox(s, 1, 14, 22, 67, 2, kHeading);
+  FillBox(s, 2, 15, 21, 66, kFrame);
   ShowPointer(s);
 }
 
 void DrawBody(Screen& s, bool afc, const SeasonTexts& texts) {
   HidePointer(s);
   MoveCursor(s, 1, 28);
-  WriteAttr(s, "│  Teams vs. The Spread  │", 31);
+  WriteAttr(s, "│  Teams vs. The Spread  │", kHeading);
   MoveCursor(s, 3, 39);
-  WriteAttr(s, afc ? "AFC" : "NFC", 31);
+  WriteAttr(s, afc ? "AFC" : "NFC", kHeading);
   MoveCursor(s, 4, 39);
-  WriteAttr(s, "---", 31);
-  SetColours(s, 7, 1);
+  WriteAttr(s, "---", kHeading);
+  SetColours(s, kWhite, kBlue);
   MoveCursor(s, 5, 19);
-  WriteAttr(s, "Team          1990     1991     1992     1993", 23);
+  WriteAttr(s, "Team          1990     1991     1992     1993", kFrame);
   MoveCursor(s, 6, 19);
-  WriteAttr(s, "----          ----     ----     ----     ----", 23);
+  WriteAttr(s, "----          ----     ----     ----     ----", kFrame);
   for (int pos = 1; pos <= 14; ++pos) {
     int position = afc ? 14 + pos : pos;
     int team = ConferenceTeam(position);
     MoveCursor(s, 6 + pos, kChartNameColumn);
-    SetColours(s, 7, 1);
+    SetColours(s, kWhite, kBlue);
     PrintText(s, TeamName(team));
-    WriteAttr(s, HistoryText(position), 23);
+    WriteAttr(s, HistoryText(position), kFrame);
     MoveCursor(s, 6 + pos, kCurrentColumn);
     PrintText(s, Cp437ToUtf8(texts[static_cast<size_t>(team)]));
   }
@@ -83,18 +84,18 @@ void DrawBody(Screen& s, bool afc, const SeasonTexts& texts) {
 void DrawFooter(Screen& s, bool afc) {
   HidePointer(s);
   MoveCursor(s, 25, 22);
-  SetColours(s, 16, 15);
+  SetColours(s, kBlinking + kBlack, kBrightWhite);
   PrintText(s, " ◄─┘ ");
-  SetColours(s, 15, 0);
+  SetColours(s, kBrightWhite, kBlack);
   PrintText(s, " For ");
-  WriteAttr(s, afc ? "NFC" : "AFC", 15);
+  WriteAttr(s, afc ? "NFC" : "AFC", kPrompt);
   DrawPrintContinueQuitKeys(s, 37, " Print Chart ");
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   ShowPointer(s);
 }
 
 // A key from the keyboard or a click on the footer.
-std::string NextKey(Screen& s) {
+Key NextKey(Screen& s) {
   ClickZones clicks;
   clicks.slot = Slot::Dialog;
   clicks.count = 4;
@@ -105,7 +106,7 @@ std::string NextKey(Screen& s) {
 }
 
 void Press(Screen& s, int left, int right) {
-  Recolour(s, 25, left, 25, right, 31);
+  Recolour(s, 25, left, 25, right, kKeyPressed);
   Pause(s, 1);
 }
 
@@ -120,17 +121,17 @@ Next ShowSpreadChart(Program& p) {
   DrawBody(s, afc, texts);
   DrawFooter(s, afc);
   for (;;) {
-    const std::string key = NextKey(s);
+    const Key key = NextKey(s);
     if (key == kF10) {
       Press(s, 72, 74);
       QuitProgram(s);
     }
     if (key == kEsc) return GoTo(Place::DataSection);
-    if (key == "C" || key == "c") {
+    if (key.Is('C')) {
       Press(s, 54, 56);
       return GoTo(Place::DataSection);
     }
-    if (key == "P" || key == "p") {
+    if (key.Is('P')) {
       Press(s, 37, 39);
       PrintScreenPage(s, 20, 79, "  Printing Chart...  ");
       DrawFooter(s, afc);

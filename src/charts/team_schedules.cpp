@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "charts/charts.h"
+#include "screen/colours.h"
 #include "widgets/screen_copy.h"
 #include "common/basic.h"
 #include "widgets/input.h"
@@ -35,24 +36,24 @@ void LeaveGrid(Program& p) {
 void DrawChoiceScreen(Program& p) {
   Screen& s = p.screen;
   HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, 0);  // the schedule's menu does not stay behind
-  DrawBox(s, 1, 17, 3, 59, 1, 6);
+  FillBox(s, 25, 1, 25, 80, kBlank);  // the schedule's menu does not stay behind
+  DrawBox(s, 1, 17, 3, 59, 1, kBanner);
   MoveCursor(s, 2, 19);
-  SetColours(s, 0, 7);
+  SetColours(s, kBlack, kWhite);
   PrintText(s, " * *  T E A M   S C H E D U L E S  * * ", true);
-  SetColours(s, 3, 0);
+  SetColours(s, kCyan, kBlack);
   int row = kGridRow;
   DrawTeamGrid(p, row);
   MoveCursor(s, 20, 6);
-  SetColours(s, 16, 7);
+  SetColours(s, kBlinking + kBlack, kWhite);
   PrintText(s, "F10");
-  WriteAttr(s, " Exit QNT", 3);
+  WriteAttr(s, " Exit QNT", kKeyCaption);
   MoveCursor(s, 23, 17);
-  WriteAttr(s, "Press The Corresponding Key To Choose A Team", 15);
-  DrawBox(s, 22, 15, 24, 62, 1, 15);
-  SetColours(s, 3, 0);
+  WriteAttr(s, "Press The Corresponding Key To Choose A Team", kPrompt);
+  DrawBox(s, 22, 15, 24, 62, 1, kPrompt);
+  SetColours(s, kCyan, kBlack);
   ShowPointer(s);
   if (s.mousePresent) {
     // Loaded on every visit: a list another screen left in the slot (with
@@ -77,11 +78,11 @@ int ChooseTeam(Program& p) {
       const std::vector<Zone>& zones = Zones(s, Slot::Grid);
       if (in.zone >= 1 && in.zone <= static_cast<int>(zones.size())) {
         const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
-        Recolour(s, z.top, z.left, z.bottom, z.right, 23);
+        Recolour(s, z.top, z.left, z.bottom, z.right, kFrame);
       }
       Pause(s, 4);
     }
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return 0;
     int team = TeamOfKey(key);
@@ -100,19 +101,19 @@ void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team) {
     bool monday = g == games;
     float date = WeekDate(p.calendar, week);
     if (monday) date = MondayDate(date);
-    SetColours(s, 7, 1);
+    SetColours(s, kWhite, kBlue);
     MoveCursor(s, row, 15);
     PrintText(s, DateText(date));
-    if (monday) WriteAttr(s, "m", 31);
+    if (monday) WriteAttr(s, "m", kHeading);
     MoveCursor(s, row, 26);
     WriteAttr(s, TeamName(game.visitor), game.visitor == team ? 31 : 23);
     MoveCursor(s, row, 47);
-    SetColours(s, game.home == team ? 15 : 7, 1);
+    SetColours(s, game.home == team ? 15 : 7, kBlue);
     PrintText(s, UCase(TeamName(game.home)), true);
-    SetColours(s, 7, 1);
+    SetColours(s, kWhite, kBlue);
     return;
   }
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   MoveCursor(s, row, 15);
   PrintText(s, DateText(WeekDate(p.calendar, week)));
   MoveCursor(s, row, 32);
@@ -122,19 +123,19 @@ void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team) {
 void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   Screen& s = p.screen;
   HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, 0);
-  SetColours(s, 7, 1);
-  DrawBox(s, 1, 12, 23, 67, 2, 31);
-  FillBox(s, 2, 13, 22, 66, 23);
+  FillBox(s, 25, 1, 25, 80, kBlank);
+  SetColours(s, kWhite, kBlue);
+  DrawBox(s, 1, 12, 23, 67, 2, kHeading);
+  FillBox(s, 2, 13, 22, 66, kFrame);
   const std::string& name = TeamName(team);
   MoveCursor(s, 1, 27 - static_cast<int>(name.size()) / 2);
-  WriteAttr(s, "│  " + name + " 1993 Team Schedule  │", 31);
+  WriteAttr(s, "│  " + name + " 1993 Team Schedule  │", kHeading);
   MoveCursor(s, 3, 17);
-  WriteAttr(s, "Date       Visitor     Score   Home Team   Score", 23);
+  WriteAttr(s, "Date       Visitor     Score   Home Team   Score", kFrame);
   MoveCursor(s, 4, 17);
-  WriteAttr(s, "----       -------     -----   ---- ----   -----", 23);
+  WriteAttr(s, "----       -------     -----   ---- ----   -----", kFrame);
   MoveCursor(s, 5, 1);
   for (int w = 1; w <= kRegularWeeks; ++w) DrawScheduleLine(p, f, w, team);
 }
@@ -142,11 +143,11 @@ void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
 void DrawMenu(Screen& s) {
   HidePointer(s);
   MoveCursor(s, 25, 10);
-  SetColours(s, 16, 15);
+  SetColours(s, kBlinking + kBlack, kBrightWhite);
   PrintText(s, " N ");
-  WriteAttr(s, " Next Team Schedule ", 15);
+  WriteAttr(s, " Next Team Schedule ", kPrompt);
   DrawPrintContinueQuitKeys(s, 34, " Print Schedule ");
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ShowPointer(s);
 }
 
@@ -161,25 +162,25 @@ MenuChoice ScheduleMenu(Screen& s) {
   clicks.keyOf = CodeAsKey;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) {
-      Recolour(s, 25, 72, 25, 74, 31);
+      Recolour(s, 25, 72, 25, 74, kKeyPressed);
       Pause(s, 1);
       QuitProgram(s);
     }
     if (key == kEsc) return MenuChoice::Leave;
-    if (key == "C" || key == "c") {
-      Recolour(s, 25, 54, 25, 56, 31);
+    if (key.Is('C')) {
+      Recolour(s, 25, 54, 25, 56, kKeyPressed);
       Pause(s, 1);
       return MenuChoice::Leave;
     }
-    if (key == "P" || key == "p") {
-      Recolour(s, 25, 34, 25, 36, 31);
+    if (key.Is('P')) {
+      Recolour(s, 25, 34, 25, 36, kKeyPressed);
       Pause(s, 5);
       PrintScreenPage(s, 1, 80, "  Printing Schedule...  ");
       DrawMenu(s);
-    } else if (key == "N" || key == "n" || key == kEnter) {
-      Recolour(s, 25, 10, 25, 12, 31);
+    } else if (key.Is('N') || key == kEnter) {
+      Recolour(s, 25, 10, 25, 12, kKeyPressed);
       Pause(s, 1);
       return MenuChoice::NextTeam;
     } else {

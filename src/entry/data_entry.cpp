@@ -8,6 +8,7 @@
 
 #include "common/basic.h"
 #include "entry/entry_figures.h"
+#include "screen/colours.h"
 #include "widgets/team_grid.h"
 #include "season/football_file.h"
 #include "widgets/input.h"
@@ -23,6 +24,7 @@ constexpr int kFirstRow = 7;
 constexpr int kLastRow = 12;
 constexpr int kWeeklyEnd = 47;  // the weekly figure's last digit is in column 46
 constexpr int kTotalEnd = 59;   // the new total's last digit is in column 58
+constexpr int kBoxPressed = kNormal;  // the white choice box goes dark while pressed
 
 // Returns the chosen type, or 0 for Esc.
 int ChooseDataType(Program& p) {
@@ -30,19 +32,19 @@ int ChooseDataType(Program& p) {
   SectionIntro(p, IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
                std::string(44, ' '), std::string(44, ' '));
   MoveCursor(s, 14, 20);
-  WriteAttr(s, "  Weekly Data  ", 112);
+  WriteAttr(s, "  Weekly Data  ", kHighlight);
   MoveCursor(s, 14, 39);
-  WriteAttr(s, " Year To Date Data ", 112);
-  DrawBox(s, 13, 19, 15, 35, 1, 240);
-  FillBox(s, 16, 20, 16, 36, 0);
-  FillBox(s, 14, 36, 15, 36, 0);
-  DrawBox(s, 13, 38, 15, 58, 1, 112);
-  FillBox(s, 16, 39, 16, 59, 0);
-  FillBox(s, 14, 59, 15, 59, 0);
+  WriteAttr(s, " Year To Date Data ", kHighlight);
+  DrawBox(s, 13, 19, 15, 35, 1, kChoiceBlinking);
+  FillBox(s, 16, 20, 16, 36, kShadow);
+  FillBox(s, 14, 36, 15, 36, kShadow);
+  DrawBox(s, 13, 38, 15, 58, 1, kHighlight);
+  FillBox(s, 16, 39, 16, 59, kShadow);
+  FillBox(s, 14, 59, 15, 59, kShadow);
   MoveCursor(s, 25, 57);
-  WriteAttr(s, " Tab ", 112);
+  WriteAttr(s, " Tab ", kKeyName);
   MoveCursor(s, 25, 63);
-  WriteAttr(s, "Change Selection", 31);
+  WriteAttr(s, "Change Selection", kHeading);
   if (s.mousePresent) {
     const std::array<Zone, 2> zones = {Zone{13, 19, 15, 35, 1}, Zone{13, 38, 15, 58, 2}};
     LoadZones(s, Slot::Screen, zones.data(), 2);
@@ -53,13 +55,13 @@ int ChooseDataType(Program& p) {
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = 2;
-  clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : std::string(); };
+  clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : Key(); };
   clicks.right = RightButton::EscAfterPause;
   int choice = 1;
   for (;;) {
     const Input in = ReadInput(s, clicks);
     if (in.zone != 0) choice = in.zone;
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return 0;
     if (key == kTab) {
@@ -67,16 +69,16 @@ int ChooseDataType(Program& p) {
       const auto& on = box[static_cast<size_t>(choice)];
       const auto& off = box[static_cast<size_t>(3 - choice)];
       HidePointer(s);
-      DrawBox(s, on[0], on[1], on[2], on[3], 1, 240);
-      DrawBox(s, off[0], off[1], off[2], off[3], 1, 112);
+      DrawBox(s, on[0], on[1], on[2], on[3], 1, kChoiceBlinking);
+      DrawBox(s, off[0], off[1], off[2], off[3], 1, kHighlight);
       ShowPointer(s);
       continue;
     }
     if (key == kEnter) {
       const auto& b = box[static_cast<size_t>(choice)];
-      Recolour(s, b[0], b[1], b[2], b[3], 7);
+      Recolour(s, b[0], b[1], b[2], b[3], kBoxPressed);
       Pause(s, 5);
-      Recolour(s, b[0], b[1], b[2], b[3], 112);
+      Recolour(s, b[0], b[1], b[2], b[3], kHighlight);
       return choice;
     }
     Refuse(s);
@@ -103,7 +105,7 @@ std::string ReadEntry(Program& p, const Form& form, int row) {
   std::string text;
   int count = 0;
   float limit = 5;
-  NumericEntry(s, text, count, limit, row, form.marker - 38, 3, 0, 0);
+  NumericEntry(s, text, count, limit, row, form.marker - 38, kCyan, kBlack, 0);
   if (limit == -1) QuitProgram(s);
   return text;
 }
@@ -116,30 +118,30 @@ void ShowFigures(Program& p, Form& form, int row, const std::string& typed, bool
   form.totals[static_cast<size_t>(row - kFirstRow)] = static_cast<float>(fig.total);
 
   MoveCursor(s, row, form.marker);
-  WriteAttr(s, "  ", 0);
+  WriteAttr(s, "  ", kBlank);
   std::string weekly = NumberText(fig.weekly) + " ";
   r.weeklyStart = RightAlignedStart(weekly, kWeeklyEnd);
   MoveCursor(s, row, r.weeklyStart);
-  WriteAttr(s, weekly, 7);
+  WriteAttr(s, weekly, kNormal);
   std::string total = NumberText(fig.total) + " ";
   r.totalStart = RightAlignedStart(total, kTotalEnd);
   MoveCursor(s, row, r.totalStart);
-  WriteAttr(s, total, 7);
-  SetColours(s, 3, 0);
+  WriteAttr(s, total, kNormal);
+  SetColours(s, kCyan, kBlack);
 }
 
 void DrawPointer(Screen& s, const Form& form, int row, bool visible) {
   MoveCursor(s, row, form.marker);
   if (visible) {
-    WriteAttr(s, "►", 3);
+    WriteAttr(s, "►", kCue);
   } else {
-    WriteAttr(s, " ", 0);
+    WriteAttr(s, " ", kBlank);
   }
   MoveCursor(s, row, form.marker + 5);
   if (visible) {
-    WriteAttr(s, "◄", 3);
+    WriteAttr(s, "◄", kCue);
   } else {
-    WriteAttr(s, " ", 0);
+    WriteAttr(s, " ", kBlank);
   }
 }
 
@@ -147,10 +149,10 @@ void CorrectRow(Program& p, Form& form, int row) {
   Screen& s = p.screen;
   HidePointer(s);
   MoveCursor(s, 24, 24);
-  WriteAttr(s, "     Enter Correct Data    ", 2);
-  FillBox(s, 25, 30, 25, 46, 0);
+  WriteAttr(s, "     Enter Correct Data    ", kKeyHelp);
+  FillBox(s, 25, 30, 25, 46, kBlank);
   MoveCursor(s, row, form.marker);
-  WriteAttr(s, kMarker, 3);
+  WriteAttr(s, kMarker, kCue);
   if (s.mousePresent) ShowKeypad(s);
   MoveCursor(s, row, form.marker + 1);
   ShowPointer(s);
@@ -160,12 +162,12 @@ void CorrectRow(Program& p, Form& form, int row) {
   // shown: the total for weekly data, the weekly figure for year-to-date data.
   FormRow& r = form.rows[static_cast<size_t>(row - kFirstRow)];
   if (form.type == DataType::Weekly) {
-    FillBox(s, row, std::min(55, r.totalStart), row, 58, 0);
+    FillBox(s, row, std::min(55, r.totalStart), row, 58, kBlank);
   } else {
-    FillBox(s, row, std::min(43, r.weeklyStart), row, 46, 0);
+    FillBox(s, row, std::min(43, r.weeklyStart), row, 46, kBlank);
   }
   ShowFigures(p, form, row, typed, false);
-  FillBox(s, 14, 15, 22, 48, 0);
+  FillBox(s, 14, 15, 22, 48, kBlank);
 }
 
 // The confirmation and the corrections; returns once the user says yes.
@@ -189,9 +191,9 @@ void ConfirmForm(Program& p, Form& form) {
       LoadZones(s, Slot::Screen, zones.data(), 6);
     }
     HidePointer(s);
-    FillBox(s, 15, 15, 23, 48, 0);
+    FillBox(s, 15, 15, 23, 48, kBlank);
     MoveCursor(s, 24, 24);
-    WriteAttr(s, "  Use (↑ ↓) To Move Pointer  ", 2);
+    WriteAttr(s, "  Use (↑ ↓) To Move Pointer  ", kKeyHelp);
     ShowPointer(s);
     int row = kFirstRow;
     DrawPointer(s, form, row, true);
@@ -200,7 +202,7 @@ void ConfirmForm(Program& p, Form& form) {
     clicks.slot = Slot::Screen;
     clicks.count = 6;
     clicks.keyOf = [](int code) {
-      return code >= kFirstRow && code <= kLastRow ? kEnter : std::string();
+      return code >= kFirstRow && code <= kLastRow ? kEnter : Key();
     };
     clicks.right = RightButton::EscAfterPause;
     for (;;) {
@@ -209,7 +211,7 @@ void ConfirmForm(Program& p, Form& form) {
         DrawPointer(s, form, row, false);
         row = in.zone;
       }
-      const std::string& key = in.key;
+      const Key& key = in.key;
       if (key == kF10) QuitProgram(s);
       if (key == kEsc) {
         DrawPointer(s, form, row, false);
@@ -246,18 +248,18 @@ void EnterTeam(Program& p, DataType type, int team) {
 
   HidePointer(s);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
-  DrawBox(s, 1, 31, 3, 49, 1, 6);
-  FillBox(s, 2, 33, 2, 47, 112);
+  FillBox(s, 25, 1, 25, 80, kBlank);  // row 25 is outside the cleared rows
+  DrawBox(s, 1, 31, 3, 49, 1, kBanner);
+  FillBox(s, 2, 33, 2, 47, kHighlight);
   const std::string& name = TeamName(team);
   MoveCursor(s, 2, 40 - static_cast<int>(name.size()) / 2);
-  WriteAttr(s, name, 112);
+  WriteAttr(s, name, kHighlight);
   MoveCursor(s, 5, 42);
-  WriteAttr(s, "Weekly   Year To Date", 15);
+  WriteAttr(s, "Weekly   Year To Date", kPrompt);
   MoveCursor(s, 6, 42);
-  WriteAttr(s, "──────   ────────────", 15);
-  DrawBox(s, 22, 66, 24, 80, 1, 15);
-  Clock(s, 23, 68, 15, 1);
+  WriteAttr(s, "──────   ────────────", kPrompt);
+  DrawBox(s, 22, 66, 24, 80, 1, kClock);
+  Clock(s, 23, 68, kClock, 1);
   if (s.mousePresent) ShowKeypad(s);
 
   Form form;
@@ -265,7 +267,7 @@ void EnterTeam(Program& p, DataType type, int team) {
   form.marker = type == DataType::Weekly ? 42 : 54;
   for (int n = kFirstRow; n <= kLastRow; ++n) {
     const size_t i = static_cast<size_t>(n - kFirstRow);
-    SetColours(s, 3, 0);
+    SetColours(s, kCyan, kBlack);
     MoveCursor(s, n, 10);
     PrintText(s, StatLabel(static_cast<int>(i)));
     form.rows[i].stored = Cint(record.stats[i]);
@@ -273,7 +275,7 @@ void EnterTeam(Program& p, DataType type, int team) {
     PrintNumber(s, form.rows[i].stored);
     PrintText(s, "]? ");
     MoveCursor(s, n, form.marker);
-    WriteAttr(s, kMarker, 3);
+    WriteAttr(s, kMarker, kCue);
     MoveCursor(s, n, form.marker + 1);
     ShowPointer(s);
     std::string typed = ReadEntry(p, form, n);
@@ -286,7 +288,7 @@ void EnterTeam(Program& p, DataType type, int team) {
   WriteTeamRecord(file, team, record);
   if (!CommitFootballFile(file, error)) ReportWriteFailure(s, kFootballFile, error);
   CloseFootballFile(file);
-  Clock(s, 23, 68, 15, 0);
+  Clock(s, 23, 68, kClock, 0);
 }
 
 // The teams entered become the only ones the playoff game selection offers.
@@ -314,12 +316,12 @@ Next RunDataEntry(Program& p) {
 
   const int week = p.calendar.currentWeek;
   if (week >= 19 && week <= 22) {
-    std::string key = WeekWarning(p, week <= 20 ? 2 : 3);
+    Key key = WeekWarning(p, week <= 20 ? 2 : 3);
     if (key == kF10) QuitProgram(s);
     if (key == kEsc) return GoTo(Place::MainMenu);
-    Recolour(s, 20, 48, 22, 61, 112);
+    Recolour(s, 20, 48, 22, 61, kPressed);
     Pause(s, 5);
-    Recolour(s, 20, 48, 22, 61, 71);
+    Recolour(s, 20, 48, 22, 61, kBody);
   }
 
   // A visit starts with every team free and the grid's list loaded afresh.
@@ -330,12 +332,12 @@ Next RunDataEntry(Program& p) {
   for (int i = 0; i < p.calendar.slateSize; ++i) {
     HidePointer(s);
     ClearScreen(s);
-    FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
-    DrawBox(s, 1, 17, 3, 59, 1, 6);
+    FillBox(s, 25, 1, 25, 80, kBlank);  // row 25 is outside the cleared rows
+    DrawBox(s, 1, 17, 3, 59, 1, kBanner);
     MoveCursor(s, 2, 19);
-    SetColours(s, 0, 7);
+    SetColours(s, kBlack, kWhite);
     PrintText(s, " * * * *  D A T A   E N T R Y  * * * * ");
-    SetColours(s, 3, 0);
+    SetColours(s, kCyan, kBlack);
     if (s.mousePresent && !p.matchup.gridZonesLoaded) {
       SetZones(s, Slot::Grid, TeamGridZones(6));
       p.matchup.gridZonesLoaded = true;

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "books/ledger_game.h"
 
 namespace q {
 
@@ -30,6 +33,7 @@ struct Play {
 struct AnalysisState {
   bool runMode = false;               // stays on once Run This Weeks Games started
   std::array<AnalysedGame, 15> games{};  // entries 1-14
+  std::array<std::optional<EngineFigures>, 15> figures{};  // the engine's, for the ledger
   std::vector<Play> plays;            // this run's plays, in game order
   float weekBetTotal = 0;
 

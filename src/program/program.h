@@ -13,6 +13,7 @@
 #include "program/next.h"
 #include "program/review_state.h"
 #include "program/selection_state.h"
+#include "books/season_books.h"
 #include "program/week_state.h"
 #include "screen/screen.h"
 #include "season/calendar.h"
@@ -32,6 +33,7 @@ struct Program {
   AnalysisState analysis;
   ReviewState review;
   ChartsState charts;
+  SeasonBooks books;  // the ledger SEASON.DB beside the data files
 
   // Path of a data file in the program's folder (the current directory).
   std::string FilePath(const std::string& name) const {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screen/colours.h"
+
 namespace q {
 
 namespace {
@@ -10,27 +12,27 @@ constexpr const char* kPercent = "###.#";
 constexpr const char* kMoney = "+$$##,###.##";
 
 void Label(Screen& s, int row, int col, const std::string& text) {
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   MoveCursor(s, row, col);
   PrintText(s, text);
 }
 
 // A value whose last digit stands in column c - 1.
 void RightAligned(Screen& s, int row, int c, float value) {
-  SetColours(s, 15, 1);
+  SetColours(s, kBrightWhite, kBlue);
   MoveCursor(s, row, c - static_cast<int>(NumberText(static_cast<double>(value)).size()));
   PrintNumber(s, static_cast<double>(value));
 }
 
 void Percent(Screen& s, int row, int col, double value, const char* after) {
-  SetColours(s, 15, 1);
+  SetColours(s, kBrightWhite, kBlue);
   MoveCursor(s, row, col);
   PrintFormatted(s, kPercent, value);
   PrintText(s, after);
 }
 
 void Money(Screen& s, int row, int col, float value) {
-  SetColours(s, 15, 1);
+  SetColours(s, kBrightWhite, kBlue);
   MoveCursor(s, row, col);
   PrintFormatted(s, kMoney, static_cast<double>(value));
 }
@@ -65,7 +67,7 @@ void DrawPlayerArea(Program& p, const ReviewVisit& v) {
     Money(s, 21, 15, PlYearToDate(v));
     Label(s, 21, CursorColumn(s), std::string(11, ' '));
   }
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
 }
 
 }  // namespace
@@ -77,14 +79,14 @@ void DrawResultsPanel(Program& p, ReviewVisit& v) {
   Label(s, 15, 6, "Games Bet: ");
   RightAligned(s, 15, 21, p.week.gamesBet);
   Label(s, 15, CursorColumn(s), "   Stake: ");
-  SetColours(s, 15, 1);
+  SetColours(s, kBrightWhite, kBlue);
   PrintText(s, "$");
   PrintNumber(s, static_cast<double>(p.week.stakeTotal));
 
   Label(s, 15, 44, "Picks: ");
   RightAligned(s, 15, 55, p.week.playsCount);
   Label(s, 15, CursorColumn(s), "   Games Reviewed: ");
-  SetColours(s, 15, 1);
+  SetColours(s, kBrightWhite, kBlue);
   PrintNumber(s, static_cast<double>(p.week.gamesReviewed));
 
   Label(s, 17, 6, "# Of Correct Bets:        of ");
@@ -96,12 +98,12 @@ void DrawResultsPanel(Program& p, ReviewVisit& v) {
   Label(s, 21, 44, "QNT Year To Date % :  ");
   Percent(s, 21, 66, static_cast<double>(v.percentages.ytdPlay), " %");
 
-  DrawBox(s, 14, 17, 16, 22, 1, 23);
-  DrawBox(s, 14, 51, 16, 56, 1, 23);
-  DrawBox(s, 16, 25, 18, 30, 1, 23);
-  DrawBox(s, 16, 35, 18, 40, 1, 23);
-  DrawBox(s, 16, 63, 18, 68, 1, 23);
-  DrawBox(s, 16, 73, 18, 78, 1, 23);
+  DrawBox(s, 14, 17, 16, 22, 1, kFrame);
+  DrawBox(s, 14, 51, 16, 56, 1, kFrame);
+  DrawBox(s, 16, 25, 18, 30, 1, kFrame);
+  DrawBox(s, 16, 35, 18, 40, 1, kFrame);
+  DrawBox(s, 16, 63, 18, 68, 1, kFrame);
+  DrawBox(s, 16, 73, 18, 78, 1, kFrame);
 
   DrawPlayerArea(p, v);
   ShowTieNotes(p, v);
@@ -110,7 +112,7 @@ void DrawResultsPanel(Program& p, ReviewVisit& v) {
 void RefreshResultsPanel(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   UpdatePercentages(v.percentages, v.week, FoldedOf(v));
-  SetColours(s, 15, 1);
+  SetColours(s, kBrightWhite, kBlue);
   MoveCursor(s, 15, 74);
   PrintNumber(s, static_cast<double>(p.week.gamesReviewed));
   WeeklyCounts(s, v.week);
@@ -123,7 +125,7 @@ void RefreshResultsPanel(Program& p, ReviewVisit& v) {
     Percent(s, 19, 27, WeekPercentShown(v.percentages.weekBet), " %");
     Percent(s, 21, 30, static_cast<double>(v.percentages.ytdBet), " %");
   }
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   ShowTieNotes(p, v);
 }
 
@@ -138,13 +140,13 @@ namespace {
 
 // A tie mark beside a decided-count box, and its note at the foot.
 void TieNote(Screen& s, const char* mark, int markCol, int noteRow, int noteCol, float ties) {
-  SetColours(s, 31, 1);
+  SetColours(s, kBlinking + kBrightWhite, kBlue);
   MoveCursor(s, 16, markCol);
   PrintText(s, mark);
-  SetColours(s, 15, 1);
+  SetColours(s, kBrightWhite, kBlue);
   MoveCursor(s, noteRow, noteCol);
   PrintText(s, mark);
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   PrintText(s, " Plus");
   PrintNumber(s, static_cast<double>(ties));
   PrintText(s, "Tie(s)");
@@ -156,7 +158,7 @@ void ShowTieNotes(Program& p, const ReviewVisit& v) {
   Screen& s = p.screen;
   if (v.week.betTies != 0) TieNote(s, "*", 41, 24, 4, v.week.betTies);
   if (v.week.pickTies != 0) TieNote(s, "**", 79, 25, 3, v.week.pickTies);
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
 }
 
 }  // namespace q

@@ -20,6 +20,12 @@ void AddGame(FootballFile& f, int team, int scored, int allowed, Outcome outcome
 
 int Count(float value) { return Cint(value); }
 
+// The week's figures as the results panel shows them, for the ledger.
+WeekFigures FiguresOf(const WeekResults& w) {
+  return {w.plWeek, Cint(w.picksWon), Cint(w.picksDecided), Cint(w.betsWon),
+          Cint(w.betsDecided), Cint(w.pickTies), Cint(w.betTies)};
+}
+
 }  // namespace
 
 ReviewVisit StartVisit(const WeekRecord& week, const SeasonRecord& season) {
@@ -123,6 +129,8 @@ void RecordReviewedGame(Program& p, const ReviewVisit& v, const ReviewedGame& g)
     ReportWriteFailure(p.screen, "FOOTBALL.DAT", error);
   bool folded = ApplyReviewedGame(f, g, v, ReviewRunOf(p));
   if (!CommitFootballFile(f, error)) ReportWriteFailure(p.screen, "FOOTBALL.DAT", error);
+  BooksReviewGame(p.books, f, p.calendar, g.k, g.homeScore, g.visitorScore, FiguresOf(v.week),
+                  p.screen.stderrLines);
   CloseFootballFile(f);
   if (folded) p.week.slateState = 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/colours.h"
 #include "widgets/screen_copy.h"
 #include "common/basic.h"
 #include "review/results_panel.h"
@@ -21,6 +22,7 @@ namespace q {
 namespace {
 
 const char* const kShade = "▒▒▒▒▒▒▒▒▒";
+constexpr int kBetPlayLine = Attribute(kMagenta, kBlue);  // under "Bet:" and "Play:"
 
 void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
   SetColours(s, fg, bg);
@@ -31,13 +33,13 @@ void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
 // Waits for a key. A click on zone i of the dialog list (loaded by the
 // caller) gives keys[i - 1] after flashing the zone; an empty key there
 // ignores the click.
-std::string WaitKey(Screen& s, const std::vector<std::string>& keys, int pressed, int normal) {
+Key WaitKey(Screen& s, const std::vector<Key>& keys, int pressed, int normal) {
   ClickZones clicks;
   clicks.slot = Slot::Dialog;
   clicks.count = static_cast<int>(keys.size());
   clicks.keyOf = [&keys](int code) {
     return code > 0 && code <= static_cast<int>(keys.size()) ? keys[static_cast<size_t>(code - 1)]
-                                                             : std::string();
+                                                             : Key();
   };
   clicks.pressedAttr = pressed;
   clicks.normalAttr = normal;
@@ -53,32 +55,31 @@ void LoadPositionZones(Screen& s, std::vector<Zone> zones) {
 
 void DrawFrame(Program& p) {
   Screen& s = p.screen;
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
-  DrawBox(s, 2, 27, 4, 54, 1, 71);
-  FillBox(s, 3, 55, 4, 56, 0);
-  FillBox(s, 5, 29, 5, 56, 0);
-  Put(s, 3, 28, 7, 4, "    The Week In Review    ");
-  DrawBox(s, 6, 7, 8, 25, 1, 23);
-  DrawBox(s, 6, 28, 8, 35, 1, 23);
-  DrawBox(s, 6, 46, 8, 64, 1, 23);
-  DrawBox(s, 6, 67, 8, 74, 1, 23);
-  FillBox(s, 7, 9, 7, 23, 112);
-  FillBox(s, 7, 48, 7, 62, 112);
-  Put(s, 7, 38, 7, 1, "- VS -");
-  Put(s, 2, 6, 7, 1, "Week #");
-  SetColours(s, 15, 1);
+  FillBox(s, 25, 1, 25, 80, kFrame);  // row 25 is outside the cleared rows
+  DrawBox(s, 2, 27, 4, 54, 1, kBody);
+  FillBox(s, 3, 55, 4, 56, kShadow);
+  FillBox(s, 5, 29, 5, 56, kShadow);
+  Put(s, 3, 28, kWhite, kRed, "    The Week In Review    ");
+  // Rows 6-8: each team's name box, then its score box.
+  constexpr int kBoxes[4][2] = {{7, 25}, {28, 35}, {46, 64}, {67, 74}};  // left, right
+  for (const auto& b : kBoxes) DrawBox(s, 6, b[0], 8, b[1], 1, kFrame);
+  FillBox(s, 7, 9, 7, 23, kHighlight);
+  FillBox(s, 7, 48, 7, 62, kHighlight);
+  Put(s, 7, 38, kWhite, kBlue, "- VS -");
+  Put(s, 2, 6, kWhite, kBlue, "Week #");
+  SetColours(s, kBrightWhite, kBlue);
   PrintNumber(s, p.calendar.lastWeekRun);
-  Put(s, 2, 64, 7, 1, "Game #");
-  Put(s, 10, 8, 7, 1, "Bet:  ");
-  Put(s, 10, 47, 7, 1, "Play:  ");
-  Put(s, 13, 6, 7, 1, "Vig:");
-  SetColours(s, 15, 1);
+  Put(s, 2, 64, kWhite, kBlue, "Game #");
+  Put(s, 10, 8, kWhite, kBlue, "Bet:  ");
+  Put(s, 10, 47, kWhite, kBlue, "Play:  ");
+  Put(s, 13, 6, kWhite, kBlue, "Vig:");
+  SetColours(s, kBrightWhite, kBlue);
   PrintNumber(s, static_cast<double>(p.week.storedVigorish * 100.0f));
   PrintText(s, "%");
-  DrawBox(s, 12, 34, 14, 46, 1, 23);
-  Put(s, 13, 36, 7, 1, kShade);
+  DrawBox(s, 12, 34, 14, 46, 1, kFrame);
+  Put(s, 13, 36, kWhite, kBlue, kShade);
 }
 
 // A team's spread as the Bet and Play lines show it.
@@ -104,28 +105,28 @@ void DrawBetAndPlay(Screen& s, int code, float homeSpread, float amount, const G
     case 2: bet = stake + visitor; break;
     default: bet = code == 1 ? "None  {" + home + "}" : "None"; break;
   }
-  Put(s, 10, 13, 7, 1, bet);
+  Put(s, 10, 13, kWhite, kBlue, bet);
 
   switch (PlaySideOf(code)) {
-    case 1: Put(s, 10, 53, 7, 1, home); break;
-    case 2: Put(s, 10, 53, 7, 1, visitor); break;
-    default: Put(s, 10, code == 1 ? 54 : 53, 7, 1, "None"); break;
+    case 1: Put(s, 10, 53, kWhite, kBlue, home); break;
+    case 2: Put(s, 10, 53, kWhite, kBlue, visitor); break;
+    default: Put(s, 10, code == 1 ? 54 : 53, kWhite, kBlue, "None"); break;
   }
 }
 
 void DrawGame(Program& p, int k, int code, float homeSpread, float amount, const GameNames& n) {
   Screen& s = p.screen;
   HidePointer(s);
-  FillBox(s, 7, 9, 7, 23, 112);
-  FillBox(s, 7, 48, 7, 62, 112);
-  Put(s, 7, 16 - static_cast<int>(n.home.size()) / 2, 0, 7, n.home);
-  Put(s, 7, 55 - static_cast<int>(n.visitor.size()) / 2, 0, 7, n.visitor);
-  SetColours(s, 15, 1);
+  FillBox(s, 7, 9, 7, 23, kHighlight);
+  FillBox(s, 7, 48, 7, 62, kHighlight);
+  Put(s, 7, 16 - static_cast<int>(n.home.size()) / 2, kBlack, kWhite, n.home);
+  Put(s, 7, 55 - static_cast<int>(n.visitor.size()) / 2, kBlack, kWhite, n.visitor);
+  SetColours(s, kBrightWhite, kBlue);
   MoveCursor(s, 2, 70);
   PrintNumber(s, k);
-  SetColours(s, 7, 1);
-  FillBox(s, 10, 13, 10, 46, 21);
-  FillBox(s, 10, 53, 10, 79, 21);
+  SetColours(s, kWhite, kBlue);
+  FillBox(s, 10, 13, 10, 46, kBetPlayLine);
+  FillBox(s, 10, 53, 10, 79, kBetPlayLine);
   DrawBetAndPlay(s, code, homeSpread, amount, n);
   ShowPointer(s);
 }
@@ -140,7 +141,7 @@ bool EnterScore(Program& p, int col, int& score) {
   std::string text;
   int count = 0;
   float limit = 3;
-  NumericEntry(s, text, count, limit, 7, col - 39, 7, 1, 0);
+  NumericEntry(s, text, count, limit, 7, col - 39, kWhite, kBlue, 0);
   if (limit == -1) return false;
   score = Cint(Val(text));
   return true;
@@ -153,31 +154,32 @@ Answer ConfirmScores(Program& p) {
   Screen& s = p.screen;
   HidePointer(s);
   SaveBox(s, 13, 22, 16, 60, 0);
-  FillBox(s, 13, 22, 15, 58, 71);
-  Recolour(s, 14, 59, 15, 60, 8);
-  Recolour(s, 16, 24, 16, 60, 8);
-  DrawBox(s, 13, 22, 15, 58, 2, 71);
+  FillBox(s, 13, 22, 15, 58, kBody);
+  Recolour(s, 14, 59, 15, 60, kShadowOver);
+  Recolour(s, 16, 24, 16, 60, kShadowOver);
+  DrawBox(s, 13, 22, 15, 58, 2, kBody);
   MoveCursor(s, 14, 25, 0);
-  Put(s, 14, 25, 15, 4, "Scores Correct ?");
-  Put(s, 14, 43, 7, 4, "( es/ o/ kip)");
-  Put(s, 14, 44, 15, 4, "Y");
-  Put(s, 14, 48, 15, 4, "N");
-  Put(s, 14, 51, 15, 4, "S");
-  SetColours(s, 7, 1);
+  Put(s, 14, 25, kBrightWhite, kRed, "Scores Correct ?");
+  Put(s, 14, 43, kWhite, kRed, "( es/ o/ kip)");
+  const struct {
+    int col;
+    const char* letter;
+  } kLetters[3] = {{44, "Y"}, {48, "N"}, {51, "S"}};  // the answers' keys, lit
+  for (const auto& l : kLetters) Put(s, 14, l.col, kBrightWhite, kRed, l.letter);
+  SetColours(s, kWhite, kBlue);
   ShowPointer(s);
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   if (s.mousePresent) {
     LoadPositionZones(s, {{14, 44, 14, 46, 0}, {14, 48, 14, 49, 0}, {14, 51, 14, 54, 0}});
-    keys = {"Y", "N", "S"};
+    keys = {Key('Y'), Key('N'), Key('S')};
   }
   for (;;) {
-    std::string key = WaitKey(s, keys, 112, 71);
+    const Key key = WaitKey(s, keys, 112, 71);
     if (key == kF10) return Answer::Quit;
-    if (key == kEsc || key == "N" || key == "n" || key == "Y" || key == "y" || key == "S" ||
-        key == "s") {
+    if (key == kEsc || key.Is('N') || key.Is('Y') || key.Is('S')) {
       RestoreBox(s, 13, 22, 16, 60, 0);
-      if (key == "S" || key == "s") return Answer::Skip;
-      return key == "Y" || key == "y" ? Answer::Yes : Answer::Again;
+      if (key.Is('S')) return Answer::Skip;
+      return key.Is('Y') ? Answer::Yes : Answer::Again;
     }
     Refuse(s);
   }
@@ -187,8 +189,8 @@ Answer ConfirmScores(Program& p) {
 Step EnterScores(Program& p, int& home, int& visitor) {
   Screen& s = p.screen;
   for (;;) {
-    Put(s, 7, 31, 7, 1, "0 ");
-    Put(s, 7, 70, 7, 1, "0 ");
+    Put(s, 7, 31, kWhite, kBlue, "0 ");
+    Put(s, 7, 70, kWhite, kBlue, "0 ");
     if (s.mousePresent) {
       SaveBox(s, 11, 67, 21, 79, 0);
       ShowKeypad(s);
@@ -206,8 +208,8 @@ Step EnterScores(Program& p, int& home, int& visitor) {
 
 // The menu line of row 25 item: a key label in black on white, its name.
 void MenuItem(Screen& s, int col, const std::string& key, const std::string& name) {
-  Put(s, 25, col, 0, 7, key);
-  Put(s, 25, CursorColumn(s), 7, 1, name);
+  Put(s, 25, col, kBlack, kWhite, key);
+  Put(s, 25, CursorColumn(s), kWhite, kBlue, name);
 }
 
 void TabItem(Program& p) {
@@ -215,9 +217,9 @@ void TabItem(Program& p) {
 }
 
 void Prompt(Screen& s, int col, const std::string& key) {
-  Put(s, 23, col, 15, 1, "Please enter your choice ");
-  WriteAttr(s, key, 240);
-  SetColours(s, 7, 1);
+  Put(s, 23, col, kBrightWhite, kBlue, "Please enter your choice ");
+  WriteAttr(s, key, kChoiceBlinking);
+  SetColours(s, kWhite, kBlue);
 }
 
 const std::vector<Zone> kMenuZones = {
@@ -233,16 +235,16 @@ Step GameMenu(Program& p, ReviewVisit& v) {
   MenuItem(s, 67, "F10", " Quit ");
   Prompt(s, 26, " N ");
   ShowPointer(s);
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   if (s.mousePresent) {
     LoadPositionZones(s, kMenuZones);
-    keys = {"P", kTab, "N", kF10};
+    keys = {Key('P'), kTab, Key('N'), kF10};
   }
   for (;;) {
-    std::string key = WaitKey(s, keys, 31, 112);
+    const Key key = WaitKey(s, keys, 31, 112);
     if (key == kF10) return Step::Quit;
-    if (key.size() == 2 && key[0] == '\0') continue;  // other extended keys
-    if (key == "N" || key == "n" || key == kEnter) break;
+    if (key.IsScan()) continue;  // other extended keys
+    if (key.Is('N') || key == kEnter) break;
     if (key == kTab) {
       ToggleResultsMode(p, v);
       continue;
@@ -250,8 +252,8 @@ Step GameMenu(Program& p, ReviewVisit& v) {
     Refuse(s);
   }
   HidePointer(s);
-  FillBox(s, 23, 26, 25, 74, 23);
-  Put(s, 13, 36, 7, 1, kShade);
+  FillBox(s, 23, 26, 25, 74, kFrame);
+  Put(s, 13, 36, kWhite, kBlue, kShade);
   ShowPointer(s);
   return Step::Done;
 }
@@ -273,24 +275,24 @@ Next EndMenu(Program& p, ReviewVisit& v) {
   MoveCursor(s, s.row, s.col, 0);
   const bool mainMenu = !(p.calendar.currentWeek == p.calendar.lastWeekRun &&
                           p.week.gamesReviewed == p.week.slateGames);
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   if (s.mousePresent) {
     LoadPositionZones(s, kMenuZones);
-    keys = {"P", kTab, mainMenu ? "M" : "", kF10};
+    keys = {Key('P'), kTab, mainMenu ? Key('M') : Key(), kF10};
   }
   DrawEndMenu(p, mainMenu);
   for (;;) {
-    std::string key = WaitKey(s, keys, 31, 112);
+    const Key key = WaitKey(s, keys, 31, 112);
     if (key == kF10) return QuitWith(0);
-    if (key == "P" || key == "p" || key == kEnter) {
-      Put(s, 23, 42, 0, 7, "P");
-      SetColours(s, 7, 1);
+    if (key.Is('P') || key == kEnter) {
+      Put(s, 23, 42, kBlack, kWhite, "P");
+      SetColours(s, kWhite, kBlue);
       Pause(s, 9);
       DrawEndMenu(p, mainMenu);
       PrintScreenCopy(s);
-      SetColours(s, 7, 1);
+      SetColours(s, kWhite, kBlue);
       DrawEndMenu(p, mainMenu);
-    } else if (mainMenu && (key == "M" || key == "m")) {
+    } else if (mainMenu && key.Is('M')) {
       return GoTo(Place::MainMenu);
     } else if (key == kTab) {
       ToggleResultsMode(p, v);
@@ -336,7 +338,7 @@ Next RunWeekInReview(Program& p) {
                                     p.week.storedVigorish, v.week);
     g.letter = settled.letter;
     g.outcome = settled.outcome;
-    Put(s, 13, 36, 7, 1, settled.message);
+    Put(s, 13, 36, kWhite, kBlue, settled.message);
     p.week.gamesReviewed += 1;
     RefreshResultsPanel(p, v);
     RecordReviewedGame(p, v, g);
@@ -349,10 +351,10 @@ Next RunWeekInReview(Program& p) {
 }
 
 Next VisitWeekInReview(Program& p) {
-  std::string answer = SectionIntro(p, IntroEnd::WaitForEnter, "       The Week In Review       ",
-                                    "   In This Section, Review Bets and Scores  ",
-                                    "   Of Last Weeks Games.  Points Scored      ",
-                                    "   Will Be Added To Each Teams YTD Data.    ");
+  Key answer = SectionIntro(p, IntroEnd::WaitForEnter, "       The Week In Review       ",
+                            "   In This Section, Review Bets and Scores  ",
+                            "   Of Last Weeks Games.  Points Scored      ",
+                            "   Will Be Added To Each Teams YTD Data.    ");
   if (answer == kF10) return QuitWith(0);
   if (answer != kEnter) return GoTo(Place::MainMenu);
   const int week = p.calendar.currentWeek;

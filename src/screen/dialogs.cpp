@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "screen/colours.h"
 #include "screen/internal.h"
 #include "screen/screen.h"
 
@@ -11,6 +12,7 @@ namespace q {
 namespace {
 
 constexpr Zone kYesNoZones[2] = {{19, 37, 19, 42, 1}, {21, 37, 21, 42, 2}};
+constexpr int kYesNoFrame = Attribute(kMagenta, kBlack);
 
 void Write(Screen& s, int row, int col, std::string_view text, int attr) {
   MoveCursor(s, row, col);
@@ -19,8 +21,8 @@ void Write(Screen& s, int row, int col, std::string_view text, int attr) {
 
 void HighlightYes(Screen& s, int& answer) {
   answer = -1;
-  Write(s, 19, 37, "  YES ", 112);
-  Write(s, 21, 37, "  NO  ", 7);
+  Write(s, 19, 37, "  YES ", kHighlight);
+  Write(s, 21, 37, "  NO  ", kNormal);
   ShowPointer(s);
 }
 
@@ -31,15 +33,15 @@ void AskYesNo(Screen& s, int& answer) {
     LoadZones(s, Slot::Dialog, kYesNoZones, 2);
     HidePointer(s);
   }
-  DrawBox(s, 18, 36, 22, 43, 2, 5);
-  Write(s, 20, 36, "╠══════╣", 5);
-  Write(s, 24, 24, "Use (↑ ↓) To Change  Yes / No", 2);
-  Write(s, 25, 24, "      ( ◄─┘ ) To Select", 2);
+  DrawBox(s, 18, 36, 22, 43, 2, kYesNoFrame);
+  Write(s, 20, 36, "╠══════╣", kYesNoFrame);
+  Write(s, 24, 24, "Use (↑ ↓) To Change  Yes / No", kKeyHelp);
+  Write(s, 25, 24, "      ( ◄─┘ ) To Select", kKeyHelp);
   HighlightYes(s, answer);
 
   int row = 0, col = 0, button = 0, code = 0;
   for (;;) {
-    std::string key = ReadKey(s);
+    Key key = ReadKey(s);
     if (s.mousePresent) {
       code = 0;
       PollMouse(s, Slot::Dialog, 2, row, col, button, code);
@@ -48,8 +50,8 @@ void AskYesNo(Screen& s, int& answer) {
         key = kEnter;
         const Zone& yes = kYesNoZones[0];
         const Zone& hit = kYesNoZones[code - 1];
-        Recolour(s, yes.top, yes.left, yes.bottom, yes.right, 7);
-        Recolour(s, hit.top, hit.left, hit.bottom, hit.right, 112);
+        Recolour(s, yes.top, yes.left, yes.bottom, yes.right, kNormal);
+        Recolour(s, hit.top, hit.left, hit.bottom, hit.right, kPressed);
         code = 0;
       }
     }
@@ -63,8 +65,8 @@ void AskYesNo(Screen& s, int& answer) {
         HighlightYes(s, answer);
       } else {
         answer = 0;
-        Write(s, 19, 37, "  YES ", 7);
-        Write(s, 21, 37, "  NO  ", 112);
+        Write(s, 19, 37, "  YES ", kNormal);
+        Write(s, 21, 37, "  NO  ", kHighlight);
       }
       continue;
     }
@@ -89,22 +91,22 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
     };
     constexpr Step kGrow[4] = {{57, 59, 56, 60}, {53, 63, 52, 64}, {49, 68, 48, 69}, {44, 73, 43, 74}};
     for (const Step& g : kGrow) {
-      FillBox(s, r + 22, g.fillLeft, r + 22, g.fillRight, 79);
-      DrawBox(s, r + 21, g.frameLeft, r + 23, g.frameRight, 2, 79);
+      FillBox(s, r + 22, g.fillLeft, r + 22, g.fillRight, kAlert);
+      DrawBox(s, r + 21, g.frameLeft, r + 23, g.frameRight, 2, kAlert);
       Pause(s, 1);
     }
     PlayMusic(s, "MFT250L64o0A");
-    DrawBox(s, r + 21, 43, r + 23, 74, 2, 79);
-    Recolour(s, r + 22, 75, r + 23, 76, 8);
-    Recolour(s, r + 24, 45, r + 24, 76, 8);
+    DrawBox(s, r + 21, 43, r + 23, 74, 2, kAlert);
+    Recolour(s, r + 22, 75, r + 23, 76, kShadowOver);
+    Recolour(s, r + 24, 45, r + 24, 76, kShadowOver);
     MoveCursor(s, r + 22, 47, 0);
-    WriteAttr(s, "  Printer Not Ready...  ", 207);
+    WriteAttr(s, "  Printer Not Ready...  ", kAlertBlinking);
     ShowPointer(s);
 
     bool cancel = false;
     for (;;) {
       // The printer is looked at once a tick while the message stands.
-      const std::string key = detail::ReadKeyBy(s, Ticks(s) + 1);
+      const Key key = detail::ReadKeyBy(s, Ticks(s) + 1);
       if (key == kEsc) {
         cancel = true;
         break;
@@ -122,10 +124,10 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
     if (!cancel) {
       MoveCursor(s, r + 22, 46);
       HidePointer(s);
-      WriteAttr(s, "(Esc = Abort  ◄─┘ = Print)", 79);
+      WriteAttr(s, "(Esc = Abort  ◄─┘ = Print)", kAlert);
       ShowPointer(s);
       for (;;) {
-        const std::string key = ReadKey(s);
+        const Key key = ReadKey(s);
         if (key == kEsc) {
           cancel = true;
           break;
@@ -137,7 +139,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
       result = 0;
       MoveCursor(s, r + 22, 45);
       HidePointer(s);
-      WriteAttr(s, "     Print Cancelled...    ", 79);
+      WriteAttr(s, "     Print Cancelled...    ", kAlert);
       Pause(s, 10);
       ShowPointer(s);
       RestoreBox(s, r + 21, 43, r + 24, 76, 0);
@@ -148,7 +150,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
 }
 
 void ReportWriteFailure(Screen& s, std::string_view file, std::string_view reason) {
-  Clock(s, 23, 68, 15, 0);
+  Clock(s, 23, 68, kClock, 0);
   HidePointer(s);
   auto fit = [](std::string text) {
     if (text.size() > 48) text.resize(48);
@@ -157,10 +159,10 @@ void ReportWriteFailure(Screen& s, std::string_view file, std::string_view reaso
   const std::string title = fit("ERROR: Cannot Save " + std::string(file));
   const std::string why = fit(std::string(reason));
   const std::string prompt = "Press Any Key To End";
-  FillBox(s, 10, 14, 15, 67, 79);
-  DrawBox(s, 10, 14, 15, 67, 2, 79);
-  FillBox(s, 11, 68, 16, 69, 0);
-  FillBox(s, 16, 16, 16, 69, 0);
+  FillBox(s, 10, 14, 15, 67, kAlert);
+  DrawBox(s, 10, 14, 15, 67, 2, kAlert);
+  FillBox(s, 11, 68, 16, 69, kShadow);
+  FillBox(s, 16, 16, 16, 69, kShadow);
   auto centred = [&](int row, const std::string& text, int attr) {
     const int col = 15 + std::max(0, (52 - static_cast<int>(text.size())) / 2);
     MoveCursor(s, row, col);

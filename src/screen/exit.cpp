@@ -1,4 +1,5 @@
 // The two ways a run ends: the quit sequence and the error exit.
+#include "screen/colours.h"
 #include "screen/internal.h"
 #include "screen/screen.h"
 
@@ -9,7 +10,7 @@ namespace {
 void Restore(Screen& s) {
   PrintScreenKey(s, true);
   for (int i = 0; i < 3; ++i) HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   MoveCursor(s, 24, 1);
   Present(s);
 }
@@ -17,7 +18,7 @@ void Restore(Screen& s) {
 }  // namespace
 
 void QuitSequence(Screen& s) {
-  Clock(s, 23, 68, 15, 0);
+  Clock(s, 23, 68, kClock, 0);
   Restore(s);
 }
 

@@ -3,6 +3,13 @@
 
 #include "screen/screen.h"
 
+namespace q {
+
+// The console's form of an extended key, as the type-ahead buffer holds it.
+inline std::string ExtKey(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+
+}  // namespace q
+
 namespace q::detail {
 
 inline bool OnScreen(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
@@ -21,7 +28,7 @@ void ServiceClock(Screen& s);
 
 // ReadKey that also returns "" once the given tick has begun (-1: no such
 // limit), for a wait that looks at something else as time passes.
-std::string ReadKeyBy(Screen& s, int64_t tick);
+Key ReadKeyBy(Screen& s, int64_t tick);
 
 // Waits until the tick count has changed n times, keeping the clock's
 // schedule (the body of Pause, also used while a tone sounds).

@@ -60,13 +60,13 @@ void WaitTicks(Screen& s, int ticks) {
   ServiceClock(s);
 }
 
-std::string ReadKeyBy(Screen& s, int64_t tick) {
+Key ReadKeyBy(Screen& s, int64_t tick) {
   ServiceClock(s);
   PresentIfChanged(s);
   if (!s.stuffed.empty()) {
     std::string key = std::move(s.stuffed.front());
     s.stuffed.pop_front();
-    return key;
+    return Key::FromConsole(key);
   }
   // Sleep until a key or the mouse, or the clock's next redraw, or the
   // caller's tick; with neither, until somebody types.
@@ -74,12 +74,12 @@ std::string ReadKeyBy(Screen& s, int64_t tick) {
   if (s.clock.on) deadline = TickStartMicros(s.clock.nextTick);
   if (tick >= 0) deadline = std::min(deadline, TickStartMicros(tick));
   s.console.WaitForInput(deadline);
-  return s.console.ReadKey();
+  return Key::FromConsole(s.console.ReadKey());
 }
 
 }  // namespace detail
 
-std::string ReadKey(Screen& s) { return detail::ReadKeyBy(s, -1); }
+Key ReadKey(Screen& s) { return detail::ReadKeyBy(s, -1); }
 
 void FlushKeys(Screen& s) {
   s.stuffed.clear();

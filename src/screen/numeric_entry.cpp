@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "screen/internal.h"
 #include "screen/screen.h"
 
@@ -24,10 +25,10 @@ constexpr const char* kKeypadLines[11] = {
 };
 
 // The keypad button that stands for a key, or null.
-const Zone* KeypadZoneOf(const std::string& key) {
-  if (key.size() != 1) return nullptr;
+const Zone* KeypadZoneOf(Key key) {
+  if (!key.IsChar()) return nullptr;
   for (const Zone& z : kKeypadZones) {
-    if (z.code == static_cast<unsigned char>(key[0])) return &z;
+    if (z.code == static_cast<unsigned char>(key.Char())) return &z;
   }
   return nullptr;
 }
@@ -39,12 +40,12 @@ void ShowKeypad(Screen& s) {
   HidePointer(s);
   for (int i = 0; i < 11; ++i) {
     MoveCursor(s, 11 + i, 67);
-    WriteAttr(s, kKeypadLines[i], 79);
+    WriteAttr(s, kKeypadLines[i], kAlert);
   }
   LoadZones(s, Slot::Screen, kKeypadZones, 14);
   MovePointer(s, 576, 112);
   ShowPointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
 }
 
 void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int row,
@@ -59,16 +60,16 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
   int mouseRow = 0, mouseCol = 0, button = 0, code = 0;
 
   for (;;) {
-    std::string key = ReadKey(s);
+    Key key = ReadKey(s);
     if (s.mousePresent) {
       code = 0;
       PollMouse(s, Slot::Screen, 14, mouseRow, mouseCol, button, code);
       if (code > 0 && code < 256) {
-        key = std::string(1, static_cast<char>(code));
+        key = Key(static_cast<char>(code));
         if (const Zone* z = KeypadZoneOf(key)) {
-          Recolour(s, z->top, z->left, z->bottom, z->right, 112);
+          Recolour(s, z->top, z->left, z->bottom, z->right, kPressed);
           Pause(s, 5);
-          Recolour(s, z->top, z->left, z->bottom, z->right, 79);
+          Recolour(s, z->top, z->left, z->bottom, z->right, kAlert);
         }
         code = 0;
       }
@@ -87,40 +88,40 @@ void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int 
       if (count == decimalPos) decimalPos = 0;
       --count;
       MoveCursor(s, row, firstCol + count);
-      WriteAttr(s, " ", 255);
+      WriteAttr(s, " ", kKeepColours);
       result.pop_back();
       continue;
     }
     bool accepted = false;
     if (isSigned == 1) {
-      if (key == "-" && count == 0) {
+      if (key == Key('-') && count == 0) {
         accepted = true;
-      } else if (key == "." && decimalPos == 0) {
+      } else if (key == Key('.') && decimalPos == 0) {
         accepted = true;
         decimalPos = count + 1;
       }
     }
     if (!accepted) {
-      if (key > "9" || key < "0") {
+      if (!key.IsChar() || key.Char() > '9' || key.Char() < '0') {
         Refuse(s);
         continue;
       }
     }
     // The first character clears what the field showed before.
-    if (count == 0) WriteAttr(s, blankLine, 255);
+    if (count == 0) WriteAttr(s, blankLine, kKeepColours);
     ++count;
     if (count >= max) {
       Refuse(s);
       MoveCursor(s, row, firstCol);
-      WriteAttr(s, blankLine, 255);
+      WriteAttr(s, blankLine, kKeepColours);
       decimalPos = 0;
       result.clear();
       count = 0;
       continue;
     }
-    result += key;
-    SetColours(s, 7, bg);
-    PrintText(s, key);
+    result += key.Char();
+    SetColours(s, kWhite, bg);
+    PrintText(s, std::string(1, key.Char()));
     SetColours(s, foreground, bg);
   }
 }

@@ -17,22 +17,9 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "screen/key.h"
 
 namespace q {
-
-// ---- key codes ------------------------------------------------------------
-inline const std::string kEnter = "\r";
-inline const std::string kEsc = "\x1b";
-inline const std::string kTab = "\t";
-inline const std::string kBackspace = "\b";
-inline std::string ExtKey(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
-inline const std::string kF1 = ExtKey(59);
-inline const std::string kF2 = ExtKey(60);
-inline const std::string kF3 = ExtKey(61);
-inline const std::string kF4 = ExtKey(62);
-inline const std::string kF10 = ExtKey(68);
-inline const std::string kUp = ExtKey(72);
-inline const std::string kDown = ExtKey(80);
 
 // The way a run ends: QuitProgram and AbortProgram throw it, RunProgram
 // catches it and returns the code. Never used for refused input.
@@ -126,9 +113,9 @@ void RestoreBox(Screen& s, int top, int left, int bottom, int right, int firstCe
 
 // ---- keyboard and time --------------------------------------------------
 // Presents pending changes, redraws the clock when due, and returns the next
-// key code or "" (stuffed keys come first). Sleeps until a key, the mouse or
-// the clock's next redraw; "" for anything but a key.
-std::string ReadKey(Screen& s);
+// key, or none (stuffed keys come first). Sleeps until a key, the mouse or
+// the clock's next redraw; none for anything but a key.
+Key ReadKey(Screen& s);
 void FlushKeys(Screen& s);
 void StuffKeys(Screen& s, std::string_view bytes);
 void Pause(Screen& s, int ticks);

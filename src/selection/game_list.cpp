@@ -11,9 +11,8 @@ ListPlace GamePlace(int g) {
   return p;
 }
 
-int GameOfKey(const std::string& key, int gamesThisWeek) {
-  if (key.size() != 1) return 0;
-  char c = key[0];
+int GameOfKey(Key key, int gamesThisWeek) {
+  const char c = key.Char();
   int g = 0;
   if (c >= 'A' && c <= 'Z') g = c - 'A' + 1;
   if (c >= 'a' && c <= 'z') g = c - 'a' + 1;

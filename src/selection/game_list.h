@@ -18,7 +18,7 @@ struct ListPlace {
 // Place g (1-based) of the list: two places to a row from row 4.
 ListPlace GamePlace(int g);
 // The game a key names (A-Z or a-z, up to the week's last game), else 0.
-int GameOfKey(const std::string& key, int gamesThisWeek);
+int GameOfKey(Key key, int gamesThisWeek);
 // The row of game g's text as the blanking finds it.
 int BlankedRow(int g);
 // The first and last column of game g's text (the label stays).

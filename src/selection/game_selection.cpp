@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "widgets/team_grid.h"
 #include "selection/game_list.h"
 #include "widgets/input.h"
@@ -35,19 +36,19 @@ void DrawGameList(Program& p, int week, int games) {
     ScheduleGame sg = ReadScheduleGame(p.selection.schedule, week, g);
     ListPlace place = GamePlace(g);
     MoveCursor(s, place.row, place.col);
-    SetColours(s, 0, 7);
+    SetColours(s, kBlack, kWhite);
     PrintText(s, std::string(" ") + static_cast<char>('A' + g - 1) + " ");
     SetColours(s, g < static_cast<int>(p.pickState.size()) ? p.pickState[static_cast<size_t>(g)] : 3,
-               0);
+               kBlack);
     PrintText(s, " " + TeamName(TeamOrNone(sg.visitor)) + "  At  " +
                      UCase(TeamName(TeamOrNone(sg.home))),
               true);
   }
   ListPlace exit = GamePlace(games + 1);
   MoveCursor(s, exit.row, exit.col);
-  SetColours(s, 0, 7);
+  SetColours(s, kBlack, kWhite);
   PrintText(s, "F10");
-  SetColours(s, 3, 0);
+  SetColours(s, kCyan, kBlack);
   PrintText(s, " Exit QNT", true);
 }
 
@@ -73,7 +74,7 @@ void ChooseFromList(Program& p) {
     clicks.slot = Slot::Grid;
     clicks.count = games + 1;
     clicks.keyOf = [games](int code) {
-      return code == games + 1 ? kF10 : std::string(1, static_cast<char>(64 + code));
+      return code == games + 1 ? kF10 : Key(static_cast<char>(64 + code));
     };
     int g = 0;
     while (g == 0) {
@@ -82,11 +83,11 @@ void ChooseFromList(Program& p) {
         const std::vector<Zone>& zones = Zones(s, Slot::Grid);
         if (in.zone <= static_cast<int>(zones.size())) {
           const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
-          Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, 15);
+          Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, kClickedName);
         }
         Pause(s, 5);
       }
-      const std::string& key = in.key;
+      const Key& key = in.key;
       if (key == kF10) QuitProgram(s);
       int named = GameOfKey(key, games);
       if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) {
@@ -99,7 +100,7 @@ void ChooseFromList(Program& p) {
     ScheduleGame sg = ReadScheduleGame(p.selection.schedule, week, g);
     p.pickState[static_cast<size_t>(g)] = 0;
     SetGameZoneCode(p, g, 0);
-    FillBox(s, BlankedRow(g), TextFirstColumn(g), BlankedRow(g), TextLastColumn(g), 0);
+    FillBox(s, BlankedRow(g), TextFirstColumn(g), BlankedRow(g), TextLastColumn(g), kBlank);
     const int visitor = TeamOrNone(sg.visitor);
     const int home = TeamOrNone(sg.home);
     ShowMatchupTeam(p, visitor, false);
@@ -119,9 +120,9 @@ void ChooseFromList(Program& p) {
     SetGameZoneCode(p, g, g);
     p.matchup.startRow = 4;
     HidePointer(s);
-    FillBox(s, 4, 3, 20, 76, 0);
-    FillBox(s, 21, 36, 22, 43, 0);
-    FillBox(s, 24, 24, 25, 52, 0);
+    FillBox(s, 4, 3, 20, 76, kBlank);
+    FillBox(s, 21, 36, 22, 43, kBlank);
+    FillBox(s, 24, 24, 25, 52, kBlank);
     ShowPointer(s);
   }
 }
@@ -163,10 +164,10 @@ bool StartSelection(Program& p) {
   const bool afterPlayoffEntry = p.matchup.afterPlayoffEntry;
   p.matchup.afterPlayoffEntry = false;
 
-  std::string key = SectionIntro(p, IntroEnd::WaitForEnter, "     Game Selection Section     ",
-                                 "   In This Section, Indicate Which Teams    ",
-                                 "   Are Playing Against Each Other.  Always  ",
-                                 "   Indicate The VISITING Team First.        ");
+  Key key = SectionIntro(p, IntroEnd::WaitForEnter, "     Game Selection Section     ",
+                         "   In This Section, Indicate Which Teams    ",
+                         "   Are Playing Against Each Other.  Always  ",
+                         "   Indicate The VISITING Team First.        ");
   if (key == kF10) QuitProgram(s);
   if (key != kEnter) return false;
 
@@ -208,7 +209,7 @@ Next RunGameSelection(Program& p, int game) {
       p.matchup.gridZonesLoaded = true;
     }
     ClearScreen(s);
-    FillBox(s, 25, 1, 25, 80, 0);  // row 25 is outside the cleared rows
+    FillBox(s, 25, 1, 25, 80, kBlank);  // row 25 is outside the cleared rows
     DrawGameBanner(p, p.matchup.gameNumber);
     if (playoffs) {
       if (!ChooseTeams(p)) continue;

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   q::RunSettings settings;
   settings.folder = folder;
   settings.commandTail = options.commandTail;
+  settings.noLedger = options.noLedger;
   const std::string date = options.date == "next" ? q::NextRunDateIn(folder) : options.date;
 
   int status = 1;

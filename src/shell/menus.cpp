@@ -2,6 +2,7 @@
 
 #include "charts/charts.h"
 #include "entry/data_entry.h"
+#include "screen/colours.h"
 #include "widgets/section_menu.h"
 
 namespace q {
@@ -10,6 +11,17 @@ namespace {
 
 const Zone kMainZones[4] = {
     {4, 20, 4, 24, 59}, {9, 20, 9, 24, 60}, {14, 20, 14, 24, 61}, {19, 20, 19, 24, 62}};
+
+// Where each main menu item's label text stands, to grey it out.
+struct LabelSpan {
+  int row, left, right;
+};
+constexpr LabelSpan kMainLabels[4] = {{4, 34, 51}, {9, 32, 53}, {14, 33, 53}, {19, 34, 51}};
+
+void MarkUnavailable(Screen& s, int item) {
+  const LabelSpan& l = kMainLabels[item - 1];
+  Recolour(s, l.row, l.left, l.row, l.right, kUnavailable);
+}
 
 struct Intro {
   const char* title;
@@ -26,49 +38,49 @@ const Intro kSchedulesIntro = {"         Team Schedules         ",
                                "   For Each Team Will Be Displayed And",
                                "   Can Be Printed If Desired."};
 
-std::string ShowIntro(Program& p, const Intro& i) {
+Key ShowIntro(Program& p, const Intro& i) {
   return SectionIntro(p, IntroEnd::WaitForEnter, i.title, i.line1, i.line2, i.line3);
 }
 
 void DrawMainMenu(Program& p) {
   Screen& s = p.screen;
   HidePointer(s);
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
-  DrawBox(s, 2, 16, 22, 61, 1, 71);
-  FillBox(s, 3, 17, 21, 60, 71);
-  FillBox(s, 3, 62, 22, 63, 0);
+  FillBox(s, 25, 1, 25, 80, kFrame);  // row 25 is outside the cleared rows
+  DrawBox(s, 2, 16, 22, 61, 1, kBody);
+  FillBox(s, 3, 17, 21, 60, kBody);
+  FillBox(s, 3, 62, 22, 63, kShadow);
   const char* labels[4] = {"      Data Section       ", " Game Selection Section  ",
                            "  Run This Weeks Games   ", "   The Week In Review    "};
   for (int n = 1; n <= 4; ++n) DrawMenuItem(s, 3, n, labels[n - 1]);
 
   int state = p.week.slateState;
-  if (state == 2) Recolour(s, 14, 33, 14, 53, 24);
+  if (state == 2) MarkUnavailable(s, 3);
   if (state == 0) {
-    Recolour(s, 19, 34, 19, 51, 24);
-    Recolour(s, 14, 33, 14, 53, 24);
+    MarkUnavailable(s, 4);
+    MarkUnavailable(s, 3);
   }
   if (p.calendar.currentWeek == 23) {
-    Recolour(s, 4, 34, 4, 51, 24);
-    Recolour(s, 9, 32, 9, 53, 24);
-    Recolour(s, 14, 33, 14, 53, 24);
+    MarkUnavailable(s, 1);
+    MarkUnavailable(s, 2);
+    MarkUnavailable(s, 3);
   }
-  FillBox(s, 23, 18, 23, 63, 0);
-  SetColours(s, 7, 0);
+  FillBox(s, 23, 18, 23, 63, kShadow);
+  SetColours(s, kWhite, kBlack);
   if (s.mousePresent) LoadZones(s, Slot::Screen, kMainZones, 4);
 }
 
 }  // namespace
 
 Next DataSection(Program& p) {
-  std::string key = SectionMenu(p, "    Data   Section    ", "       Data Entry        ",
-                                "  Teams vs. The Spread   ", "     Team Schedules      ");
+  Key key = SectionMenu(p, "    Data   Section    ", "       Data Entry        ",
+                        "  Teams vs. The Spread   ", "     Team Schedules      ");
   if (key == kF10) return QuitWith(0);
   if (key == kEsc) return GoTo(Place::MainMenu);
   if (key == kF1) return RunDataEntry(p);
   const Intro& intro = key == kF2 ? kSpreadIntro : kSchedulesIntro;
-  std::string answer = ShowIntro(p, intro);
+  Key answer = ShowIntro(p, intro);
   if (answer == kF10) return QuitWith(0);
   if (answer != kEnter) return GoTo(Place::DataSection);
   return key == kF2 ? ShowSpreadChart(p) : ShowTeamSchedules(p);
@@ -80,7 +92,7 @@ Next MainMenu(Program& p) {
   const ClickZones clicks = MenuClicks(4, false);
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) return QuitWith(0);
     const bool open = p.calendar.currentWeek != 23;
     if (open && key == kF1) return GoTo(Place::DataSection);

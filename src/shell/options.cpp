@@ -81,6 +81,11 @@ const OptionSpec kOptions[] = {
          return "--sound wants card, bell or off, not \"" + v + "\"";
        return "";
      }},
+    {"no-ledger", 0, false,
+     [](Options& o, const std::string&) -> std::string {
+       o.noLedger = true;
+       return "";
+     }},
     {"help", 'h', false,
      [](Options& o, const std::string&) -> std::string {
        o.help = true;
@@ -189,6 +194,7 @@ std::string UsageText() {
          "  --sound card       tones through the sound card, else the bell (default)\n"
          "  --sound bell       the terminal bell for the error beep and warnings only\n"
          "  --sound off        no sound at all\n"
+         "  --no-ledger        keep no ledger (SEASON.DB) beside the data files\n"
          "  -h, --help         show this help and end\n"
          "  -V, --version      show the version and end\n"
          "  --                 end of the options\n"

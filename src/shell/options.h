@@ -17,6 +17,7 @@ struct Options {
   bool window = false;      // an SDL window in place of the terminal
   std::string font;         // the window's console font ("" the default)
   SoundMode sound = SoundMode::Card;
+  bool noLedger = false;    // no SEASON.DB (--no-ledger)
   bool help = false;
   bool version = false;
   std::string commandTail;  // the words after the options, joined by blanks

@@ -12,6 +12,7 @@ RunResult RunProgram(Console& console, const RunSettings& settings) {
   Program p(console);
   p.screen.commandTail = settings.commandTail;
   p.screen.folder = settings.folder;
+  p.books.enabled = !settings.noLedger;
   RunResult result;
   try {
     TitleScreen(p);

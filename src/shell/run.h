@@ -11,6 +11,7 @@ namespace q {
 struct RunSettings {
   std::string folder = ".";   // where the three data files are
   std::string commandTail;    // what follows the options on the command line
+  bool noLedger = false;      // keep no SEASON.DB
 };
 
 struct RunResult {

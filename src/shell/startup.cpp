@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "screen/colours.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "shell/stored_week.h"
@@ -14,9 +15,9 @@ namespace {
 
 void ErrorHeading(Screen& s, const char* heading) {
   MoveCursor(s, 20, 38);
-  SetColours(s, 31, 1);
+  SetColours(s, kBlinking + kBrightWhite, kBlue);
   PrintText(s, heading);
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
 }
 
 // Each error end also leaves one line for the shell, naming the folder and
@@ -69,7 +70,7 @@ void TellShell(Screen& s, const std::string& line) { s.stderrLines.push_back(lin
 
 [[noreturn]] void WrongDate(Screen& s, const std::string& date) {
   ErrorHeading(s, "ERROR:");
-  WriteAttr(s, " Please Correct DOS System Date", 23);
+  WriteAttr(s, " Please Correct DOS System Date", kFrame);
   TellShell(s, "the date " + (date.empty() ? std::string("(none)") : date) +
                    " is before 9 May 1993 (set the system clock, or give --date MM-DD-YYYY)");
   AbortProgram(s);
@@ -128,6 +129,7 @@ void StartUp(Program& p) {
   if (!OpenFootballFile(football, p.FilePath("FOOTBALL.DAT"), &error))
     CannotRead(s, "FOOTBALL.DAT", error);
   ReadStoredWeekState(football, p.week, p.calendar);
+  OpenSeasonBooks(p.books, p.FilePath(kLedgerFileName), football, p.calendar, s.stderrLines);
   CloseFootballFile(football);
 
   int week = SelectWeek(p);

@@ -1,24 +1,25 @@
 #include "shell/title.h"
 
 #include "common/basic.h"
+#include "screen/colours.h"
 
 namespace q {
 
 void TitleScreen(Program& p) {
   Screen& s = p.screen;
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  SetColours(s, 7, 4);
+  SetColours(s, kWhite, kRed);
 
   // The line is one column wider than the box's inside: the frame drawn
   // after it takes its last blank.
   MoveCursor(s, 3, 27);
-  WriteAttr(s, kTitleLine, 71);
-  DrawBox(s, 2, 26, 4, 57, 1, 71);
-  FillBox(s, 3, 58, 4, 59, 0);
-  FillBox(s, 5, 28, 5, 59, 0);
+  WriteAttr(s, kTitleLine, kBody);
+  DrawBox(s, 2, 26, 4, 57, 1, kBody);
+  FillBox(s, 3, 58, 4, 59, kShadow);
+  FillBox(s, 5, 28, 5, 59, kShadow);
 
-  FillBox(s, 25, 1, 25, 80, 48);
+  FillBox(s, 25, 1, 25, 80, kTitleBar);
 
   if (Right(UCase(CommandTail(s)), 2) != "/S") {
     Tone(s, 400, 4);
@@ -30,24 +31,24 @@ void TitleScreen(Program& p) {
   }
   Pause(s, 45);
 
-  DrawBox(s, 17, 9, 22, 32, 2, 112);
-  FillBox(s, 18, 10, 21, 31, 112);
-  FillBox(s, 18, 33, 22, 34, 0);
-  FillBox(s, 23, 11, 23, 34, 0);
+  DrawBox(s, 17, 9, 22, 32, 2, kHighlight);
+  FillBox(s, 18, 10, 21, 31, kHighlight);
+  FillBox(s, 18, 33, 22, 34, kShadow);
+  FillBox(s, 23, 11, 23, 34, kShadow);
   MoveCursor(s, 18, 13);
-  WriteAttr(s, "SUPER BOWL XXVII", 112);
+  WriteAttr(s, "SUPER BOWL XXVII", kHighlight);
   MoveCursor(s, 19, 9);
-  WriteAttr(s, "╟──────────────────────╢", 112);
+  WriteAttr(s, "╟──────────────────────╢", kHighlight);
   MoveCursor(s, 20, 11);
-  WriteAttr(s, "Buffalo Bills     17", 112);
+  WriteAttr(s, "Buffalo Bills     17", kHighlight);
   MoveCursor(s, 21, 11);
-  WriteAttr(s, "Dallas Cowboys    52", 112);
+  WriteAttr(s, "Dallas Cowboys    52", kHighlight);
 
   Pause(s, 18);
   MoveCursor(s, 20, 50);
-  WriteAttr(s, "Loading Data...", 23);
+  WriteAttr(s, "Loading Data...", kFrame);
 
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   FlushKeys(s);
   Present(s);  // shown while the files are read
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "widgets/input.h"
 
 namespace q {
@@ -11,21 +12,22 @@ namespace {
 
 // The "  OK  " and "Change" buttons.
 const Zone kVigorishZones[2] = {{16, 56, 16, 63, 1}, {16, 68, 16, 75, 2}};
+constexpr int kButtonPressed = kNormal;  // the white button goes dark while pressed
 
 void DrawVigorishScreen(Screen& s) {
   HidePointer(s);
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ClearScreen(s);
   MoveCursor(s, 10, 20, 0);
   PrintText(s, " Enter Vigorish % :     0", true);
-  DrawBox(s, 9, 40, 11, 47, 1, 7);
+  DrawBox(s, 9, 40, 11, 47, 1, kNormal);
   MoveCursor(s, 24, 24);
-  WriteAttr(s, "Use (Tab) To Change  0% / 10%", 2);
+  WriteAttr(s, "Use (Tab) To Change  0% / 10%", kKeyHelp);
   MoveCursor(s, 25, 24);
-  WriteAttr(s, "      ( ◄─┘ ) To Select", 2);
+  WriteAttr(s, "      ( ◄─┘ ) To Select", kKeyHelp);
 
-  DrawBox(s, 13, 2, 21, 47, 1, 112);
-  FillBox(s, 14, 3, 20, 46, 112);
+  DrawBox(s, 13, 2, 21, 47, 1, kHighlight);
+  FillBox(s, 14, 3, 20, 46, kHighlight);
   const char* help[7] = {"Vigorish: Professional Oddsmakers who take",
                          "bets in Las Vegas charge a 10% Vigorish",
                          "(or Fee) for losing bets.  [Ex. Bet $11 To",
@@ -35,21 +37,21 @@ void DrawVigorishScreen(Screen& s) {
                          "MORE: See QUENTAR5.DOC file - Page 5."};
   for (int i = 0; i < 7; ++i) {
     MoveCursor(s, 14 + i, 4);
-    WriteAttr(s, help[i], 112);
+    WriteAttr(s, help[i], kHighlight);
   }
 }
 
 void DrawButtons(Screen& s) {
   LoadZones(s, Slot::Screen, kVigorishZones, 2);
   HidePointer(s);
-  DrawBox(s, 14, 53, 18, 78, 2, 112);
-  FillBox(s, 15, 54, 17, 77, 112);
+  DrawBox(s, 14, 53, 18, 78, 2, kHighlight);
+  FillBox(s, 15, 54, 17, 77, kHighlight);
   MoveCursor(s, 16, 57);
-  WriteAttr(s, "  OK  ", 112);
-  DrawBox(s, 15, 55, 17, 64, 1, 112);
+  WriteAttr(s, "  OK  ", kHighlight);
+  DrawBox(s, 15, 55, 17, 64, 1, kHighlight);
   MoveCursor(s, 16, 69);
-  WriteAttr(s, "Change", 112);
-  DrawBox(s, 15, 67, 17, 76, 1, 112);
+  WriteAttr(s, "Change", kHighlight);
+  DrawBox(s, 15, 67, 17, 76, 1, kHighlight);
   ShowPointer(s);
 }
 
@@ -58,7 +60,7 @@ float AskVigorish(Program& p) {
   Screen& s = p.screen;
   DrawVigorishScreen(s);
   // Open on the vigorish stored with the last slate.
-  if (p.week.storedVigorish == 0.1f) StuffKeys(s, kTab);
+  if (p.week.storedVigorish == 0.1f) StuffKeys(s, kTab.Console());
   if (s.mousePresent) DrawButtons(s);
 
   float percent = 0;
@@ -66,14 +68,14 @@ float AskVigorish(Program& p) {
   clicks.slot = Slot::Screen;
   clicks.count = 2;
   clicks.keyOf = [](int code) {
-    return code == 1 ? kEnter : code == 2 ? kTab : std::string();
+    return code == 1 ? kEnter : code == 2 ? kTab : Key();
   };
-  clicks.pressedAttr = 7;
-  clicks.normalAttr = 112;
+  clicks.pressedAttr = kButtonPressed;
+  clicks.normalAttr = kHighlight;
   clicks.flashTicks = 5;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       QuitProgram(s);
@@ -99,15 +101,15 @@ void SeasonQuestions(Program& p) {
   if (p.calendar.currentWeek >= 19) return;
 
   HidePointer(s);
-  FillBox(s, 9, 2, 21, 78, 0);
-  SetColours(s, 7, 0);
+  FillBox(s, 9, 2, 21, 78, kBlank);
+  SetColours(s, kWhite, kBlack);
   MoveCursor(s, 8, 36);
   PrintText(s, "Include", true);
   MoveCursor(s, 11, 32);
   PrintText(s, "Previous Year's", true);
   MoveCursor(s, 14, 37);
   PrintText(s, "Data ?");
-  if (p.calendar.currentWeek >= 6) StuffKeys(s, kUp);
+  if (p.calendar.currentWeek >= 6) StuffKeys(s, kUp.Console());
   ShowPointer(s);
   int answer = -1;
   AskYesNo(s, answer);

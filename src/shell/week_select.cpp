@@ -1,6 +1,7 @@
 #include "shell/week_select.h"
 
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "season/schedule.h"
 #include "widgets/input.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 // The arrow buttons and the week number in the table.
 const Zone kWeekZones[3] = {{9, 54, 9, 56, -1}, {11, 54, 11, 56, -1}, {11, 29, 11, 36, -1}};
+constexpr int kZoneLit = Attribute(kBlack, kCyan);  // a clicked button or week number
+constexpr int kMondayBlinking = kPrompt + kBlinkAttr;
 
 bool DayAfter(const Calendar& c, int week) {
   float today = WeekDate(c, 23);
@@ -17,13 +20,13 @@ bool DayAfter(const Calendar& c, int week) {
 }
 
 void DrawSelection(Screen& s, const Calendar& c, bool monday) {
-  FillBox(s, 1, 1, 24, 80, 0);
-  SetColours(s, 7, 0);
+  FillBox(s, 1, 1, 24, 80, kBlank);
+  SetColours(s, kWhite, kBlack);
   MoveCursor(s, 5, 20);
   PrintText(s, "Please Enter ");
   if (monday) {
     MoveCursor(s, 11, 20);
-    WriteAttr(s, "Monday", 143);
+    WriteAttr(s, "Monday", kMondayBlinking);
     MoveCursor(s, 5, 33);
     PrintText(s, "Last");
   } else {
@@ -31,43 +34,43 @@ void DrawSelection(Screen& s, const Calendar& c, bool monday) {
   }
   PrintText(s, " Sunday's Week Number", true);
 
-  SetColours(s, 7, 4);
+  SetColours(s, kWhite, kRed);
   const char* table[5] = {"╔════════╤══════════╗", "║ Week # │   Date   ║", "╟────────┼──────────╢",
                           "║        │          ║", "╚════════╧══════════╝"};
   for (int i = 0; i < 5; ++i) {
     MoveCursor(s, 8 + i, 28);
     PrintText(s, table[i], true);
   }
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
 
-  DrawBox(s, 20, 25, 23, 51, 1, 23);
+  DrawBox(s, 20, 25, 23, 51, 1, kFrame);
   MoveCursor(s, 21, 26);
-  WriteAttr(s, " ↑ ↓ Changes Week Number ", 23);
+  WriteAttr(s, " ↑ ↓ Changes Week Number ", kFrame);
   MoveCursor(s, 22, 26);
-  WriteAttr(s, " ◄─┘ Selects             ", 23);
+  WriteAttr(s, " ◄─┘ Selects             ", kFrame);
 
-  DrawBox(s, 21, 55, 23, 78, 1, 23);
+  DrawBox(s, 21, 55, 23, 78, 1, kFrame);
   MoveCursor(s, 22, 56);
-  WriteAttr(s, " Last Week Run Was " + Right(NumberText(c.lastWeekRun), 2) + " ", 23);
+  WriteAttr(s, " Last Week Run Was " + Right(NumberText(c.lastWeekRun), 2) + " ", kFrame);
 }
 
 void DrawArrowButtons(Screen& s) {
-  DrawBox(s, 8, 53, 12, 57, 2, 112);
+  DrawBox(s, 8, 53, 12, 57, 2, kHighlight);
   MoveCursor(s, 9, 54);
-  WriteAttr(s, " ↑ ", 112);
+  WriteAttr(s, " ↑ ", kHighlight);
   MoveCursor(s, 10, 53);
-  WriteAttr(s, "╟───╢", 112);
+  WriteAttr(s, "╟───╢", kHighlight);
   MoveCursor(s, 11, 54);
-  WriteAttr(s, " ↓ ", 112);
+  WriteAttr(s, " ↓ ", kHighlight);
 }
 
 // The loop of the selection screen; returns the week the user settled on.
 int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
   for (;;) {
     MoveCursor(s, 11, 32, 0);
-    WriteAttr(s, Right(NumberText(week), 2), 71);
+    WriteAttr(s, Right(NumberText(week), 2), kBody);
     MoveCursor(s, 11, 39);
-    WriteAttr(s, WeekDateText(c, week), 71);
+    WriteAttr(s, WeekDateText(c, week), kBody);
     if (s.mousePresent) {
       LoadZones(s, Slot::Dialog, kWeekZones, 3);
       HidePointer(s);
@@ -79,16 +82,16 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
     clicks.slot = Slot::Dialog;
     clicks.count = 3;
     clicks.keyOf = [](int code) {
-      return code == 1 ? kUp : code == 2 ? kDown : code == 3 ? kEnter : std::string();
+      return code == 1 ? kUp : code == 2 ? kDown : code == 3 ? kEnter : Key();
     };
     const Input in = ReadInput(s, clicks);
     if (in.zone != 0) {  // the button, or the week number, lights up
       const Zone& z = kWeekZones[in.zone - 1];
-      Recolour(s, z.top, z.left, z.bottom, z.right, 48);
+      Recolour(s, z.top, z.left, z.bottom, z.right, kZoneLit);
       Pause(s, 4);
-      Recolour(s, z.top, z.left, z.bottom, z.right, in.zone == 3 ? 71 : 112);
+      Recolour(s, z.top, z.left, z.bottom, z.right, in.zone == 3 ? kBody : kHighlight);
     }
-    const std::string& key = in.key;
+    const Key& key = in.key;
 
     if (key == kF10) {
       s.quitRequest = true;
@@ -99,9 +102,9 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
       // file; it refuses nothing, so the program stays usable.
       if (week >= c.lastWeekRun || c.lastWeekRun > 22) return week;
       Refuse(s);
-      Recolour(s, 21, 55, 23, 78, 112);
+      Recolour(s, 21, 55, 23, 78, kPressed);
       Pause(s, 5);
-      Recolour(s, 21, 55, 23, 78, 23);
+      Recolour(s, 21, 55, 23, 78, kFrame);
     } else if (key == kUp) {
       if (week < highest) ++week;
     } else if (key == kDown) {
@@ -145,9 +148,9 @@ int SelectWeek(Program& p) {
     week = ChooseWeek(s, c, week, proposal.highest);
 
     HidePointer(s);
-    FillBox(s, 25, 1, 25, 80, 0);
-    FillBox(s, 20, 25, 23, 51, 0);
-    SetColours(s, 7, 0);
+    FillBox(s, 25, 1, 25, 80, kBlank);
+    FillBox(s, 20, 25, 23, 51, kBlank);
+    SetColours(s, kWhite, kBlack);
     MoveCursor(s, 15, 19, 0);
     PrintText(s, "The Correct Week Number Is VERY Important", true);
     MoveCursor(s, 16, 23);
@@ -160,7 +163,7 @@ int SelectWeek(Program& p) {
     if (s.quitRequest) QuitProgram(s);
     if (answer != 0) return week;
     HidePointer(s);
-    FillBox(s, 25, 19, 25, 60, 0);
+    FillBox(s, 25, 19, 25, 60, kBlank);
     DrawSelection(s, c, proposal.monday);
   }
 }

@@ -25,7 +25,7 @@ Input ReadInput(Screen& s, const ClickZones& zones) {
     if (s.mousePresent) {
       int row = 0, col = 0, button = 0, code = 0;
       PollMouse(s, zones.slot, zones.count, row, col, button, code);
-      std::string clicked;
+      Key clicked;
       if (code != 0 && (!zones.leftOnly || button == 1) && zones.keyOf) clicked = zones.keyOf(code);
       if (!clicked.empty()) {
         in.key = clicked;
@@ -42,9 +42,9 @@ Input ReadInput(Screen& s, const ClickZones& zones) {
   }
 }
 
-std::string CodeAsKey(int code) {
+Key CodeAsKey(int code) {
   if (code == 11) return kF10;
-  return std::string(1, static_cast<char>(code));
+  return Key(static_cast<char>(code));
 }
 
 }  // namespace q

@@ -22,7 +22,7 @@ struct ClickZones {
   int count = 0;  // the first `count` zones of the slot answer
   // The key a click on the zone of this code stands for; an empty key
   // ignores the click (the keyboard's key, if any, stands).
-  std::function<std::string(int code)> keyOf;
+  std::function<Key(int code)> keyOf;
   bool leftOnly = false;  // a zone answers the left button only
   RightButton right = RightButton::Ignored;
   // When pressedAttr >= 0, the clicked zone flashes: pressedAttr for
@@ -31,7 +31,7 @@ struct ClickZones {
 };
 
 struct Input {
-  std::string key;  // never empty
+  Key key;      // never empty
   int zone = 0;     // the code of the zone that gave the key, 0 for the keyboard
 };
 
@@ -42,6 +42,6 @@ Input ReadInput(Screen& s, const ClickZones& zones);
 
 // A click turned into its key by a fixed rule: the zone's code as a
 // character, and the quit code 11 as F10.
-std::string CodeAsKey(int code);
+Key CodeAsKey(int code);
 
 }  // namespace q

@@ -3,29 +3,30 @@
 #include "widgets/matchup_boxes.h"
 
 #include "common/basic.h"
+#include "screen/colours.h"
 
 namespace q {
 
 void DrawGameBanner(Program& p, int gameNumber) {
   Screen& s = p.screen;
-  DrawBox(s, 1, 17, 3, 59, 1, 6);
-  SetColours(s, 0, 7);
+  DrawBox(s, 1, 17, 3, 59, 1, kBanner);
+  SetColours(s, kBlack, kWhite);
   MoveCursor(s, 2, 19);
   PrintText(s, " * * * *       GAME #");
   PrintNumber(s, gameNumber);
   PrintText(s, gameNumber < 10 ? "  " : " ");
   PrintText(s, "     * * * * ", true);
-  SetColours(s, 3, 0);
+  SetColours(s, kCyan, kBlack);
 }
 
 void DrawMatchupBoxes(Program& p) {
   Screen& s = p.screen;
   HidePointer(s);
-  DrawBox(s, 21, 13, 23, 31, 1, 6);
-  DrawBox(s, 21, 48, 23, 66, 1, 6);
-  FillBox(s, 22, 15, 22, 29, 112);
-  FillBox(s, 22, 50, 22, 64, 112);
-  SetColours(s, 3, 0);
+  DrawBox(s, 21, 13, 23, 31, 1, kBanner);
+  DrawBox(s, 21, 48, 23, 66, 1, kBanner);
+  FillBox(s, 22, 15, 22, 29, kHighlight);
+  FillBox(s, 22, 50, 22, 64, kHighlight);
+  SetColours(s, kCyan, kBlack);
   MoveCursor(s, 23, 37);
   PrintText(s, "- AT -", true);
   ShowPointer(s);
@@ -35,7 +36,7 @@ void ShowMatchupTeam(Program& p, int team, bool homeSide) {
   const std::string& name = TeamName(team);
   const int half = static_cast<int>(name.size()) / 2;
   MoveCursor(p.screen, 22, homeSide ? 57 - half : 22 - half);
-  WriteAttr(p.screen, homeSide ? UCase(name) : name, 112);
+  WriteAttr(p.screen, homeSide ? UCase(name) : name, kHighlight);
 }
 
 }  // namespace q

@@ -1,3 +1,4 @@
+#include "screen/colours.h"
 #include "screen/screen.h"
 
 #include "widgets/screen_copy.h"
@@ -23,30 +24,30 @@ bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view me
 
   for (int i = 0; i < 8; ++i) PrinterText(s, "", true);
   HidePointer(s);
-  FillBox(s, 25, keysLeft, 25, keysRight, 0);
+  FillBox(s, 25, keysLeft, 25, keysRight, kBlank);
   int port = 1;
   PrintScreen(s, port);  // a printer error ends the copy early (port -1)
   MoveCursor(s, 24, 47);
-  WriteAttr(s, message, 15);
+  WriteAttr(s, message, kPrompt);
   PrinterText(s, "\f", true);
   Pause(s, 36);
   int right = 47 + static_cast<int>(message.size()) + 1;
-  FillBox(s, 24, 47, 24, right > 80 ? 80 : right, 0);
+  FillBox(s, 24, 47, 24, right > 80 ? 80 : right, kBlank);
   ShowPointer(s);
   return true;
 }
 
 void DrawPrintContinueQuitKeys(Screen& s, int printColumn, std::string_view printCaption) {
   MoveCursor(s, 25, printColumn);
-  SetColours(s, 0, 15);
+  SetColours(s, kBlack, kBrightWhite);
   PrintText(s, " P ");
-  WriteAttr(s, printCaption, 15);
+  WriteAttr(s, printCaption, kPrompt);
   MoveCursor(s, 25, 54);
   PrintText(s, " C ");
-  WriteAttr(s, " Continue QNT ", 15);
+  WriteAttr(s, " Continue QNT ", kPrompt);
   MoveCursor(s, 25, 72);
   PrintText(s, "F10");
-  WriteAttr(s, " Quit", 15);
+  WriteAttr(s, " Quit", kPrompt);
 }
 
 }  // namespace q

@@ -1,5 +1,7 @@
 #include "widgets/section_menu.h"
 
+#include "screen/colours.h"
+
 namespace q {
 
 namespace {
@@ -10,61 +12,61 @@ const Zone kSubmenuZones[3] = {{9, 20, 9, 24, 59}, {14, 20, 14, 24, 60}, {19, 20
 
 void DrawMenuItem(Screen& s, int firstRow, int n, const std::string& label) {
   int top = firstRow + 5 * (n - 1);
-  DrawBox(s, top, 19, top + 2, 25, 2, 23);
-  DrawBox(s, top, 30, top + 2, 56, 2, 23);
-  SetColours(s, 7, 1);
+  DrawBox(s, top, 19, top + 2, 25, 2, kFrame);
+  DrawBox(s, top, 30, top + 2, 56, 2, kFrame);
+  SetColours(s, kWhite, kBlue);
   MoveCursor(s, top + 1, 20);
   PrintText(s, " F" + std::to_string(n) + "  ");
   MoveCursor(s, top + 1, 31);
   PrintText(s, label);
-  FillBox(s, top + 1, 26, top + 3, 27, 0);
-  FillBox(s, top + 1, 57, top + 3, 58, 0);
-  FillBox(s, top + 3, 21, top + 3, 27, 0);
-  FillBox(s, top + 3, 32, top + 3, 58, 0);
+  FillBox(s, top + 1, 26, top + 3, 27, kShadow);
+  FillBox(s, top + 1, 57, top + 3, 58, kShadow);
+  FillBox(s, top + 3, 21, top + 3, 27, kShadow);
+  FillBox(s, top + 3, 32, top + 3, 58, kShadow);
 }
 
 ClickZones MenuClicks(int count, bool rightIsEsc) {
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = count;
-  clicks.keyOf = [](int code) { return ExtKey(code); };
+  clicks.keyOf = [](int code) { return Key(static_cast<Scan>(code)); };
   clicks.right = rightIsEsc ? RightButton::EscAfterPause : RightButton::Ignored;
-  clicks.pressedAttr = 112;
-  clicks.normalAttr = 23;
+  clicks.pressedAttr = kPressed;
+  clicks.normalAttr = kFrame;
   clicks.flashTicks = 5;
   return clicks;
 }
 
-std::string SectionMenu(Program& p, const std::string& title, const std::string& label1,
-                        const std::string& label2, const std::string& label3) {
+Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
+                const std::string& label2, const std::string& label3) {
   Screen& s = p.screen;
   HidePointer(s);
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
-  DrawBox(s, 7, 16, 22, 61, 1, 71);
-  FillBox(s, 8, 17, 21, 60, 71);
-  FillBox(s, 8, 62, 22, 63, 0);
+  FillBox(s, 25, 1, 25, 80, kFrame);  // row 25 is outside the cleared rows
+  DrawBox(s, 7, 16, 22, 61, 1, kBody);
+  FillBox(s, 8, 17, 21, 60, kBody);
+  FillBox(s, 8, 62, 22, 63, kShadow);
 
-  DrawBox(s, 2, 27, 4, 50, 2, 48);
-  SetColours(s, 0, 3);
+  DrawBox(s, 2, 27, 4, 50, 2, kTitleBar);
+  SetColours(s, kBlack, kCyan);
   MoveCursor(s, 3, 28);
   PrintText(s, title, true);
-  SetColours(s, 7, 1);
-  FillBox(s, 3, 51, 4, 52, 0);
-  FillBox(s, 5, 29, 5, 52, 0);
+  SetColours(s, kWhite, kBlue);
+  FillBox(s, 3, 51, 4, 52, kShadow);
+  FillBox(s, 5, 29, 5, 52, kShadow);
 
   DrawMenuItem(s, 8, 1, label1);
   DrawMenuItem(s, 8, 2, label2);
   DrawMenuItem(s, 8, 3, label3);
-  FillBox(s, 23, 18, 23, 63, 0);
-  SetColours(s, 7, 0);
+  FillBox(s, 23, 18, 23, 63, kShadow);
+  SetColours(s, kWhite, kBlack);
   if (s.mousePresent) LoadZones(s, Slot::Screen, kSubmenuZones, 3);
 
   const ClickZones clicks = MenuClicks(3, true);
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kEsc) return key;
     if (key == kF10) {
       s.quitRequest = true;
@@ -75,38 +77,37 @@ std::string SectionMenu(Program& p, const std::string& title, const std::string&
   }
 }
 
-std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
-                         const std::string& line1, const std::string& line2,
-                         const std::string& line3) {
+Key SectionIntro(Program& p, IntroEnd end, const std::string& title,
+                 const std::string& line1, const std::string& line2,
+                 const std::string& line3) {
   Screen& s = p.screen;
   HidePointer(s);
-  SetColours(s, 7, 1);
+  SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, 23);  // row 25 is outside the cleared rows
-  SetColours(s, 7, 0);
-  FillBox(s, 5, 17, 16, 60, 71);
-  DrawBox(s, 6, 22, 8, 55, 2, 23);
+  FillBox(s, 25, 1, 25, 80, kFrame);  // row 25 is outside the cleared rows
+  SetColours(s, kWhite, kBlack);
+  FillBox(s, 5, 17, 16, 60, kBody);
+  DrawBox(s, 6, 22, 8, 55, 2, kFrame);
   MoveCursor(s, 7, 23);
-  WriteAttr(s, title, 23);
-  FillBox(s, 7, 56, 8, 57, 0);
-  FillBox(s, 9, 24, 9, 57, 0);
-  DrawBox(s, 4, 16, 17, 61, 1, 71);
-  MoveCursor(s, 11, 17);
-  WriteAttr(s, line1, 71);
-  MoveCursor(s, 13, 17);
-  WriteAttr(s, line2, 71);
-  MoveCursor(s, 15, 17);
-  WriteAttr(s, line3, 71);
-  FillBox(s, 5, 62, 17, 63, 0);
-  FillBox(s, 18, 18, 18, 63, 0);
+  WriteAttr(s, title, kFrame);
+  FillBox(s, 7, 56, 8, 57, kShadow);
+  FillBox(s, 9, 24, 9, 57, kShadow);
+  DrawBox(s, 4, 16, 17, 61, 1, kBody);
+  const std::string* lines[3] = {&line1, &line2, &line3};  // rows 11, 13 and 15
+  for (int i = 0; i < 3; ++i) {
+    MoveCursor(s, 11 + 2 * i, 17);
+    WriteAttr(s, *lines[i], kBody);
+  }
+  FillBox(s, 5, 62, 17, 63, kShadow);
+  FillBox(s, 18, 18, 18, 63, kShadow);
   if (s.mousePresent) SetZones(s, Slot::Dialog, {{20, 48, 22, 61, 13}});
-  if (end == IntroEnd::DrawOnly) return "";
+  if (end == IntroEnd::DrawOnly) return Key();
 
-  DrawBox(s, 20, 48, 22, 61, 1, 71);
+  DrawBox(s, 20, 48, 22, 61, 1, kBody);
   MoveCursor(s, 21, 49);
-  WriteAttr(s, " Press  ◄─┘ ", 71);
-  FillBox(s, 21, 62, 22, 63, 0);
-  FillBox(s, 23, 50, 23, 63, 0);
+  WriteAttr(s, " Press  ◄─┘ ", kBody);
+  FillBox(s, 21, 62, 22, 63, kShadow);
+  FillBox(s, 23, 50, 23, 63, kShadow);
   ShowPointer(s);
 
   ClickZones clicks;
@@ -116,15 +117,15 @@ std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
   clicks.right = RightButton::EscAfterPause;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       return key;
     }
     if (key == kEnter) {
-      Recolour(s, 20, 48, 22, 61, 112);
+      Recolour(s, 20, 48, 22, 61, kPressed);
       Pause(s, 5);
-      Recolour(s, 20, 48, 22, 61, 71);
+      Recolour(s, 20, 48, 22, 61, kBody);
       return key;
     }
     if (key == kEsc) return key;
@@ -132,19 +133,19 @@ std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
   }
 }
 
-std::string WeekWarning(Program& p, int variant) {
+Key WeekWarning(Program& p, int variant) {
   Screen& s = p.screen;
   HidePointer(s);
-  FillBox(s, 8, 19, 14, 57, 23);
-  Recolour(s, 9, 58, 14, 59, 8);
-  Recolour(s, 15, 21, 15, 59, 8);
-  DrawBox(s, 8, 19, 14, 57, 2, 31);
+  FillBox(s, 8, 19, 14, 57, kFrame);
+  Recolour(s, 9, 58, 14, 59, kShadowOver);
+  Recolour(s, 15, 21, 15, 59, kShadowOver);
+  DrawBox(s, 8, 19, 14, 57, 2, kHeading);
   MoveCursor(s, 9, 21, 0);
 
   auto heading = [&s](const std::string& head, const std::string& rest) {
-    SetColours(s, 31, 1);
+    SetColours(s, kBlinking + kBrightWhite, kBlue);
     PrintText(s, head);
-    SetColours(s, 15, 1);
+    SetColours(s, kBrightWhite, kBlue);
     PrintText(s, rest, true);
   };
   auto line = [&s](int row, int col, const std::string& text) {
@@ -165,7 +166,7 @@ std::string WeekWarning(Program& p, int variant) {
   }
   MoveCursor(s, 13, 22);
   PrintText(s, "◄─┘ = Continue    Esc = Main Menu ");
-  SetColours(s, 7, 0);
+  SetColours(s, kWhite, kBlack);
   ShowPointer(s);
   Effect(s, 3);
   Effect(s, 1);
@@ -176,12 +177,12 @@ std::string WeekWarning(Program& p, int variant) {
   clicks.keyOf = [](int) { return kEnter; };
   clicks.leftOnly = true;
   clicks.right = RightButton::Esc;
-  clicks.pressedAttr = 112;
-  clicks.normalAttr = 71;
+  clicks.pressedAttr = kPressed;
+  clicks.normalAttr = kBody;
   clicks.flashTicks = 5;
   for (;;) {
     const Input in = ReadInput(s, clicks);
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) {
       s.quitRequest = true;
       return key;

@@ -17,19 +17,19 @@ void DrawMenuItem(Screen& s, int firstRow, int n, const std::string& label);
 ClickZones MenuClicks(int count, bool rightIsEsc);
 
 // Returns the key that ended it: F1, F2, F3, Esc, or F10 (quit request raised).
-std::string SectionMenu(Program& p, const std::string& title, const std::string& label1,
-                        const std::string& label2, const std::string& label3);
+Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
+                const std::string& label2, const std::string& label3);
 
 // How the introduction ends: it waits for Enter (its Press box), or it is
 // the frame of the screen that follows and returns once drawn.
 enum class IntroEnd { WaitForEnter, DrawOnly };
-// Returns Enter, Esc or F10 (quit request raised); "" when drawn only.
-std::string SectionIntro(Program& p, IntroEnd end, const std::string& title,
-                         const std::string& line1, const std::string& line2,
-                         const std::string& line3);
+// Returns Enter, Esc or F10 (quit request raised); no key when drawn only.
+Key SectionIntro(Program& p, IntroEnd end, const std::string& title,
+                 const std::string& line1, const std::string& line2,
+                 const std::string& line3);
 
 // Variant 1 (review of an earlier week), 2 (weeks 19-20 entry), 3 (weeks 21-22).
 // Returns Enter, Esc or F10 (quit request raised).
-std::string WeekWarning(Program& p, int variant);
+Key WeekWarning(Program& p, int variant);
 
 }  // namespace q

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screen/colours.h"
 #include "widgets/input.h"
 #include "widgets/matchup_boxes.h"
 
@@ -27,11 +28,11 @@ std::vector<Zone> MakeGridZones(int startRow) {
 
 }  // namespace
 
-std::string GridKeyOfZone(int code) {
-  if (code >= 1 && code <= 26) return std::string(1, static_cast<char>(code + 64));
-  if (code == 27 || code == 28) return std::string(1, static_cast<char>(code + 22));
+Key GridKeyOfZone(int code) {
+  if (code >= 1 && code <= 26) return Key(static_cast<char>(code + 64));
+  if (code == 27 || code == 28) return Key(static_cast<char>(code + 22));
   if (code == 29) return kF10;
-  return "";
+  return Key();
 }
 
 const std::vector<Zone>& TeamGridZones(int startRow) {
@@ -40,9 +41,8 @@ const std::vector<Zone>& TeamGridZones(int startRow) {
   return startRow == 4 ? kRow4 : kRow6;
 }
 
-int TeamOfKey(const std::string& key) {
-  if (key.size() != 1) return 0;
-  char c = key[0];
+int TeamOfKey(Key key) {
+  const char c = key.Char();
   if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
   if (c >= 'a' && c <= 'z') return c - 'a' + 1;
   if (c == '1' || c == '2') return 26 + (c - '0');
@@ -55,12 +55,12 @@ void DrawTeamGrid(Program& p, int& startRow) {
   for (int t = 1; t <= kTeams; ++t) {
     int col = kGridColumns[static_cast<size_t>((t - 1) % 4)];
     MoveCursor(s, startRow, col);
-    SetColours(s, 0, 7);
+    SetColours(s, kBlack, kWhite);
     std::string label = " ";
     label += t <= 26 ? static_cast<char>('A' + t - 1) : static_cast<char>('0' + t - 26);
     label += " ";
     PrintText(s, label);
-    SetColours(s, p.pickState[static_cast<size_t>(t)], 0);
+    SetColours(s, p.pickState[static_cast<size_t>(t)], kBlack);
     PrintText(s, " " + TeamName(t), true);
     if (t % 4 == 0 && t != kTeams) startRow += 2;
   }
@@ -75,18 +75,18 @@ int PickTeam(Program& p, int startRow, PickContext context) {
   if (context == PickContext::Statistics || context == PickContext::FirstPick) {
     row += 2;
     MoveCursor(s, row, 6);
-    SetColours(s, 0, 7);
+    SetColours(s, kBlack, kWhite);
     PrintText(s, "F10");
-    WriteAttr(s, " Exit QNT", 3);
+    WriteAttr(s, " Exit QNT", kKeyCaption);
   }
   if (context == PickContext::Statistics) {
     MoveCursor(s, 23, 17);
-    SetColours(s, 15, 0);
+    SetColours(s, kBrightWhite, kBlack);
     PrintText(s, "Press The Corresponding Key To Choose A Team", true);
-    SetColours(s, 3, 0);
-    DrawBox(s, 22, 15, 24, 62, 1, 15);
-    DrawBox(s, 22, 66, 24, 80, 1, 15);
-    Clock(s, 23, 68, 15, 1);
+    SetColours(s, kCyan, kBlack);
+    DrawBox(s, 22, 15, 24, 62, 1, kPrompt);
+    DrawBox(s, 22, 66, 24, 80, 1, kClock);
+    Clock(s, 23, 68, kClock, 1);
   } else if (context == PickContext::FirstPick) {
     DrawMatchupBoxes(p);
   } else if (context == PickContext::AfterBoth) {
@@ -104,10 +104,10 @@ int PickTeam(Program& p, int startRow, PickContext context) {
       const std::vector<Zone>& zones = Zones(s, Slot::Grid);
       if (in.zone <= static_cast<int>(zones.size())) {
         const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
-        Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, 15);
+        Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, kClickedName);
       }
     }
-    const std::string& key = in.key;
+    const Key& key = in.key;
     if (key == kF10) QuitProgram(s);
     int team = TeamOfKey(key);
     if (team == 0 || p.pickState[static_cast<size_t>(team)] == 0) {

@@ -18,9 +18,9 @@ void DrawTeamGrid(Program& p, int& startRow);
 int PickTeam(Program& p, int startRow, PickContext context);
 // The team a grid key names: A-Z or a-z for 1-26, "1" and "2" for 27 and 28;
 // 0 for any other key.
-int TeamOfKey(const std::string& key);
+int TeamOfKey(Key key);
 // The key a grid zone's code stands for: the team's letter or digit, F10 for
 // the exit zone (29); "" for any other code.
-std::string GridKeyOfZone(int code);
+Key GridKeyOfZone(int code);
 
 }  // namespace q

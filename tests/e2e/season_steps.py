@@ -1,14 +1,12 @@
-"""Steps a user takes through QUENTARO, for the season replay: start-up with
-the week, the vigorish and the previous-year question; the menus; the
-statistics form; the week's game list and the analysis; the review. Every
-wait names what it waits for; a timed-out wait shows the screen."""
+"""Steps a user takes through QUENTARO, for the season replay: the menus;
+the statistics form; the week's game list and the analysis; the review (the
+start-up walk is startup.to_main_menu). Every wait names what it waits for;
+a timed-out wait shows the screen."""
 
 import os
 
 import harness
-
-MAIN_MENU_LABELS = {4: "      Data Section       ", 9: " Game Selection Section  ",
-                    14: "  Run This Weeks Games   ", 19: "   The Week In Review    "}
+from startup import MAIN_MENU_LABELS, wait_main_menu  # noqa: F401 (the replay's names for them)
 
 # The team picker's key of each team number.
 TEAM_KEYS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ12"
@@ -59,45 +57,7 @@ def check_attr(t, row, col, attr):
         row, col, got, attr, t.dump())
 
 
-# ------------------------------------------------------------- start-up --
-
-def start(t, week, date, which="This", monday=False, vigorish=0, previous_year=True):
-    """From the title to the main menu: the week proposed from the date,
-    confirmed, the vigorish (0 or 10) and, in weeks 1 to 18, the
-    previous-year question."""
-    t.wait_text(5, 20, "Please Enter %s Sunday's Week Number" % which, timeout=20)
-    t.wait_text(11, 32, "%2d" % week)
-    check_text(t, 11, 39, date)
-    if monday:
-        check_text(t, 11, 20, "Monday")
-    t.key("Enter")
-    t.wait_text(16, 23, "Is Week # %d (%s) Correct ?" % (week, date))
-    t.wait_text(19, 37, "  YES ")
-    t.key("Enter")
-    t.wait_text(10, 20, " Enter Vigorish % :")
-    t.quiet(0.2)
-    if t.text(10, 43, 2) != "%2d" % vigorish:
-        t.key("Tab")
-        t.wait_text(10, 43, "%2d" % vigorish)
-    t.key("Enter")
-    if week <= 18:
-        t.wait_text(11, 32, "Previous Year's")
-        t.wait_text(19, 37, "  YES ")
-        t.quiet(0.2)
-        yes_now = t.dos_attr(19, 38) == 112
-        if yes_now != previous_year:
-            t.key("Down")
-            t.wait_for(lambda t: (t.dos_attr(19, 38) == 112) == previous_year,
-                       what="the previous-year answer")
-        t.key("Enter")
-    wait_main_menu(t)
-
-
-def wait_main_menu(t):
-    for row, label in MAIN_MENU_LABELS.items():
-        t.wait_text(row, 31, label)
-    t.quiet(0.2)
-
+# ------------------------------------------------------------- the menus --
 
 def menu_open(t):
     """Which main-menu items are open (white on blue, not dimmed grey)."""
@@ -313,6 +273,8 @@ def expect_beep(t, send, what):
 
 # ------------------------------------------------------------ settling --
 
+# What the result window says for each code when the home team covers, and
+# when the visitor does.
 HOME_COVERS = {1: "No Action", 2: " You Won ", 3: " You Lost", 4: "  I Won  ", 5: " We Won !",
                6: "  I Won  ", 7: " I Lost  ", 8: " You Won ", 9: " We Lost "}
 VISITOR_COVERS = {1: "No Action", 2: " You Lost", 3: " You Won ", 4: "  I Lost ", 5: " We Lost ",

@@ -7,6 +7,7 @@ import os
 import unittest
 
 import harness
+import startup
 from slate_fixture import replay_rest, store_slate, week_games
 
 
@@ -25,15 +26,7 @@ class RunThisWeeksGames(unittest.TestCase):
         with harness.Term(args=["--date", "10-04-1993", "--printer", paper, "/S"],
                           cwd=folder) as t:
             # Start-up: week 5, no vigorish, the previous year included.
-            t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=20)
-            t.wait_text(11, 32, " 5")
-            t.key("Enter")
-            t.wait_text(16, 23, "Is Week # 5 (10/03/93) Correct ?")
-            t.key("Enter")
-            t.wait_text(10, 20, " Enter Vigorish % :")
-            t.key("Enter")
-            t.wait_text(11, 32, "Previous Year's")
-            t.key("Enter")
+            startup.to_main_menu(t, week=5, date="10/03/93", which="Last")
 
             # The main menu offers the stored slate.
             t.wait_text(14, 31, "  Run This Weeks Games   ")
@@ -138,14 +131,7 @@ class RunThisWeeksGames(unittest.TestCase):
         store_slate(folder, 5, week_games(5))
         before = harness.dump(os.path.join(folder, "FOOTBALL.DAT"))
         with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder) as t:
-            t.wait_text(11, 32, " 5", timeout=20)
-            t.key("Enter")
-            t.wait_text(16, 23, "Is Week # 5 (10/03/93) Correct ?")
-            t.key("Enter")
-            t.wait_text(10, 20, " Enter Vigorish % :")
-            t.key("Enter")
-            t.wait_text(11, 32, "Previous Year's")
-            t.key("Enter")
+            startup.to_main_menu(t, week=5, date="10/03/93")
             t.wait_text(14, 31, "  Run This Weeks Games   ")
             t.key("F3")
             t.wait_text(7, 23, "      Run This Weeks Games      ")

@@ -7,20 +7,7 @@ import sys
 import time
 
 import harness
-
-
-def to_main_menu(t):
-    """Start-up on 5 September 1993: week 1, yes, no vigorish, no previous
-    year's data."""
-    t.wait_text(11, 33, "1")
-    t.key("Enter")
-    t.wait_text(16, 23, "Is Week # 1 (09/05/93) Correct ?")
-    t.key("Enter")
-    t.wait_text(10, 21, "Enter Vigorish %")
-    t.key("Enter")
-    t.wait_text(11, 32, "Previous Year's")
-    t.key("Enter")
-    t.wait_text(4, 31, "      Data Section       ")
+import startup
 
 
 def to_data_section(t):
@@ -33,7 +20,7 @@ def main():
     paper = os.path.join(folder, "printout.txt")
     t = harness.Term(args=["--date", "09-05-1993", "--printer", paper], cwd=folder)
     try:
-        to_main_menu(t)
+        startup.to_main_menu(t, week=1, date="09/05/93")
         to_data_section(t)
 
         # The chart, through its introduction.

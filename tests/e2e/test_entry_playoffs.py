@@ -8,6 +8,7 @@ import os
 import unittest
 
 import harness
+import startup
 
 # (team, grid row and label column from start row 6, name, the six totals)
 TEAMS = [
@@ -25,13 +26,7 @@ class PlayoffWeekWithTheMouse(unittest.TestCase):
         folder = harness.play_folder()
         before = harness.dump(os.path.join(folder, "FOOTBALL.DAT"))
         with harness.Term(args=["--date", "01-23-1994", "/S"], cwd=folder) as t:
-            t.wait_text(11, 32, "21", timeout=20)
-            t.key("Enter")
-            t.wait_text(16, 23, "Is Week # 21 (01/23/94) Correct ?")
-            t.key("Enter")
-            t.wait_text(10, 20, " Enter Vigorish % :")
-            t.key("Enter")
-            t.wait_text(4, 31, "      Data Section       ")
+            startup.to_main_menu(t, week=21, date="01/23/94", mouse=True)
             t.click(4, 22)
             t.wait_text(9, 31, "       Data Entry        ")
             t.click(9, 22)

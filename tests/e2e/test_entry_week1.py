@@ -9,6 +9,7 @@ import os
 import unittest
 
 import harness
+import startup
 
 NAMES = ["", "San Francisco", "Chicago", "Indianapolis", "Denver", "Philadelphia", "Atlanta",
          "NY Gnts", "Phoenix", "Cincinnati", "NY Jts", "LA Rms", "Detroit", "Miami",
@@ -58,16 +59,7 @@ class WeekOneEntryAndSelection(unittest.TestCase):
         wrong = "999"
 
         with harness.Term(args=["--date", "09-05-1993", "/S"], cwd=folder) as t:
-            t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=20)
-            t.wait_text(11, 32, " 1")
-            t.key("Enter")
-            t.wait_text(16, 23, "Is Week # 1 (09/05/93) Correct ?")
-            t.key("Enter")
-            t.wait_text(10, 20, " Enter Vigorish % :")
-            t.key("Enter")
-            t.wait_text(11, 32, "Previous Year's")
-            t.key("Enter")
-            t.wait_text(4, 31, "      Data Section       ")
+            startup.to_main_menu(t, week=1, date="09/05/93", which="This")
             t.key("F1")
             t.wait_text(9, 31, "       Data Entry        ")
             t.key("F1")

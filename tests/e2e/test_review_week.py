@@ -3,20 +3,14 @@ Weeks Games and its plays summary (a $25 bet on the first game), then a
 start in week 6 reviews every game in The Week In Review; the panel is read
 on the screen and the folded week with the dump tool."""
 
-import math
 import os
-import struct
 import unittest
 
 import harness
+import startup
+from season_steps import HOME_COVERS, cut_single, field, records
 from slate_fixture import (RECORD_BYTES, SETTINGS_TEXT, WEEK_TALLY, put_week_field, replay_rest,
                            slate_record, slate_start, store_slate, week_games)
-
-# What the result window says for each code when the home team covers.
-HOME_COVERS = {1: "No Action", 2: " You Won ", 3: " You Lost", 4: "  I Won  ",
-               5: " We Won !", 6: "  I Won  ", 7: " I Lost  ", 8: " You Won ",
-               9: " We Lost "}
-
 
 def store_review(folder, week, games, first_code, first_amount):
     """A slate as the plays summary leaves it for review: every mark "N",
@@ -40,43 +34,12 @@ def read(path):
         return f.read()
 
 
-def records(folder):
-    dump = harness.dump(os.path.join(folder, "FOOTBALL.DAT"))
-    return {line.split(":")[0]: line for line in dump.splitlines()}
-
-
-def field(line, name):
-    return line.split(name + " ")[1].split()[0]
-
-
-def start_week(t, week, date):
-    t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=20)
-    t.wait_text(11, 32, "%2d" % week)
-    t.key("Enter")
-    t.wait_text(16, 23, "Is Week # %d (%s) Correct ?" % (week, date))
-    t.key("Enter")
-    t.wait_text(10, 20, " Enter Vigorish % :")
-    t.key("Enter")
-    t.wait_text(11, 32, "Previous Year's")
-    t.key("Enter")
-    t.wait_text(14, 31, "  Run This Weeks Games   ")
-
-
-def cut(won, decided):
-    """A week percentage as the panel shows it: the single-precision fraction
-    cut to one decimal."""
-    if decided == 0:
-        return 0.0
-    single = struct.unpack("<f", struct.pack("<f", won / decided))[0]
-    return math.floor(single * 1000) / 10
-
-
 class WeekInReview(unittest.TestCase):
     def save_week_five(self, folder):
         games = week_games(5)
         store_slate(folder, 5, games)
         with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder) as t:
-            start_week(t, 5, "10/03/93")
+            startup.to_main_menu(t, week=5, date="10/03/93", which="Last")
             t.key("F3")
             t.wait_text(7, 23, "      Run This Weeks Games      ")
             t.key("Enter")
@@ -121,7 +84,7 @@ class WeekInReview(unittest.TestCase):
         paper = os.path.join(folder, "paper.txt")
         with harness.Term(args=["--date", "10-11-1993", "--printer", paper, "/S"],
                           cwd=folder) as t:
-            start_week(t, 6, "10/10/93")
+            startup.to_main_menu(t, week=6, date="10/10/93", which="Last")
             t.key("F4")
             t.wait_text(7, 23, "       The Week In Review       ")
             t.key("Enter")
@@ -161,8 +124,8 @@ class WeekInReview(unittest.TestCase):
             t.wait_text(17, 6, "# Of Correct Bets: │  1 │ of │  1 │")
             t.wait_text(17, 44, "QNT Correct Picks: │%3d │ of │%3d │" % (won, plays))
             t.wait_text(15, 56, "│  Games Reviewed: %2d " % n)
-            t.wait_text(19, 44, "QNT Last Week %% :  %5.1f %%" % cut(won, plays))
-            t.wait_text(21, 44, "QNT Year To Date %% :  %5.1f %%" % cut(won, plays))
+            t.wait_text(19, 44, "QNT Last Week %% :  %5.1f %%" % cut_single(won, plays))
+            t.wait_text(21, 44, "QNT Year To Date %% :  %5.1f %%" % cut_single(won, plays))
             t.wait_text(19, 6, "P/L Last Week:      +$25.00  ")
             t.wait_text(21, 6, "P/L YTD:      +$25.00")
 
@@ -203,7 +166,7 @@ class WeekInReview(unittest.TestCase):
         self.assertIn("plays_ytd %d " % plays, season)
         self.assertIn("picks_won_ytd %d " % won, season)
         self.assertIn("bet_ties_ytd 0 ", season)
-        sf, minnesota = done["team 1 San Francisco"], done["team 22 Minnesota"]
+        sf, minnesota = done["team 1"], done["team 22"]
         # San Francisco (28-14, giving 7) covered the spread.
         self.assertIn('ats "1-0-0   "', sf)
         self.assertIn('ats "0-1-0   "', minnesota)
@@ -214,7 +177,7 @@ class WeekInReview(unittest.TestCase):
         folder = harness.play_folder()
         store_review(folder, 5, week_games(5), 5, 50)
         with harness.Term(args=["--date", "10-11-1993", "/S"], cwd=folder) as t:
-            start_week(t, 6, "10/10/93")
+            startup.to_main_menu(t, week=6, date="10/10/93", which="Last")
             t.key("F4")
             t.wait_text(7, 23, "       The Week In Review       ")
             t.key("Enter")
@@ -247,9 +210,9 @@ class WeekInReview(unittest.TestCase):
         self.assertIn('review_mark "N   "', done["slate 2"])
         self.assertIn('week_tally " 1 1 1 1"', done["week"])
         self.assertIn('settings_text "0 51"', done["week"])  # Tab came after the write
-        self.assertIn("points_for 24 points_against 17", done["team 1 San Francisco"])
+        self.assertIn("points_for 24 points_against 17", done["team 1"])
         visitor2, home2 = week_games(5)[1]
-        home_line = [v for k, v in done.items() if k.startswith("team %d " % home2)][0]
+        home_line = done["team %d" % home2]
         self.assertIn('ats "0-0-0   "', home_line)
 
 

@@ -24,6 +24,7 @@ import unittest
 
 import harness
 import season_steps as S
+import startup
 from season_steps import check_attr, check_text, field
 
 N = S.TEAM_NAMES
@@ -398,7 +399,8 @@ class SeasonReplay(unittest.TestCase):
         t = self.run_program("09-05-1993")
         try:
             with S.Step(t, "week 1: start-up"):
-                S.start(t, 1, "09/05/93", vigorish=10, previous_year=True)
+                startup.to_main_menu(t, week=1, date="09/05/93", which="This", vigorish=10,
+                                     previous_year=True)
                 self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: False, 19: False})
                 S.expect_beep(t, lambda: t.key("F3"), "F3 with nothing saved")
                 S.expect_beep(t, lambda: t.key("F4"), "F4 with nothing saved")
@@ -434,8 +436,8 @@ class SeasonReplay(unittest.TestCase):
         t = self.run_program(date)
         try:
             with S.Step(t, "week %d replay: start-up" % week):
-                S.start(t, week, sunday, which="Last", monday=True, vigorish=vigorish,
-                        previous_year=previous)
+                startup.to_main_menu(t, week=week, date=sunday, which="Last", monday=True,
+                                     vigorish=vigorish, previous_year=previous)
                 self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: True, 19: True})
                 t.key("F3")
                 S.section_intro(t, "      Run This Weeks Games      ")
@@ -513,7 +515,8 @@ class SeasonReplay(unittest.TestCase):
         t = self.run_program("09-06-1993")
         try:
             with S.Step(t, "review: start-up"):
-                S.start(t, 1, "09/05/93", which="Last", monday=True, vigorish=10)
+                startup.to_main_menu(t, week=1, date="09/05/93", which="Last", monday=True,
+                                     vigorish=10, previous_year=True)
                 t.key("F4")
                 S.section_intro(t, "       The Week In Review       ")
                 t.wait_text(3, 28, "    The Week In Review    ")
@@ -615,7 +618,8 @@ class SeasonReplay(unittest.TestCase):
         try:
             with S.Step(t, "week 2: start-up"):
                 # The vigorish screen opens on the 10 % saved with week 1.
-                S.start(t, 2, "09/12/93", vigorish=0, previous_year=True)
+                startup.to_main_menu(t, week=2, date="09/12/93", which="This", vigorish=0,
+                                     previous_year=True)
                 self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: False, 19: False})
                 t.key("F1")
                 t.wait_text(3, 28, "    Data   Section    ")
@@ -649,7 +653,8 @@ class SeasonReplay(unittest.TestCase):
         t = self.run_program("09-12-1993", printer=True)
         try:
             with S.Step(t, "week 2: start-up"):
-                S.start(t, 2, "09/12/93", vigorish=0, previous_year=True)
+                startup.to_main_menu(t, week=2, date="09/12/93", which="This", vigorish=0,
+                                     previous_year=True)
                 t.key("F1")
                 t.wait_text(3, 28, "    Data   Section    ")
                 t.key("F2")
@@ -855,7 +860,7 @@ class SeasonReplay(unittest.TestCase):
                 t.key("Down")
                 t.wait_text(11, 32, "19")
             with S.Step(t, "week 19: start-up"):
-                S.start(t, 19, "01/09/94", vigorish=10)
+                startup.to_main_menu(t, week=19, date="01/09/94", which="This", vigorish=10)
                 # Week 2's slate waits for review: the review is open, the
                 # replay is not.
                 self.assertEqual(S.menu_open(t), {4: True, 9: True, 14: False, 19: True})

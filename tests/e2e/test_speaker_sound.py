@@ -7,23 +7,12 @@ import unittest
 
 import harness
 import recorded_tones
+import startup
 
 WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
 TUNE = [(400, 4), (470, 4), (600, 4), (700, 8), (600, 5), (700, 10)]
 ERROR_BEEP = [(659, 1), (523, 1), (659, 1), (523, 1)]
 
-
-def to_main_menu(t):
-    """From the week prompt to the main menu, where x is refused with the
-    error beep."""
-    t.key("Enter")
-    t.wait_text(16, 23, "Is Week # 5 (10/03/93) Correct ?")
-    t.key("Enter")
-    t.wait_text(10, 20, " Enter Vigorish % :")
-    t.key("Enter")
-    t.wait_text(11, 32, "Previous Year's")
-    t.key("Enter")
-    t.wait_text(4, 31, "      Data Section       ")
 
 
 class OpeningTune(unittest.TestCase):
@@ -32,7 +21,7 @@ class OpeningTune(unittest.TestCase):
         with recorded_tones.Recording() as rec:
             with harness.Term(args=["--date", "10-04-1993"], cwd=folder, env=rec.env()) as t:
                 t.wait_text(5, 20, WEEK_PROMPT, timeout=20)
-                to_main_menu(t)
+                startup.to_main_menu(t, week=5, date="10/03/93")
                 t.quiet(0.3)
                 before = len(t.output_bytes)
                 t.type("x")  # refused: the error beep
@@ -61,7 +50,7 @@ class BellAndSilence(unittest.TestCase):
         folder = harness.play_folder()
         with harness.Term(args=["--date", "10-04-1993"] + args + ["/s"], cwd=folder, env=env) as t:
             t.wait_text(5, 20, WEEK_PROMPT, timeout=20)
-            to_main_menu(t)
+            startup.to_main_menu(t, week=5, date="10/03/93")
             t.quiet(0.2)
             before = len(t.output_bytes)
             t.type("x")

@@ -6,6 +6,7 @@ import time
 import unittest
 
 import harness
+import startup
 
 WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
 MAIN_MENU_F1 = (4, 37, "Data Section")
@@ -13,15 +14,9 @@ DATA_SECTION = (3, 32, "Data   Section")
 
 
 def to_main_menu(t):
-    t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
-    t.key("Enter")
-    t.wait_text(16, 23, "Is Week")
-    t.key("Enter")
-    t.wait_text(10, 21, "Enter Vigorish")
-    t.key("Enter")
-    t.wait_text(11, 32, "Previous Year's")
-    t.key("Enter")
-    t.wait_text(*MAIN_MENU_F1)
+    """Started on 10-04-1993: week 5 as proposed, the rest as the screens
+    open."""
+    startup.to_main_menu(t, week=5, date="10/03/93", which="Last")
 
 
 class Keys(unittest.TestCase):
@@ -71,15 +66,7 @@ class Keys(unittest.TestCase):
             t.type("x")
             t.quiet(0.5)
             self.assertNotIn(b"\x07", t.output_bytes[before:])
-            t.key("Enter")
-            t.wait_text(16, 23, "Is Week # 5 (10/03/93) Correct ?")
-            t.key("Enter")
-            t.wait_text(10, 20, " Enter Vigorish % :")
-            t.key("Enter")
-            t.wait_text(11, 32, "Previous Year's")
-            t.key("Enter")
-            t.wait_text(4, 31, "      Data Section       ")
-            t.quiet(0.2)
+            to_main_menu(t)
             # The main menu refuses it with the bell.
             before = len(t.output_bytes)
             t.type("x")

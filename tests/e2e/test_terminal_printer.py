@@ -7,18 +7,11 @@ import stat
 import unittest
 
 import harness
+import startup
 
 
 def to_spread_chart(t):
-    t.wait_text(11, 33, "1", timeout=15)
-    t.key("Enter")
-    t.wait_text(16, 23, "Is Week # 1 (09/05/93) Correct ?")
-    t.key("Enter")
-    t.wait_text(10, 21, "Enter Vigorish %")
-    t.key("Enter")
-    t.wait_text(11, 32, "Previous Year's")
-    t.key("Enter")
-    t.wait_text(4, 31, "      Data Section       ")
+    startup.to_main_menu(t, week=1, date="09/05/93")
     t.key("F1")
     t.wait_text(3, 28, "    Data   Section    ")
     t.key("F2")

@@ -8,23 +8,14 @@ import time
 import unittest
 
 import harness
+import startup
 
 WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
 
 
-def at_week_prompt(test, **kw):
-    folder = harness.play_folder()
-    args = kw.pop("args", ["--date", "10-04-1993", "/s"])
-    t = harness.Term(args=args, cwd=folder, **kw)
-    test.addCleanup(t.close)
-    t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
-    t.quiet(0.3)
-    return t
-
-
 class Resize(unittest.TestCase):
     def test_too_small_says_so_keys_wait_and_the_screen_comes_back(self):
-        t = at_week_prompt(self)
+        t = startup.at_week_prompt(self)
         self.assertEqual(t.text(11, 33, 1), "5")
         t.resize(20, 70)
         t.wait_text(1, 1, "QUENTARO needs a terminal of 80 x 25; this one is 70 x 20")
@@ -40,11 +31,10 @@ class Resize(unittest.TestCase):
         self.assertEqual(t.dos_attr(8, 28), 71)
 
     def test_clock_goes_on_while_too_small(self):
-        from test_terminal_input import to_main_menu
         folder = harness.play_folder()
         t = harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder)
         self.addCleanup(t.close)
-        to_main_menu(t)
+        startup.to_main_menu(t, week=5, date="10/03/93", which="Last")
         t.key("F1")
         t.wait_text(3, 32, "Data   Section")
         t.key("F1")
@@ -68,14 +58,14 @@ class Resize(unittest.TestCase):
         self.assertGreaterEqual((after - before) % 43200, 3, t.dump())
 
     def test_narrower_terminal_than_the_message(self):
-        t = at_week_prompt(self)
+        t = startup.at_week_prompt(self)
         t.resize(25, 30)
         t.wait_text(1, 1, "QUENTARO needs a terminal of 8")
         t.resize(25, 80)
         t.wait_text(5, 20, WEEK_PROMPT)
 
     def test_larger_terminal_keeps_the_screen_at_the_top_left(self):
-        t = at_week_prompt(self)
+        t = startup.at_week_prompt(self)
         t.resize(40, 120)
         t.wait_text(5, 20, WEEK_PROMPT)
         t.quiet(0.3)
@@ -86,7 +76,7 @@ class Resize(unittest.TestCase):
 
 class Colours(unittest.TestCase):
     def test_sixteen_colours_bright_is_the_bright_colour(self):
-        t = at_week_prompt(self, term="xterm-256color")
+        t = startup.at_week_prompt(self, term="xterm-256color")
         c = t.cell(11, 20)  # "Monday": blinking bright white on black
         self.assertEqual((c.fg, c.bg, c.bright, c.bold, c.blink), ("white", "black", True, False, True))
         self.assertEqual(t.dos_attr(11, 20), 143)
@@ -95,7 +85,7 @@ class Colours(unittest.TestCase):
         self.assertNotIn(b"\x1b[0;1;", t.output_bytes)
 
     def test_eight_colours_bright_is_bold(self):
-        t = at_week_prompt(self, term="xterm")
+        t = startup.at_week_prompt(self, term="xterm")
         c = t.cell(11, 20)
         self.assertEqual((c.fg, c.bg, c.bright, c.bold, c.blink), ("white", "black", False, True, True))
         self.assertEqual(t.dos_attr(11, 20), 143)
@@ -114,7 +104,7 @@ class Colours(unittest.TestCase):
             self.assertEqual(m.text(8, 28, 3), "╔══")
 
     def test_direct_colour_when_colorterm_says_truecolor(self):
-        t = at_week_prompt(self, env={"COLORTERM": "truecolor"})
+        t = startup.at_week_prompt(self, env={"COLORTERM": "truecolor"})
         self.assertEqual(t.cell(8, 28).bg, "aa0000")
         self.assertEqual(t.dos_attr(11, 20), 143)
         self.assertEqual(t.dos_attr(8, 28), 71)
@@ -122,14 +112,14 @@ class Colours(unittest.TestCase):
 
 class Glyphs(unittest.TestCase):
     def test_code_page_437_glyphs(self):
-        t = at_week_prompt(self)
+        t = startup.at_week_prompt(self)
         self.assertEqual(t.text(8, 28, 10), "╔════════╤")
         self.assertEqual(t.text(9, 55, 1), "↑")
         self.assertEqual(t.text(11, 55, 1), "↓")
         self.assertEqual(t.text(22, 27, 3), "◄─┘")
 
     def test_locale_without_utf8_gets_ascii_lookalikes(self):
-        t = at_week_prompt(self, env={"LC_ALL": "C", "LANG": "C"})
+        t = startup.at_week_prompt(self, env={"LC_ALL": "C", "LANG": "C"})
         self.assertEqual(t.text(8, 28, 10), "+========+")
         self.assertEqual(t.text(9, 55, 1), "^")
         self.assertEqual(t.text(11, 55, 1), "v")
@@ -139,7 +129,7 @@ class Glyphs(unittest.TestCase):
 
 class ChangedCellsOnly(unittest.TestCase):
     def test_unchanged_screen_writes_nothing_and_a_small_change_little(self):
-        t = at_week_prompt(self)
+        t = startup.at_week_prompt(self)
         before = len(t.output_bytes)
         time.sleep(1.0)
         self.assertEqual(len(t.output_bytes), before, "an idle screen wrote bytes")
@@ -162,7 +152,7 @@ class ChangedCellsOnly(unittest.TestCase):
 
 class TerminalType(unittest.TestCase):
     def test_linux_console_strings_and_keys(self):
-        t = at_week_prompt(self, term="linux")
+        t = startup.at_week_prompt(self, term="linux")
         civis = harness.terminfo("civis", "linux")
         self.assertEqual(civis, b"\x1b[?25l\x1b[?1c")
         self.assertIn(civis, t.output_bytes)

@@ -14,6 +14,7 @@ import unittest
 
 import harness
 import season_steps
+import startup
 
 WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
 
@@ -25,8 +26,7 @@ def start_program(test):
     return t
 
 
-def at_week_prompt(test, t=None):
-    t = t or start_program(test)
+def wait_week_prompt(test, t):
     t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
     t.quiet(0.2)
     return t
@@ -66,7 +66,7 @@ class Signals(unittest.TestCase):
                          (signal.SIGINT, "ctrl-c"), (signal.SIGSEGV, "kill"),
                          (signal.SIGABRT, "kill")):
             with self.subTest(signal=sig.name):
-                t = at_week_prompt(self)
+                t = startup.at_week_prompt(self)
                 if how == "ctrl-c":
                     t.send(b"\x03")
                 else:
@@ -83,7 +83,7 @@ class Signals(unittest.TestCase):
         for sig, t in runs:
             name = signal.Signals(sig).name if sig in signal.Signals._value2member_map_ else str(sig)
             with self.subTest(signal=name):
-                at_week_prompt(self, t)
+                wait_week_prompt(self, t)
                 t.signal(sig)
                 self.assertEqual(t.wait_exit(), -sig)
                 t.quiet(0.1)
@@ -91,7 +91,7 @@ class Signals(unittest.TestCase):
                 self.assertEqual(t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT)
 
     def test_suspend_puts_the_terminal_back_and_continue_redraws(self):
-        t = at_week_prompt(self)
+        t = startup.at_week_prompt(self)
         t.send(b"\x1a")  # Ctrl-Z
         t.wait_for(lambda t: process_state(t.pid) == "T", what="the program to stop")
         t.quiet(0.1)
@@ -121,7 +121,8 @@ class FileSizeLimit(unittest.TestCase):
         with harness.Term(binary=prlimit,
                           args=["--fsize=1000", "--", os.environ["QUENTARO_BIN"],
                                 "--date", "09-05-1993", "/s"], cwd=folder) as t:
-            season_steps.start(t, 1, "09/05/93")
+            startup.to_main_menu(t, week=1, date="09/05/93", which="This", vigorish=0,
+                                 previous_year=True)
             t.key("F1")
             t.wait_text(9, 31, "       Data Entry        ")
             t.key("F1")

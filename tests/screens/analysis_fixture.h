@@ -15,7 +15,9 @@
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "program/program.h"
+#include "support/heard_and_seen.h"
 #include "support/paths.h"
+#include "support/play_files.h"
 #include "support/printed.h"
 #include "support/run_section.h"
 
@@ -37,10 +39,7 @@ struct AnalysisRun {
     con.SetMousePresent(mouse);
     p.screen.folder = folder.path();
     MouseReset(p.screen);
-    ScheduleFile schedule;
-    EXPECT_TRUE(OpenScheduleFile(schedule, folder.File("SCHEDULE.93")));
-    auto dates = ReadWeekDates(schedule);
-    for (int w = 1; w <= 22; ++w) p.calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
+    ReadCalendarDates(folder, p.calendar);
     SetWeek(week);
     SetStats(kChicago, kVisitorStats);
     SetStats(kDallas, kHomeStats);
@@ -74,20 +73,9 @@ struct AnalysisRun {
 
   template <typename F>
   void Edit(F change) {
-    FootballFile f;
-    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
-    change(f);
-    std::string error;
-    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
+    EditFootball(folder, change);
   }
-
-  void SetStats(int team, const std::array<float, 6>& stats) {
-    Edit([&](FootballFile& f) {
-      TeamRecord r = ReadTeamRecord(f, team);
-      r.stats = stats;
-      WriteTeamRecord(f, team, r);
-    });
-  }
+  void SetStats(int team, const std::array<float, 6>& stats) { SetTeamStats(folder, team, stats); }
 
   void StoreSlate(const std::vector<SlateRecord>& slate) {
     Edit([&](FootballFile& f) {
@@ -121,34 +109,9 @@ struct AnalysisRun {
   std::string Line(int row) const { return con.Text(row, 1, 80); }
   int Attr(int row, int col) const { return con.Attr(row, col); }
 
-  // Error beeps so far (effect 6 sounds 659 Hz twice).
-  int Beeps() const {
-    int n = 0;
-    for (const auto& t : con.Tones())
-      if (t.hz == 659) ++n;
-    return n / 2;
-  }
-
-  // Whether a pause saw the text at a place.
-  bool TextSeen(int row, int col, const std::string& utf8) const {
-    std::string want = Utf8ToCp437(utf8);
-    for (const auto& snap : con.PauseLog()) {
-      std::string got;
-      for (size_t i = 0; i < want.size(); ++i)
-        got += static_cast<char>(snap.cells[static_cast<size_t>((row - 1) * kCols + col - 1) + i].ch);
-      if (got == want) return true;
-    }
-    return false;
-  }
-  bool FlashSeen(int row, int left, int right, int attr) const {
-    for (const auto& snap : con.PauseLog()) {
-      bool all = true;
-      for (int c = left; c <= right; ++c)
-        if (snap.cells[static_cast<size_t>((row - 1) * kCols + c - 1)].attr != attr) all = false;
-      if (all) return true;
-    }
-    return false;
-  }
+  int Beeps() const { return ErrorBeeps(con); }
+  bool TextSeen(int row, int col, const std::string& utf8) const { return test::TextSeen(con, row, col, utf8); }
+  bool FlashSeen(int row, int left, int right, int attr) const { return test::FlashSeen(con, row, left, right, attr); }
 };
 
 // An 80-column line with texts placed at columns.

@@ -123,7 +123,7 @@ TEST_F(SpreadChart, KeysWithoutMeaningBeepAndChangeNothing) {
   other.SetAts(28, "10-10-0");
   other.con.Type("x3 ").Key(kF1).Key(kEsc);
   ASSERT_EQ(other.Run(ShowSpreadChart), kReturned);
-  EXPECT_TRUE(other.Beeped());
+  EXPECT_EQ(other.Beeps(), 4);  // x, 3, the space and F1
   EXPECT_TRUE(other.con.Cells() == before);
 }
 

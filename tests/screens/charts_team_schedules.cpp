@@ -123,13 +123,13 @@ TEST(TeamSchedules, DigitsChooseTheLastTwoTeamsAndOtherKeysBeep) {
   ChartsRun run;
   run.con.Type("3[").Key(kF1).Type("2").Key(kEsc);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_TRUE(run.Beeped());
+  EXPECT_EQ(run.Beeps(), 3);  // 3, [ and F1
   EXPECT_EQ(run.Text(1, 22, 36), "│  Kansas City 1993 Team Schedule  │");
 
   ChartsRun refused;
   refused.con.Type("3").Key(kEsc);
   ASSERT_EQ(refused.Run(ShowTeamSchedules), kReturned);
-  EXPECT_TRUE(refused.Beeped());
+  EXPECT_EQ(refused.Beeps(), 1);  // the 3
   EXPECT_EQ(refused.Text(2, 19, 39), " * *  T E A M   S C H E D U L E S  * * ");
 
   ChartsRun lower;
@@ -143,7 +143,7 @@ TEST(TeamSchedules, TheMenuKeys) {
   ChartsRun run;
   run.con.Type(Keys(kChicago)).Type("x").Key(kEnter).Type("A").Type("C");
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_TRUE(run.Beeped());
+  EXPECT_EQ(run.Beeps(), 1);  // the x
   EXPECT_TRUE(run.FlashSeen(25, 54, 56, 31));
   EXPECT_EQ(run.Text(1, 21, 38), "│  San Francisco 1993 Team Schedule  │");
 

@@ -13,7 +13,9 @@
 #include "platform/headless.h"
 #include "season/football_file.h"
 #include "program/program.h"
+#include "support/heard_and_seen.h"
 #include "support/paths.h"
+#include "support/play_files.h"
 #include "support/run_section.h"
 
 namespace q::test {
@@ -74,28 +76,14 @@ struct EntryRun {
     return true;
   }
 
-  // Error beeps heard so far (effect 6 sounds 659 Hz twice).
-  int Beeps() const {
-    int n = 0;
-    for (const auto& t : con.Tones())
-      if (t.hz == 659) ++n;
-    return n / 2;
-  }
+  int Beeps() const { return ErrorBeeps(con); }
 
   TeamRecord Team(int team) {
     FootballFile f;
     EXPECT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
     return ReadTeamRecord(f, team);
   }
-  void SetStats(int team, const std::array<float, 6>& stats) {
-    FootballFile f;
-    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
-    TeamRecord r = ReadTeamRecord(f, team);
-    r.stats = stats;
-    WriteTeamRecord(f, team, r);
-    std::string error;
-    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
-  }
+  void SetStats(int team, const std::array<float, 6>& stats) { SetTeamStats(folder, team, stats); }
 };
 
 // The script of keys for one team's form: six entries and a yes.

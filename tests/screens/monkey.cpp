@@ -120,10 +120,10 @@ void Script(MonkeyConsole& c, std::mt19937& rng, int keys) {
     } else if (r < 680) {
       c.Key(pick(rng) % 2 ? kUp : kDown);
     } else if (r < 800) {
-      const std::string fkeys[] = {kF1, kF2, kF3, kF4};
+      const Key fkeys[] = {kF1, kF2, kF3, kF4};
       c.Key(fkeys[pick(rng) % 4]);
     } else if (r < 830) {
-      c.Key(ExtKey(59 + pick(rng) % 30));  // other function and cursor keys
+      c.Key(Key(static_cast<Scan>(59 + pick(rng) % 30)));  // other function and cursor keys
     } else {
       c.Click(1 + pick(rng) % 25, 1 + pick(rng) % 80, pick(rng) % 10 == 0 ? 2 : 1);
     }

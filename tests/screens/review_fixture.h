@@ -14,7 +14,9 @@
 #include "season/football_file.h"
 #include "program/program.h"
 #include "shell/stored_week.h"
+#include "support/heard_and_seen.h"
 #include "support/paths.h"
+#include "support/play_files.h"
 
 namespace q::test {
 
@@ -50,11 +52,7 @@ struct ReviewRun {
 
   template <typename F>
   void Edit(F change) {
-    FootballFile f;
-    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
-    change(f);
-    std::string error;
-    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
+    EditFootball(folder, change);
   }
 
   // Saves a slate for `week` as the plays summary does: all 14 records with
@@ -113,11 +111,7 @@ struct ReviewRun {
 
   std::string Text(int row, int col, int len) const { return TextAt(p.screen, row, col, len); }
   uint8_t Attr(int row, int col) const { return AttrAt(p.screen, row, col); }
-  int Beeps() const {
-    int n = 0;
-    for (const auto& t : con.Tones()) n += t.hz == 659;
-    return n / 2;
-  }
+  int Beeps() const { return ErrorBeeps(con); }
 
   FootballFile File() {
     FootballFile f;

@@ -13,7 +13,9 @@
 #include "screen/screen.h"
 #include "program/program.h"
 #include "shell/run.h"
+#include "support/heard_and_seen.h"
 #include "support/paths.h"
+#include "support/play_files.h"
 
 namespace q::test {
 
@@ -55,14 +57,12 @@ struct ShellRun {
 
   // Writes the settings text and the slate records into FOOTBALL.DAT.
   void Store(const std::string& settings, const std::vector<SlateRecord>& slate = {}) {
-    FootballFile f;
-    ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
-    WeekRecord w = ReadWeekRecord(f);
-    w.settingsText = settings;
-    WriteWeekRecord(f, w);
-    for (size_t k = 0; k < slate.size(); ++k) WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
-    std::string error;
-    ASSERT_TRUE(CommitFootballFile(f, error)) << error;
+    EditFootball(folder, [&](FootballFile& f) {
+      WeekRecord w = ReadWeekRecord(f);
+      w.settingsText = settings;
+      WriteWeekRecord(f, w);
+      for (size_t k = 0; k < slate.size(); ++k) WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
+    });
   }
 
   // Makes a directly called screen's last drawing visible.
@@ -71,6 +71,7 @@ struct ShellRun {
   std::string Text(int row, int col, int len) const { return console.Text(row, col, len); }
   int Attr(int row, int col) const { return console.Attr(row, col); }
   std::string Dump() const { return console.Dump(); }
+  int Beeps() const { return ErrorBeeps(console); }
 };
 
 // Scripts a run of key codes: "\0" and the next byte are one extended key.

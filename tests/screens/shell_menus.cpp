@@ -20,7 +20,8 @@ int Menu(ShellRun& r, int slateState, int week, int last = 0) {
   return ended == -1 ? status : ended;
 }
 
-size_t Beeps(const ShellRun& r) { return r.console.Tones().size(); }
+// Every tone heard so far, beeps and effects alike.
+size_t Tones(const ShellRun& r) { return r.console.Tones().size(); }
 
 TEST(ShellMainMenu, Layout) {
   ShellRun r;
@@ -63,7 +64,7 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
   for (const Case& c : cases) {
     ShellRun r;
     for (const auto& key : c.refused) r.console.Key(key);
-    r.console.Type("x\r").Key(ExtKey(63)).Key(kF10);
+    r.console.Type("x\r").Key(kF5).Key(kF10);
     EXPECT_EQ(Menu(r, c.slateState, c.week), 0);
     for (int row : {4, 9, 14, 19}) {
       for (int col = 31; col <= 55; ++col) {
@@ -74,7 +75,7 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
       }
     }
     // Every refused key and the three keys without a meaning beep once.
-    EXPECT_EQ(Beeps(r) > 0, true);
+    EXPECT_EQ(r.Beeps(), static_cast<int>(c.refused.size()) + 3) << "state " << c.slateState << " week " << c.week;
     EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ");
   }
 }
@@ -85,7 +86,8 @@ TEST(ShellMainMenu, RefusedKeysOnlyBeep) {
   b.console.Key(kF10);
   Menu(a, 0, 5);
   Menu(b, 0, 5);
-  EXPECT_GT(Beeps(a), Beeps(b));
+  EXPECT_EQ(a.Beeps(), 1);
+  EXPECT_EQ(b.Beeps(), 0);
   EXPECT_EQ(a.console.Cells(), b.console.Cells());
 }
 
@@ -107,7 +109,7 @@ TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   EXPECT_EQ(Menu(r, 1, 5), 0);
   // Back in the main menu after the right click.
   EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ");
-  EXPECT_GE(Beeps(r), 2u);
+  EXPECT_EQ(r.Beeps(), 2);  // the q and F4
 
   ShellRun s;
   s.console.Key(kF1).Key(kF10);
@@ -149,12 +151,13 @@ TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
 
 TEST(ShellSubmenu, SectionMenuKeys) {
   struct Case {
-    std::string script, result;
-  } cases[] = {{kF1, kF1}, {kF2, kF2}, {kF3, kF3}, {kEsc, kEsc}, {"z" + kF10, kF10}};
+    std::string script;
+    Key result;
+  } cases[] = {{kF1, kF1}, {kF2, kF2}, {kF3, kF3}, {kEsc, kEsc}, {"z" + kF10.Console(), kF10}};
   for (const Case& c : cases) {
     ShellRun r;
     Keys(r.console, c.script);
-    std::string key = SectionMenu(r.p(), "T", "a", "b", "c");
+    Key key = SectionMenu(r.p(), "T", "a", "b", "c");
     EXPECT_EQ(key, c.result);
   }
 }
@@ -177,7 +180,7 @@ TEST(ShellIntro, Screens) {
   EXPECT_EQ(r.Attr(23, 63), 0);
   EXPECT_EQ(r.Attr(18, 18), 0);
   EXPECT_EQ(r.Attr(1, 1), 23);
-  EXPECT_GT(Beeps(r), 0u);  // the "a"
+  EXPECT_EQ(r.Beeps(), 1);  // the "a"
   bool flashed = false;
   for (const auto& snap : r.console.PauseLog())
     if (snap.cells[(21 - 1) * 80 + (50 - 1)].attr == 112) flashed = true;
@@ -186,7 +189,7 @@ TEST(ShellIntro, Screens) {
   ShellRun e;
   EXPECT_EQ(SectionIntro(e.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
                          std::string(44, ' '), std::string(44, ' ')),
-            "");
+            Key());
   e.Show();
   EXPECT_EQ(e.Text(11, 17, 44), "       Select Data Type To Be Entered       ");
   EXPECT_EQ(e.Text(21, 49, 12), "            ");
@@ -198,10 +201,10 @@ TEST(ShellIntro, MouseAndKeys) {
   struct Case {
     const char* name;
     int clickRow, clickCol, button;
-    std::string key, result;
+    Key key, result;
   } cases[] = {
-      {"click on Press", 21, 55, 1, "", kEnter},
-      {"right click elsewhere", 3, 3, 2, "", kEsc},
+      {"click on Press", 21, 55, 1, Key(), kEnter},
+      {"right click elsewhere", 3, 3, 2, Key(), kEsc},
       {"left click elsewhere does nothing", 3, 3, 1, kEsc, kEsc},
       {"F10", 0, 0, 0, kF10, kF10},
   };
@@ -211,7 +214,7 @@ TEST(ShellIntro, MouseAndKeys) {
     if (!c.key.empty()) r.console.Key(c.key);
     EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""), c.result) << c.name;
     r.Show();
-    EXPECT_EQ(Beeps(r), 0u) << c.name;
+    EXPECT_EQ(Tones(r), 0u) << c.name;
   }
 }
 
@@ -250,7 +253,7 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   struct Case {
     int variant;
     std::string script;
-    std::string result;
+    Key result;
     int row, col;
     const char* text;
   } cases[] = {
@@ -263,13 +266,13 @@ TEST(ShellReview, WarningVariantsAndKeys) {
     ShellRun r;
     Keys(r.console, c.script);
     SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
-    size_t before = Beeps(r);
+    size_t before = Tones(r);
     EXPECT_EQ(WeekWarning(r.p(), c.variant), c.result);
     r.Show();
     std::string text = c.text;
     EXPECT_EQ(r.Text(c.row, c.col, static_cast<int>(text.size())), text) << c.variant;
     EXPECT_EQ(r.Text(9, 21, 10), "IMPORTANT:");
-    EXPECT_GT(Beeps(r), before);  // effects 3 and 1
+    EXPECT_GT(Tones(r), before);  // effects 3 and 1
   }
   // A click in the introduction's Press box continues.
   ShellRun r;

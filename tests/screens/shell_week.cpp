@@ -131,7 +131,7 @@ TEST(ShellWeek, EnterBelowTheLastWeekRunIsRefused) {
   for (const auto& snap : r.console.PauseLog())
     if (snap.cells[(22 - 1) * 80 + (60 - 1)].attr == 112) flashed = true;
   EXPECT_TRUE(flashed);
-  EXPECT_GT(r.console.Tones().size(), 6u);
+  EXPECT_EQ(r.Beeps(), 1);
   // After "no": the screen again, with week 7, and the last-week box normal.
   EXPECT_EQ(r.Text(11, 32, 2), " 7");
   EXPECT_EQ(r.Text(11, 39, 8), "10/17/93");

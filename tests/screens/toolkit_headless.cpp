@@ -15,7 +15,7 @@ TEST(Headless, ARunOutOfKeysEndsWithTheScreenItWasOn) {
   MoveCursor(s, 25, 1);
   WriteAttr(s, "bottom row", 2);
   console.Type("a");
-  EXPECT_EQ(ReadKey(s), "a");
+  EXPECT_EQ(ReadKey(s), Key('a'));
   try {
     for (int i = 0; i < 100000; ++i) (void)ReadKey(s);
     FAIL() << "no end";
@@ -33,12 +33,12 @@ TEST(Headless, TimedEventsWaitForTheirTickAndHoldBackWhatFollows) {
   console.KeyAt(10, "a").Type("b").PrinterReadyAt(5, true);
   EXPECT_EQ(PrinterReady(s, 1), 0);
   int empty = 0;
-  std::string key;
+  Key key;
   while ((key = ReadKey(s)).empty()) ++empty;
-  EXPECT_EQ(key, "a");
+  EXPECT_EQ(key, Key('a'));
   EXPECT_EQ(empty, 10);
   EXPECT_EQ(PrinterReady(s, 1), -1) << "came ready at tick 5";
-  EXPECT_EQ(ReadKey(s), "b");
+  EXPECT_EQ(ReadKey(s), Key('b'));
   EXPECT_TRUE(console.ScriptDone());
 }
 

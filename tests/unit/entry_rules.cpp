@@ -38,13 +38,13 @@ TEST(EntryRules, FiguresOfATypedValue) {
 }
 
 TEST(EntryRules, TeamKeys) {
-  EXPECT_EQ(TeamOfKey("A"), 1);
-  EXPECT_EQ(TeamOfKey("b"), 2);
-  EXPECT_EQ(TeamOfKey("Z"), 26);
-  EXPECT_EQ(TeamOfKey("1"), 27);
-  EXPECT_EQ(TeamOfKey("2"), 28);
-  for (const std::string& key : std::vector<std::string>{"3", "0", "[", "@", "`", "{", "", "\r", kF1})
-    EXPECT_EQ(TeamOfKey(key), 0) << key;
+  EXPECT_EQ(TeamOfKey(Key('A')), 1);
+  EXPECT_EQ(TeamOfKey(Key('b')), 2);
+  EXPECT_EQ(TeamOfKey(Key('Z')), 26);
+  EXPECT_EQ(TeamOfKey(Key('1')), 27);
+  EXPECT_EQ(TeamOfKey(Key('2')), 28);
+  for (const Key key : {Key('3'), Key('0'), Key('['), Key('@'), Key('`'), Key('{'), Key(), kEnter, kF1})
+    EXPECT_EQ(TeamOfKey(key), 0) << key.Console();
 }
 
 TEST(EntryRules, GameListPlacesKeysAndBlankedRows) {
@@ -53,10 +53,10 @@ TEST(EntryRules, GameListPlacesKeysAndBlankedRows) {
   EXPECT_EQ(GamePlace(2).col, 42);
   EXPECT_EQ(GamePlace(11).row, 14);
   EXPECT_EQ(GamePlace(15).row, 18);
-  EXPECT_EQ(GameOfKey("c", 10), 3);
-  EXPECT_EQ(GameOfKey("J", 10), 10);
-  EXPECT_EQ(GameOfKey("K", 10), 0);
-  EXPECT_EQ(GameOfKey("1", 14), 0);
+  EXPECT_EQ(GameOfKey(Key('c'), 10), 3);
+  EXPECT_EQ(GameOfKey(Key('J'), 10), 10);
+  EXPECT_EQ(GameOfKey(Key('K'), 10), 0);
+  EXPECT_EQ(GameOfKey(Key('1'), 14), 0);
   // The blanking finds the row each game was listed on.
   for (int g = 1; g <= 14; ++g) EXPECT_EQ(BlankedRow(g), GamePlace(g).row) << g;
   EXPECT_EQ(BlankedRow(5), 8);

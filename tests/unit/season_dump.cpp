@@ -1,33 +1,20 @@
 // The dump tool's lines, which the end-to-end tests read.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "season/football_file.h"
 #include "season/football_layout.h"
 #include "support/paths.h"
+#include "support/run_tool.h"
 
 namespace q {
 namespace {
 
-struct DumpRun {
-  int status = -1;
-  std::string output;
-};
+using DumpRun = test::ToolRun;
 
-DumpRun Dump(const std::string& args) {
-  std::string command = "'" + test::BinaryDir() + "/quentaro-dump' " + args + " 2>&1";
-  DumpRun r;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  r.status = pclose(p);
-  return r;
-}
+DumpRun Dump(const std::vector<std::string>& args) { return test::RunTool("quentaro-dump", args); }
 
 bool HasLine(const std::string& out, const std::string& line) {
   return out.find("\n" + line + "\n") != std::string::npos;
@@ -57,7 +44,7 @@ TEST(SeasonDump, FootballFileLines) {
   WriteSlateRecord(f, 2, s);
   test::WriteWholeFile(path, std::string(f.bytes.begin(), f.bytes.end()));
 
-  DumpRun r = Dump("'" + path + "'");
+  DumpRun r = Dump({path});
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string& out = r.output;
   EXPECT_EQ(out.substr(0, out.find('\n')), "file " + path + " kind football size 1443");
@@ -87,7 +74,7 @@ TEST(SeasonDump, FootballFileLines) {
 }
 
 TEST(SeasonDump, ScheduleAndPreviousLines) {
-  DumpRun r = Dump("'" + test::SeasonDataDir() + "/SCHEDULE.93'");
+  DumpRun r = Dump({test::SeasonDataDir() + "/SCHEDULE.93"});
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(HasLine(r.output, "date 9: sunday_date 931031 (10/31/93) reserved 00 00"));
   EXPECT_TRUE(HasLine(r.output,
@@ -96,7 +83,7 @@ TEST(SeasonDump, ScheduleAndPreviousLines) {
                       "monday 931101 (11/01/93)"))
       << r.output;
 
-  r = Dump("'" + test::SeasonDataDir() + "/1992STAT.DAT'");
+  r = Dump({test::SeasonDataDir() + "/1992STAT.DAT"});
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(HasLine(r.output, "totals 1 San Francisco: RYF 2315 PYF 3880 RYA 1418 PYA 3369 "
                                 "PTF 431 PTA 236"));
@@ -110,15 +97,15 @@ TEST(SeasonDump, KindAndUsage) {
   test::TempFolder folder;
   test::WriteWholeFile(folder.File("copy.bin"),
                        test::ReadWholeFile(test::SeasonDataDir() + "/SCHEDULE.93"));
-  DumpRun r = Dump("'" + folder.File("copy.bin") + "'");
+  DumpRun r = Dump({folder.File("copy.bin")});
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.output.find("--kind"), std::string::npos);
-  r = Dump("--kind schedule '" + folder.File("copy.bin") + "'");
+  r = Dump({"--kind", "schedule", folder.File("copy.bin")});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.output.find("kind schedule size 2820"), std::string::npos);
-  r = Dump("--kind football '" + folder.File("missing.dat") + "'");
+  r = Dump({"--kind", "football", folder.File("missing.dat")});
   EXPECT_NE(r.status, 0);
-  r = Dump("");
+  r = Dump({});
   EXPECT_NE(r.status, 0);
 }
 

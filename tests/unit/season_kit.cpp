@@ -3,7 +3,6 @@
 // the kit's refusal of bad fact tables.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,6 +14,7 @@
 #include "season/schedule.h"
 #include "season/schedule_layout.h"
 #include "support/paths.h"
+#include "support/run_tool.h"
 
 namespace q {
 namespace {
@@ -158,22 +158,10 @@ TEST(SeasonKit, FreshFootballFile) {
 
 // ---- refusals ----------------------------------------------------------------
 
-struct KitRun {
-  int status = -1;
-  std::string output;
-};
+using KitRun = test::ToolRun;
 
 KitRun RunKit(const std::string& dataDir, const std::string& outDir) {
-  std::string command = "'" + test::BinaryDir() + "/quentaro-seasonkit' '" + dataDir + "' '" +
-                        outDir + "' 2>&1";
-  KitRun r;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  r.status = pclose(p);
-  return r;
+  return test::RunTool("quentaro-seasonkit", {dataDir, outDir});
 }
 
 void Edit(const std::string& path, const std::string& from, const std::string& to) {

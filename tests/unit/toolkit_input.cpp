@@ -94,12 +94,12 @@ TEST_F(ToolkitInput, StuffKeysReplacesTheTypeAhead) {
   console.TypeAhead("xyz").Type("q");
   StuffKeys(s, std::string("\0H", 2));
   EXPECT_EQ(ReadKey(s), kUp);
-  EXPECT_EQ(ReadKey(s), "q") << "keys typed ahead were dropped, later keys were not";
+  EXPECT_EQ(ReadKey(s), Key('q')) << "keys typed ahead were dropped, later keys were not";
   StuffKeys(s, "ab");
   StuffKeys(s, std::string("1\0P2", 4));
-  EXPECT_EQ(ReadKey(s), "1");
+  EXPECT_EQ(ReadKey(s), Key('1'));
   EXPECT_EQ(ReadKey(s), kDown);
-  EXPECT_EQ(ReadKey(s), "2");
+  EXPECT_EQ(ReadKey(s), Key('2'));
   StuffKeys(s, "");  // nothing
   StuffKeys(s, "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(s.stuffed.size(), 15u);
@@ -127,9 +127,9 @@ TEST_F(ToolkitInput, AnEmptyReadAdvancesOneTickAndTheTimeOfDayFollows) {
   console.SetTimeOfDay(3600);
   console.KeyAt(40, "k");
   int reads = 0;
-  std::string key;
+  Key key;
   while ((key = ReadKey(s)).empty()) ++reads;
-  EXPECT_EQ(key, "k");
+  EXPECT_EQ(key, Key('k'));
   EXPECT_EQ(reads, 40);
   EXPECT_EQ(console.Tick(), 40);
   EXPECT_NEAR(SecondsSinceMidnight(s), 3600 + 40 / kTicksPerSecond, 0.06);

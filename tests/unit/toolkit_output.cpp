@@ -180,7 +180,7 @@ TEST_F(Toolkit, EveryKeyReadPresentsCellsCursorAndPointer) {
   WriteAttr(s, "seen", 23);
   console.Type("ab");
   EXPECT_EQ(console.Text(7, 9, 4), "    ") << "nothing shows before the key read";
-  EXPECT_EQ(ReadKey(s), "a");
+  EXPECT_EQ(ReadKey(s), Key('a'));
   EXPECT_EQ(console.Text(7, 9, 4), "seen");
   EXPECT_EQ(console.Attr(7, 9), 23);
   EXPECT_EQ(console.LastFrame().cursorRow, 7);
@@ -188,7 +188,7 @@ TEST_F(Toolkit, EveryKeyReadPresentsCellsCursorAndPointer) {
   EXPECT_EQ(console.LastFrame().cursor, CursorShape::Line);
   EXPECT_FALSE(console.LastFrame().pointerVisible);
   ShowPointer(s);
-  EXPECT_EQ(ReadKey(s), "b");
+  EXPECT_EQ(ReadKey(s), Key('b'));
   EXPECT_TRUE(console.LastFrame().pointerVisible);
   EXPECT_EQ(console.LastFrame().pointerRow, 15);
   EXPECT_EQ(console.LastFrame().pointerCol, 73);

@@ -1,0 +1,626 @@
+#include "books/ledger.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "common/basic.h"
+#include "season/calendar.h"
+
+namespace q {
+
+namespace {
+
+// One prepared statement; every value goes in through a bound parameter.
+class Stmt {
+ public:
+  Stmt(sqlite3* db, const char* sql) : db_(db) {
+    rc_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr);
+  }
+  ~Stmt() { sqlite3_finalize(st_); }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+
+  bool Ok() const { return rc_ == SQLITE_OK || rc_ == SQLITE_ROW || rc_ == SQLITE_DONE; }
+  int Code() const { return rc_; }
+
+  Stmt& Int(int i, long long v) {
+    Keep(sqlite3_bind_int64(st_, i, v));
+    return *this;
+  }
+  Stmt& Real(int i, double v) {
+    Keep(sqlite3_bind_double(st_, i, v));
+    return *this;
+  }
+  Stmt& Text(int i, const std::string& v) {
+    Keep(sqlite3_bind_text(st_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+    return *this;
+  }
+  Stmt& Null(int i) {
+    Keep(sqlite3_bind_null(st_, i));
+    return *this;
+  }
+  Stmt& Int(int i, const std::optional<int>& v) { return v ? Int(i, *v) : Null(i); }
+  Stmt& Real(int i, const std::optional<double>& v) { return v ? Real(i, *v) : Null(i); }
+  Stmt& Text(int i, const char* v) { return Text(i, std::string(v)); }
+  Stmt& Text(int i, const std::optional<std::string>& v) { return v ? Text(i, *v) : Null(i); }
+  // Empty text is stored as NULL.
+  Stmt& TextOrNull(int i, const std::string& v) { return v.empty() ? Null(i) : Text(i, v); }
+
+  // One step: true with a row, false when done or on an error (see Ok()).
+  bool Step() {
+    if (!Ok() || rc_ == SQLITE_DONE) return false;
+    rc_ = sqlite3_step(st_);
+    return rc_ == SQLITE_ROW;
+  }
+  // Runs a statement that gives no rows.
+  bool Run() {
+    Step();
+    return rc_ == SQLITE_DONE;
+  }
+  void Reset() {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+    rc_ = SQLITE_OK;
+  }
+
+  bool IsNull(int c) const { return sqlite3_column_type(st_, c) == SQLITE_NULL; }
+  long long ColInt(int c) const { return sqlite3_column_int64(st_, c); }
+  double ColReal(int c) const { return sqlite3_column_double(st_, c); }
+  std::string ColText(int c) const {
+    const unsigned char* t = sqlite3_column_text(st_, c);
+    return t ? std::string(reinterpret_cast<const char*>(t),
+                           static_cast<size_t>(sqlite3_column_bytes(st_, c)))
+             : std::string();
+  }
+  std::optional<int> OptInt(int c) const {
+    if (IsNull(c)) return std::nullopt;
+    return static_cast<int>(ColInt(c));
+  }
+  std::optional<double> OptReal(int c) const {
+    if (IsNull(c)) return std::nullopt;
+    return ColReal(c);
+  }
+  std::optional<std::string> OptText(int c) const {
+    if (IsNull(c)) return std::nullopt;
+    return ColText(c);
+  }
+  std::string Error() const { return sqlite3_errmsg(db_); }
+
+ private:
+  void Keep(int rc) {
+    if (rc_ == SQLITE_OK && rc != SQLITE_OK) rc_ = rc;
+  }
+  sqlite3* db_;
+  sqlite3_stmt* st_ = nullptr;
+  int rc_ = SQLITE_OK;
+};
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  error = message ? message : sqlite3_errmsg(db);
+  sqlite3_free(message);
+  return false;
+}
+
+// A transaction that rolls back unless committed.
+class Transaction {
+ public:
+  Transaction(sqlite3* db, std::string& error) : db_(db) {
+    open_ = Exec(db, "BEGIN IMMEDIATE", error);
+  }
+  ~Transaction() {
+    if (open_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  bool Begun() const { return open_; }
+  bool Commit(std::string& error) {
+    if (!Exec(db_, "COMMIT", error)) return false;
+    open_ = false;
+    return true;
+  }
+
+ private:
+  sqlite3* db_;
+  bool open_ = false;
+};
+
+bool IsDamage(int rc) {
+  const int primary = rc & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string ResultText(const std::optional<char>& r) {
+  return r ? std::string(1, *r) : std::string();
+}
+std::optional<char> ResultFrom(const std::optional<std::string>& t) {
+  if (!t || t->size() != 1) return std::nullopt;
+  const char c = (*t)[0];
+  if (c == 'W' || c == 'L' || c == 'T') return c;
+  return std::nullopt;
+}
+
+// ---- the games table -----------------------------------------------------------
+
+const char* kInsertGame =
+    "INSERT OR REPLACE INTO games (week, game, visitor, home, visitor_name, home_name, spread, "
+    "hfa, n_games, py_visitor, py_home, sa_visitor, sa_home, under_over, pick, bet_side, "
+    "bet_amount, vigorish, visitor_score, home_score, ats, pick_result, bet_result, bet_pl, "
+    "saved_at, reviewed_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
+    "?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26)";
+
+const char* kSelectGames =
+    "SELECT week, game, visitor, home, spread, hfa, n_games, py_visitor, py_home, sa_visitor, "
+    "sa_home, under_over, pick, bet_side, bet_amount, vigorish, visitor_score, home_score, ats, "
+    "pick_result, bet_result, bet_pl, saved_at, reviewed_at FROM games";
+
+bool WriteGame(sqlite3* db, const LedgerGame& g, std::string& error) {
+  Stmt s(db, kInsertGame);
+  s.Int(1, g.week).Int(2, g.game).Int(3, g.visitor).Int(4, g.home);
+  s.Text(5, TeamName(g.visitor)).Text(6, TeamName(g.home));
+  s.Real(7, g.spread).Int(8, g.hfa).Int(9, g.nGames);
+  s.Int(10, g.pyVisitor).Int(11, g.pyHome).Int(12, g.saVisitor).Int(13, g.saHome);
+  s.Int(14, g.underOver);
+  s.TextOrNull(15, SideText(g.pick)).TextOrNull(16, SideText(g.betSide));
+  if (g.betSide == Side::None)
+    s.Null(17);
+  else
+    s.Real(17, g.betAmount);
+  s.Real(18, LedgerVigorish(g.vigorish));
+  s.Int(19, g.visitorScore).Int(20, g.homeScore);
+  if (g.ats)
+    s.Text(21, CoverText(*g.ats));
+  else
+    s.Null(21);
+  s.TextOrNull(22, ResultText(g.pickResult)).TextOrNull(23, ResultText(g.betResult));
+  s.Real(24, g.betPl).Text(25, g.savedAt).Text(26, g.reviewedAt);
+  if (s.Run()) return true;
+  error = "cannot write game " + std::to_string(g.game) + " of week " + std::to_string(g.week) +
+          ": " + s.Error();
+  return false;
+}
+
+LedgerGame GameOfRow(const Stmt& s) {
+  LedgerGame g;
+  g.week = static_cast<int>(s.ColInt(0));
+  g.game = static_cast<int>(s.ColInt(1));
+  g.visitor = static_cast<int>(s.ColInt(2));
+  g.home = static_cast<int>(s.ColInt(3));
+  g.spread = s.ColReal(4);
+  g.hfa = static_cast<int>(s.ColInt(5));
+  g.nGames = s.OptInt(6);
+  g.pyVisitor = s.OptInt(7);
+  g.pyHome = s.OptInt(8);
+  g.saVisitor = s.OptInt(9);
+  g.saHome = s.OptInt(10);
+  g.underOver = s.OptInt(11);
+  g.pick = SideFromText(s.ColText(12)).value_or(Side::None);
+  g.betSide = SideFromText(s.ColText(13)).value_or(Side::None);
+  g.betAmount = s.IsNull(14) ? 0.0 : s.ColReal(14);
+  g.vigorish = s.ColReal(15);
+  g.visitorScore = s.OptInt(16);
+  g.homeScore = s.OptInt(17);
+  g.ats = CoverFromText(s.ColText(18));
+  g.pickResult = ResultFrom(s.OptText(19));
+  g.betResult = ResultFrom(s.OptText(20));
+  g.betPl = s.OptReal(21);
+  g.savedAt = s.ColText(22);
+  g.reviewedAt = s.OptText(23);
+  return g;
+}
+
+bool ReadGame(sqlite3* db, int week, int game, std::optional<LedgerGame>& out,
+              std::string& error) {
+  Stmt s(db, (std::string(kSelectGames) + " WHERE week = ?1 AND game = ?2").c_str());
+  s.Int(1, week).Int(2, game);
+  out.reset();
+  if (s.Step()) out = GameOfRow(s);
+  if (s.Ok()) return true;
+  error = "cannot read the ledger: " + s.Error();
+  return false;
+}
+
+// ---- the weeks table -----------------------------------------------------------
+
+bool WriteWeekRow(sqlite3* db, const LedgerWeek& w, std::string& error) {
+  Stmt s(db,
+         "INSERT OR REPLACE INTO weeks (week, sunday, vigorish, previous_season, pl_week, "
+         "picks_won, picks_decided, bets_won, bets_decided, pick_ties, bet_ties) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+  s.Int(1, w.week).Text(2, w.sunday).Real(3, LedgerVigorish(w.vigorish));
+  if (w.previousSeason)
+    s.Int(4, *w.previousSeason ? 1 : 0);
+  else
+    s.Null(4);
+  if (w.figures) {
+    const WeekFigures& f = *w.figures;
+    s.Real(5, Cents(f.plWeek)).Int(6, f.picksWon).Int(7, f.picksDecided).Int(8, f.betsWon);
+    s.Int(9, f.betsDecided).Int(10, f.pickTies).Int(11, f.betTies);
+  } else {
+    for (int i = 5; i <= 11; ++i) s.Null(i);
+  }
+  if (s.Run()) return true;
+  error = "cannot write week " + std::to_string(w.week) + ": " + s.Error();
+  return false;
+}
+
+const char* kSelectWeeks =
+    "SELECT week, sunday, vigorish, previous_season, pl_week, picks_won, picks_decided, "
+    "bets_won, bets_decided, pick_ties, bet_ties FROM weeks";
+
+LedgerWeek WeekOfRow(const Stmt& s) {
+  LedgerWeek w;
+  w.week = static_cast<int>(s.ColInt(0));
+  w.sunday = s.ColText(1);
+  w.vigorish = s.ColReal(2);
+  if (!s.IsNull(3)) w.previousSeason = s.ColInt(3) != 0;
+  if (!s.IsNull(4)) {
+    WeekFigures f;
+    f.plWeek = s.ColReal(4);
+    f.picksWon = static_cast<int>(s.ColInt(5));
+    f.picksDecided = static_cast<int>(s.ColInt(6));
+    f.betsWon = static_cast<int>(s.ColInt(7));
+    f.betsDecided = static_cast<int>(s.ColInt(8));
+    f.pickTies = static_cast<int>(s.ColInt(9));
+    f.betTies = static_cast<int>(s.ColInt(10));
+    w.figures = f;
+  }
+  return w;
+}
+
+bool ReadWeek(sqlite3* db, int week, std::optional<LedgerWeek>& out, std::string& error) {
+  Stmt s(db, (std::string(kSelectWeeks) + " WHERE week = ?1").c_str());
+  s.Int(1, week);
+  out.reset();
+  if (s.Step()) out = WeekOfRow(s);
+  if (s.Ok()) return true;
+  error = "cannot read the ledger: " + s.Error();
+  return false;
+}
+
+// The saved half of two rows: what the slate holds of a game.
+bool SameSavedHalf(const LedgerGame& a, const LedgerGame& b) {
+  return a.week == b.week && a.game == b.game && a.visitor == b.visitor && a.home == b.home &&
+         a.spread == b.spread && a.hfa == b.hfa && a.pick == b.pick && a.betSide == b.betSide &&
+         a.betAmount == b.betAmount && LedgerVigorish(a.vigorish) == LedgerVigorish(b.vigorish);
+}
+
+bool SameFigures(const std::optional<WeekFigures>& a, const std::optional<WeekFigures>& b) {
+  if (!a || !b) return !a && !b;
+  return Cents(a->plWeek) == Cents(b->plWeek) && a->picksWon == b->picksWon &&
+         a->picksDecided == b->picksDecided && a->betsWon == b->betsWon &&
+         a->betsDecided == b->betsDecided && a->pickTies == b->pickTies &&
+         a->betTies == b->betTies;
+}
+
+}  // namespace
+
+// ---- opening -------------------------------------------------------------------
+
+Ledger::~Ledger() { Close(); }
+
+void Ledger::Close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+  blank_ = false;
+}
+
+LedgerStatus Ledger::Open(const std::string& path, std::string& error) {
+  return OpenWith(path, true, error);
+}
+
+LedgerStatus Ledger::OpenForReading(const std::string& path, std::string& error) {
+  return OpenWith(path, false, error);
+}
+
+LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string& error) {
+  Close();
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) {
+    error = path + ": " + std::strerror(errno);
+    return LedgerStatus::Failed;
+  }
+  if (!exists && !writing) {
+    error = "no ledger at " + path;
+    return LedgerStatus::Missing;
+  }
+  if (exists && !S_ISREG(st.st_mode)) {
+    error = path + " is not a regular file";
+    return LedgerStatus::Failed;
+  }
+  const int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    error = "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close_v2(db);
+    return LedgerStatus::Failed;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 2000);
+  auto fail = [&](LedgerStatus status, const std::string& why) {
+    error = why;
+    sqlite3_close_v2(db);
+    return status;
+  };
+
+  // Only reads until the database is known to be ours: a foreign or damaged
+  // file is never written.
+  long long appId = 0, version = 0, objects = 0;
+  {
+    Stmt a(db, "PRAGMA application_id");
+    if (a.Step()) appId = a.ColInt(0);
+    Stmt v(db, "PRAGMA user_version");
+    if (v.Step()) version = v.ColInt(0);
+    Stmt o(db, "SELECT count(*) FROM sqlite_schema");
+    if (o.Step()) objects = o.ColInt(0);
+    for (const Stmt* s : {&a, &v, &o}) {
+      if (s->Ok()) continue;
+      if (IsDamage(s->Code()))
+        return fail(LedgerStatus::Damaged, path + " is damaged or not a database (" +
+                                               s->Error() + "); it is left as it is");
+      return fail(LedgerStatus::Failed, "cannot read " + path + ": " + s->Error());
+    }
+  }
+
+  const bool blank = appId == 0 && version == 0 && objects == 0;
+  if (!blank) {
+    if (appId != kLedgerApplicationId)
+      return fail(LedgerStatus::Foreign,
+                  path + " is not a QUENTARO ledger; it is left as it is");
+    if (version > kLedgerVersion)
+      return fail(LedgerStatus::Newer, path + " is a ledger of version " +
+                                           std::to_string(version) + ", newer than this " +
+                                           "program's version " +
+                                           std::to_string(kLedgerVersion) +
+                                           "; it is left as it is");
+    if (version != kLedgerVersion)
+      return fail(LedgerStatus::Foreign, path + " has an unknown ledger version " +
+                                             std::to_string(version) +
+                                             "; it is left as it is");
+    for (const auto& [table, columns] :
+         {std::pair{"games", &GamesColumns()}, std::pair{"weeks", &WeeksColumns()}}) {
+      Stmt s(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+      s.Text(1, table);
+      std::vector<std::string> found;
+      while (s.Step()) found.push_back(s.ColText(0));
+      if (!s.Ok()) return fail(LedgerStatus::Failed, "cannot read " + path + ": " + s.Error());
+      if (found != *columns)
+        return fail(LedgerStatus::Foreign, path + ": the table " + table +
+                                               " is not the ledger's; it is left as it is");
+    }
+    Stmt check(db, "PRAGMA quick_check");
+    std::string verdict = check.Step() ? check.ColText(0) : check.Error();
+    if (verdict != "ok")
+      return fail(LedgerStatus::Damaged,
+                  path + " is damaged (" + verdict + "); it is left as it is");
+  }
+
+  if (writing) {
+    if (sqlite3_db_readonly(db, "main") == 1)
+      return fail(LedgerStatus::Failed, path + " cannot be written");
+    std::string why;
+    if (!Exec(db, "PRAGMA journal_mode=DELETE", why) ||
+        !Exec(db, "PRAGMA synchronous=FULL", why))
+      return fail(LedgerStatus::Failed, "cannot set up " + path + ": " + why);
+    if (blank) {
+      const std::string make = "BEGIN IMMEDIATE;\n" + LedgerSchemaSql() +
+                               "PRAGMA application_id=" + std::to_string(kLedgerApplicationId) +
+                               ";\nPRAGMA user_version=" + std::to_string(kLedgerVersion) +
+                               ";\nCOMMIT;";
+      if (!Exec(db, make.c_str(), why)) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return fail(LedgerStatus::Failed, "cannot make a new ledger at " + path + ": " + why);
+      }
+    }
+  }
+  db_ = db;
+  blank_ = blank && !writing;
+  return LedgerStatus::Ok;
+}
+
+// ---- writing -------------------------------------------------------------------
+
+bool Ledger::SaveWeek(const LedgerWeek& week, const std::vector<LedgerGame>& games,
+                      std::string& error) {
+  if (!db_) {
+    error = "the ledger is not open";
+    return false;
+  }
+  Transaction t(db_, error);
+  if (!t.Begun()) return false;
+  Stmt del(db_, "DELETE FROM games WHERE week = ?1");
+  del.Int(1, week.week);
+  if (!del.Run()) {
+    error = "cannot replace week " + std::to_string(week.week) + ": " + del.Error();
+    return false;
+  }
+  LedgerWeek w = week;
+  w.figures.reset();  // a saved week has no results yet
+  if (!WriteWeekRow(db_, w, error)) return false;
+  for (const LedgerGame& g : games) {
+    LedgerGame row = g;
+    row.week = week.week;
+    ClearReview(row);
+    if (!WriteGame(db_, row, error)) return false;
+  }
+  return t.Commit(error);
+}
+
+bool Ledger::RecordReview(const LedgerWeek& week, const LedgerGame& game, std::string& error) {
+  if (!db_) {
+    error = "the ledger is not open";
+    return false;
+  }
+  Transaction t(db_, error);
+  if (!t.Begun()) return false;
+  std::optional<LedgerGame> old;
+  if (!ReadGame(db_, game.week, game.game, old, error)) return false;
+  LedgerGame row = game;
+  if (old && SameSavedHalf(*old, game)) {
+    // Keep what the save knew (the engine's figures, the time of the save).
+    LedgerGame kept = *old;
+    kept.visitorScore = game.visitorScore;
+    kept.homeScore = game.homeScore;
+    kept.ats = game.ats;
+    kept.pickResult = game.pickResult;
+    kept.betResult = game.betResult;
+    kept.betPl = game.betPl;
+    kept.reviewedAt = game.reviewedAt;
+    row = kept;
+  }
+  if (!WriteGame(db_, row, error)) return false;
+  std::optional<LedgerWeek> oldWeek;
+  if (!ReadWeek(db_, week.week, oldWeek, error)) return false;
+  LedgerWeek w = week;
+  if (oldWeek && !w.previousSeason) w.previousSeason = oldWeek->previousSeason;
+  if (!WriteWeekRow(db_, w, error)) return false;
+  return t.Commit(error);
+}
+
+bool Ledger::Reconcile(const FileSlate& slate, const std::string& now, ReconcileCount* count,
+                       std::string& error) {
+  ReconcileCount n;
+  if (count) *count = n;
+  if (!db_) {
+    error = "the ledger is not open";
+    return false;
+  }
+  if (slate.week < 1 || slate.week > 22) return true;
+  Transaction t(db_, error);
+  if (!t.Begun()) return false;
+
+  // The games: the slate's saved half, then what its review marks say.
+  std::vector<int> kept;
+  int reviewed = 0, unreviewed = 0, betsWon = 0, betsDecided = 0;
+  std::vector<LedgerGame> rows;
+  for (size_t i = 0; i < slate.games.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    const SlateRecord& r = slate.games[i];
+    std::optional<LedgerGame> fromFile = RowOfSlateRecord(slate.week, k, r, slate.vigorish, now);
+    if (!fromFile) continue;
+    kept.push_back(k);
+    std::optional<LedgerGame> old;
+    if (!ReadGame(db_, slate.week, k, old, error)) return false;
+    LedgerGame row = old && SameSavedHalf(*old, *fromFile) ? *old : *fromFile;
+    if (!(old && SameSavedHalf(*old, *fromFile))) ClearReview(row);
+
+    const char mark = r.reviewMark.empty() ? 'N' : r.reviewMark[0];
+    if (mark == 'N') {
+      ClearReview(row);
+      ++unreviewed;
+    } else {
+      ++reviewed;
+      if (!row.reviewedAt || MarkOfRow(row) != mark) ReviewFromMark(row, mark, now);
+      if (row.betResult == 'W') ++betsWon;
+      if (row.betResult == 'W' || row.betResult == 'L') ++betsDecided;
+    }
+    if (!old || !(*old == row)) {
+      if (!WriteGame(db_, row, error)) return false;
+      ++n.rowsWritten;
+    }
+    rows.push_back(row);
+  }
+
+  // Rows of the week that the slate does not hold.
+  {
+    Stmt s(db_, "SELECT game FROM games WHERE week = ?1");
+    s.Int(1, slate.week);
+    std::vector<int> stale;
+    while (s.Step()) {
+      const int g = static_cast<int>(s.ColInt(0));
+      bool held = false;
+      for (int k : kept) held = held || k == g;
+      if (!held) stale.push_back(g);
+    }
+    if (!s.Ok()) {
+      error = "cannot read the ledger: " + s.Error();
+      return false;
+    }
+    for (int g : stale) {
+      Stmt d(db_, "DELETE FROM games WHERE week = ?1 AND game = ?2");
+      d.Int(1, slate.week).Int(2, g);
+      if (!d.Run()) {
+        error = "cannot remove game " + std::to_string(g) + ": " + d.Error();
+        return false;
+      }
+      ++n.rowsRemoved;
+    }
+  }
+
+  // The week's row and, once a game is reviewed, its figures.
+  std::optional<LedgerWeek> old;
+  if (!ReadWeek(db_, slate.week, old, error)) return false;
+  LedgerWeek w;
+  w.week = slate.week;
+  w.sunday = slate.sunday;
+  w.vigorish = slate.vigorish;
+  if (old) w.previousSeason = old->previousSeason;
+  if (reviewed > 0) {
+    const WeekRecord& wr = slate.weekRecord;
+    WeekFigures f;
+    f.plWeek = Cents(wr.plWeek);
+    f.pickTies = Cint(wr.pickTiesWeek);
+    f.betTies = Cint(wr.betTiesWeek);
+    f.betsWon = betsWon;
+    f.betsDecided = betsDecided;
+    if (unreviewed > 0) {
+      // The tally still holds the week's counts.
+      f.picksWon = ReadTwoCharCount(Mid(wr.weekTally, 1, 2));
+      f.picksDecided = ReadTwoCharCount(Mid(wr.weekTally, 7, 2));
+    } else {
+      // The fold emptied the tally: count the rows' picks.
+      for (const LedgerGame& g : rows) {
+        if (g.pickResult == 'W') ++f.picksWon;
+        if (g.pickResult == 'W' || g.pickResult == 'L') ++f.picksDecided;
+      }
+    }
+    w.figures = f;
+  }
+  if (!old || old->sunday != w.sunday || LedgerVigorish(old->vigorish) != w.vigorish ||
+      !SameFigures(old->figures, w.figures)) {
+    if (!WriteWeekRow(db_, w, error)) return false;
+    n.weekWritten = true;
+  }
+  if (!t.Commit(error)) return false;
+  if (count) *count = n;
+  return true;
+}
+
+// ---- reading -------------------------------------------------------------------
+
+bool Ledger::ReadGames(std::vector<LedgerGame>& out, std::string& error) const {
+  out.clear();
+  if (!db_) {
+    error = "the ledger is not open";
+    return false;
+  }
+  if (blank_) return true;
+  Stmt s(db_, (std::string(kSelectGames) + " ORDER BY week, game").c_str());
+  while (s.Step()) out.push_back(GameOfRow(s));
+  if (s.Ok()) return true;
+  error = "cannot read the ledger: " + s.Error();
+  return false;
+}
+
+bool Ledger::ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const {
+  out.clear();
+  if (!db_) {
+    error = "the ledger is not open";
+    return false;
+  }
+  if (blank_) return true;
+  Stmt s(db_, (std::string(kSelectWeeks) + " ORDER BY week").c_str());
+  while (s.Step()) out.push_back(WeekOfRow(s));
+  if (s.Ok()) return true;
+  error = "cannot read the ledger: " + s.Error();
+  return false;
+}
+
+}  // namespace q

@@ -1,0 +1,84 @@
+// The season ledger SEASON.DB: an SQLite database beside FOOTBALL.DAT with
+// one row per game of every saved slate and one row per week run, kept for
+// the season's report and for the user's own queries.
+//
+// The schema (ledger_schema.cpp) is stable and described in the manual. A
+// database that is not this schema, of a newer version, or damaged is
+// reported and left exactly as it is. Writes go through a rollback journal
+// with synchronous=FULL, each call in one transaction. Every call returns
+// false (or a status) with a reason; nothing is thrown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "books/file_slate.h"
+#include "books/ledger_game.h"
+
+struct sqlite3;
+
+namespace q {
+
+inline constexpr const char* kLedgerFileName = "SEASON.DB";
+inline constexpr int kLedgerVersion = 1;  // PRAGMA user_version
+inline constexpr int kLedgerApplicationId = 0x51543933;  // PRAGMA application_id, "QT93"
+
+enum class LedgerStatus {
+  Ok,
+  Missing,   // no file there (reading only: a write opening creates it)
+  Foreign,   // not this program's ledger, or another schema
+  Newer,     // a later version of the schema
+  Damaged,   // not a database, or one that fails its check
+  Failed,    // cannot be opened or written (permissions, locks, the disk)
+};
+
+// What a reconciliation changed.
+struct ReconcileCount {
+  int rowsWritten = 0;  // game rows written or rewritten from the slate
+  int rowsRemoved = 0;  // rows of the week that the slate no longer holds
+  bool weekWritten = false;
+};
+
+class Ledger {
+ public:
+  Ledger() = default;
+  ~Ledger();
+  Ledger(const Ledger&) = delete;
+  Ledger& operator=(const Ledger&) = delete;
+
+  // Opens the ledger for writing; a missing file becomes a new, empty ledger.
+  LedgerStatus Open(const std::string& path, std::string& error);
+  // Opens an existing ledger for reading only; nothing is created.
+  LedgerStatus OpenForReading(const std::string& path, std::string& error);
+  bool IsOpen() const { return db_ != nullptr; }
+  void Close();
+
+  // The plays summary's save: the week's row and its games' rows, replacing
+  // whatever the ledger held for that week.
+  bool SaveWeek(const LedgerWeek& week, const std::vector<LedgerGame>& games, std::string& error);
+  // A reviewed game: its row's review half and the week's figures. A row the
+  // ledger lacks, or whose saved half differs, is written whole from `game`.
+  bool RecordReview(const LedgerWeek& week, const LedgerGame& game, std::string& error);
+  // Brings the ledger's rows of the file's last week run in line with the
+  // slate: rows written as the slate holds them where they are missing or
+  // differ, results cleared where the slate has none, results written as the
+  // review marks tell where the ledger lacks them. `now` stamps what it writes.
+  bool Reconcile(const FileSlate& slate, const std::string& now, ReconcileCount* count,
+                 std::string& error);
+
+  bool ReadGames(std::vector<LedgerGame>& out, std::string& error) const;
+  bool ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const;
+
+ private:
+  LedgerStatus OpenWith(const std::string& path, bool writing, std::string& error);
+  sqlite3* db_ = nullptr;
+  bool blank_ = false;  // opened for reading: an empty database with no ledger yet
+};
+
+// The statements that make a new ledger, as the manual shows them.
+const std::string& LedgerSchemaSql();
+// Column names of the two tables, in order.
+const std::vector<std::string>& GamesColumns();
+const std::vector<std::string>& WeeksColumns();
+
+}  // namespace q

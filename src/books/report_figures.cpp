@@ -1,0 +1,149 @@
+#include "books/report_figures.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "season/calendar.h"
+
+namespace q {
+
+std::optional<double> Record::Share() const {
+  if (Decided() == 0) return std::nullopt;
+  return static_cast<double>(won) / Decided();
+}
+
+void Record::Add(char result) {
+  if (result == 'W') ++won;
+  if (result == 'L') ++lost;
+  if (result == 'T') ++tied;
+}
+
+Side MethodSide(int visitorScore, int homeScore, double homeSpread) {
+  const double margin = homeScore - visitorScore;
+  const double m = -homeSpread;
+  if (margin > m) return Side::Home;
+  if (margin < m) return Side::Visitor;
+  return Side::None;
+}
+
+namespace {
+
+void Settle(Record& r, Side side, Cover ats) {
+  if (side != Side::None) r.Add(ResultOf(side, ats));
+}
+
+Side Favourite(double homeSpread) {
+  return homeSpread < 0 ? Side::Home : homeSpread > 0 ? Side::Visitor : Side::None;
+}
+Side Underdog(double homeSpread) {
+  return homeSpread < 0 ? Side::Visitor : homeSpread > 0 ? Side::Home : Side::None;
+}
+
+}  // namespace
+
+ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
+                            const std::vector<LedgerWeek>& weeks) {
+  ReportFigures out;
+  std::map<int, WeekLine> byWeek;
+  for (const LedgerWeek& w : weeks) {
+    WeekLine& line = byWeek[w.week];
+    line.week = w.week;
+    line.sunday = w.sunday;
+    line.vigorish = w.vigorish;
+  }
+  std::map<int, Record> teams;
+  for (const LedgerGame& g : games) {
+    ++out.games;
+    WeekLine& line = byWeek[g.week];
+    line.week = g.week;
+    ++line.games;
+    if (g.reviewedAt) ++line.reviewed;
+    if (g.betResult && g.betSide != Side::None) {
+      line.bets.Add(*g.betResult);
+      line.staked += g.betAmount;
+      line.pl += g.betPl.value_or(BetPl(*g.betResult, g.betAmount, g.vigorish));
+    }
+    if (!g.ats) continue;
+    const Cover ats = *g.ats;
+    ++out.reviewed;
+    Baselines& b = out.season;
+    if (g.pick != Side::None) {
+      b.picks.Add(ResultOf(g.pick, ats));
+      line.picks.Add(ResultOf(g.pick, ats));
+    }
+    if (g.pyVisitor && g.pyHome) Settle(b.pointsYard, MethodSide(*g.pyVisitor, *g.pyHome, g.spread), ats);
+    if (g.saVisitor && g.saHome) Settle(b.sumAverages, MethodSide(*g.saVisitor, *g.saHome, g.spread), ats);
+    Settle(b.home, Side::Home, ats);
+    Settle(b.favourite, Favourite(g.spread), ats);
+    Settle(b.underdog, Underdog(g.spread), ats);
+    teams[g.home].Add(ResultOf(Side::Home, ats));
+    teams[g.visitor].Add(ResultOf(Side::Visitor, ats));
+  }
+
+  double running = 0;
+  for (auto& [week, line] : byWeek) {
+    line.pl = Cents(line.pl);
+    running = Cents(running + line.pl);
+    line.cumulative = running;
+    out.bets.won += line.bets.won;
+    out.bets.lost += line.bets.lost;
+    out.bets.tied += line.bets.tied;
+    out.staked += line.staked;
+    if (line.bets.Played() > 0) {
+      if (!out.bestWeek || line.pl > byWeek[*out.bestWeek].pl) out.bestWeek = week;
+      if (!out.worstWeek || line.pl < byWeek[*out.worstWeek].pl) out.worstWeek = week;
+    }
+    out.weeks.push_back(line);
+  }
+  out.pl = running;
+  out.staked = Cents(out.staked);
+
+  for (int position = 1; position <= kTeams; ++position) {
+    TeamLine t;
+    t.team = ConferenceTeam(position);
+    t.name = TeamName(t.team);
+    auto found = teams.find(t.team);
+    if (found != teams.end()) t.ats = found->second;
+    out.teams.push_back(t);
+  }
+  return out;
+}
+
+std::string MoneyText(double dollars) {
+  const double c = Cents(dollars);
+  const long long cents = std::llround(std::fabs(c) * 100.0);
+  std::string whole = std::to_string(cents / 100);
+  for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+    whole.insert(static_cast<size_t>(at), ",");
+  char frac[8];
+  std::snprintf(frac, sizeof frac, ".%02lld", cents % 100);
+  const char* sign = c > 0 ? "+" : c < 0 ? "-" : "";
+  return std::string(sign) + "$" + whole + frac;
+}
+
+std::string AmountText(double dollars) {
+  std::string s = MoneyText(dollars);
+  return s[0] == '+' || s[0] == '-' ? s.substr(1) : s;
+}
+
+std::string ShareText(const std::optional<double>& share) {
+  if (!share) return "-";
+  // Cut, not rounded, to one decimal; a hair of slack keeps 7 of 10 at 70.0.
+  const double tenths = std::floor(*share * 1000.0 + 1e-9);
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
+  return text;
+}
+
+std::string BreakEvenText() {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", kBreakEvenShare * 100.0);
+  return text;
+}
+
+std::string RecordText(const Record& r) {
+  return std::to_string(r.won) + "-" + std::to_string(r.lost) + "-" + std::to_string(r.tied);
+}
+
+}  // namespace q

@@ -1,0 +1,313 @@
+#include <algorithm>
+#include <tuple>
+#include <vector>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "books/report_output.h"
+
+namespace q {
+
+namespace {
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+std::string Escape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string Money2(double v) { return Format("%.2f", Cents(v)); }
+
+// data-won, data-lost, data-tied of a record.
+std::string RecordData(const Record& r) {
+  return Format(" data-won=\"%d\" data-lost=\"%d\" data-tied=\"%d\"", r.won, r.lost, r.tied);
+}
+
+std::string ShareData(const std::optional<double>& share) {
+  return share ? " data-share=\"" + ShareText(share) + "\"" : "";
+}
+
+const char* kStyle = R"(
+:root { color-scheme: light; }
+body { font: 15px/1.4 Georgia, "DejaVu Serif", serif; color: #111; background: #fdfdf8;
+       max-width: 58em; margin: 1.5em auto; padding: 0 1em; }
+h1 { font-size: 1.6em; margin-bottom: 0.1em; }
+h2 { font-size: 1.2em; border-bottom: 2px solid #333; margin-top: 1.6em; }
+p.source { color: #555; margin-top: 0; font-size: 0.9em; }
+table { border-collapse: collapse; margin: 0.6em 0; }
+th, td { padding: 0.15em 0.7em; border-bottom: 1px solid #ccc; }
+th { text-align: left; background: #eee; }
+td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
+td.gain { color: #155d27; } td.loss { color: #8b1a1a; }
+.teams { display: flex; gap: 2em; flex-wrap: wrap; }
+figure { margin: 1em 0; }
+figcaption { font-size: 0.9em; color: #333; }
+svg { background: #fff; border: 1px solid #bbb; max-width: 100%; height: auto; }
+svg text { font: 11px sans-serif; fill: #222; }
+svg .axis { stroke: #444; stroke-width: 1; }
+svg .grid { stroke: #ddd; stroke-width: 1; }
+svg .pl { fill: none; stroke: #1f4e8c; stroke-width: 2.5; }
+svg .dot { fill: #1f4e8c; }
+svg .bar { fill: #7a9cc6; stroke: #1f4e8c; }
+svg .even { stroke: #444; stroke-width: 1.5; stroke-dasharray: 6 4; }
+svg .breakeven { stroke: #8b1a1a; stroke-width: 1.5; stroke-dasharray: 2 3; }
+.weeks-best { font-weight: bold; }
+@media print {
+  body { background: #fff; color: #000; max-width: none; margin: 0; font-size: 11pt; }
+  h2 { break-after: avoid; }
+  figure, table.records, .weeks-bw { break-inside: avoid; }
+  tr { break-inside: avoid; }
+  th { background: #fff; border-bottom: 2px solid #000; }
+  svg { border: none; }
+  * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+}
+)";
+
+// The cumulative profit and loss, week by week.
+std::string ProfitChart(const ReportFigures& f) {
+  const double width = 640, height = 260, left = 78, right = 16, top = 16, bottom = 34;
+  double low = 0, high = 0;
+  int firstWeek = 1, lastWeek = 1;
+  if (!f.weeks.empty()) {
+    firstWeek = f.weeks.front().week;
+    lastWeek = f.weeks.back().week;
+  }
+  for (const WeekLine& w : f.weeks) {
+    low = std::min(low, w.cumulative);
+    high = std::max(high, w.cumulative);
+  }
+  // Round steps of 1, 2 or 5 times a power of ten, about four of them.
+  const double span = std::max(high - low, 1.0);
+  const double power = std::pow(10.0, std::floor(std::log10(span / 4)));
+  double step = power;
+  for (double m : {1.0, 2.0, 5.0, 10.0})
+    if (span / (m * power) <= 5) {
+      step = m * power;
+      break;
+    }
+  low = std::floor(low / step) * step;
+  high = std::ceil(high / step) * step;
+  if (high == low) high = low + step;
+  std::vector<double> ticks;
+  for (double v = low; v <= high + step / 2; v += step) ticks.push_back(v);
+  auto x = [&](int week) {
+    if (lastWeek == firstWeek) return left + (width - left - right) / 2;
+    return left + (week - firstWeek) * (width - left - right) / (lastWeek - firstWeek);
+  };
+  auto y = [&](double v) { return top + (high - v) * (height - top - bottom) / (high - low); };
+
+  std::string s = Format(
+      "<svg id=\"chart-pl\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" height=\"%.0f\" "
+      "role=\"img\" aria-labelledby=\"chart-pl-title\"><title id=\"chart-pl-title\">"
+      "Cumulative profit and loss of the bets, week by week</title>\n",
+      width, height, width, height);
+  for (double v : ticks) {
+    s += Format("<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>", left,
+                y(v), width - right, y(v));
+    s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%s</text>\n", left - 6,
+                y(v) + 4, Escape(MoneyText(v)).c_str());
+  }
+  s += Format("<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left,
+              y(0), width - right, y(0));
+  s += Format("<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left,
+              top, left, height - bottom);
+  std::string points;
+  for (const WeekLine& w : f.weeks) points += Format("%.1f,%.1f ", x(w.week), y(w.cumulative));
+  s += "<polyline class=\"pl\" points=\"" + points + "\"/>\n";
+  for (const WeekLine& w : f.weeks) {
+    s += Format("<circle class=\"dot\" cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" data-week=\"%d\" "
+                "data-cumulative=\"%s\"><title>Week %d: %s</title></circle>",
+                x(w.week), y(w.cumulative), w.week, Money2(w.cumulative).c_str(), w.week,
+                Escape(MoneyText(w.cumulative)).c_str());
+    s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n", x(w.week),
+                height - bottom + 16, w.week);
+  }
+  s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">week</text>\n",
+              left + (width - left - right) / 2, height - 4);
+  return s + "</svg>";
+}
+
+// Each week's share of picks won, against the 50 % and 52.4 % lines.
+std::string ShareChart(const ReportFigures& f) {
+  const double width = 640, height = 240, left = 48, right = 16, top = 16, bottom = 34;
+  const size_t n = std::max<size_t>(f.weeks.size(), 1);
+  const double slot = (width - left - right) / static_cast<double>(n);
+  auto y = [&](double share) { return top + (1.0 - share) * (height - top - bottom); };
+  std::string s = Format(
+      "<svg id=\"chart-picks\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" height=\"%.0f\" "
+      "role=\"img\" aria-labelledby=\"chart-picks-title\"><title id=\"chart-picks-title\">"
+      "Share of the picks won, week by week</title>\n",
+      width, height, width, height);
+  for (int pct : {0, 25, 50, 75, 100}) {
+    s += Format("<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>", left,
+                y(pct / 100.0), width - right, y(pct / 100.0));
+    s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%d %%</text>\n", left - 6,
+                y(pct / 100.0) + 4, pct);
+  }
+  for (size_t i = 0; i < f.weeks.size(); ++i) {
+    const WeekLine& w = f.weeks[i];
+    const double x0 = left + slot * static_cast<double>(i);
+    const std::optional<double> share = w.picks.Share();
+    if (share) {
+      s += Format("<rect class=\"bar\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" "
+                  "data-week=\"%d\" data-share=\"%s\"><title>Week %d: %s %% of %d</title></rect>",
+                  x0 + slot * 0.2, y(*share), slot * 0.6, y(0) - y(*share), w.week,
+                  ShareText(share).c_str(), w.week, ShareText(share).c_str(),
+                  w.picks.Decided());
+    }
+    s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n",
+                x0 + slot / 2, height - bottom + 16, w.week);
+  }
+  s += Format("<line class=\"even\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+              "data-share=\"50.0\"/>\n",
+              left, y(0.5), width - right, y(0.5));
+  s += Format("<line class=\"breakeven\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+              "data-share=\"%s\"/>\n",
+              left, y(kBreakEvenShare), width - right, y(kBreakEvenShare),
+              BreakEvenText().c_str());
+  s += Format("<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left,
+              y(0), width - right, y(0));
+  s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">week</text>\n",
+              left + (width - left - right) / 2, height - 4);
+  return s + "</svg>";
+}
+
+std::string MoneyCell(double v, const char* id = nullptr) {
+  const char* tone = Cents(v) > 0 ? " gain" : Cents(v) < 0 ? " loss" : "";
+  std::string idText = id ? Format(" id=\"%s\"", id) : "";
+  return Format("<td class=\"n%s\"%s data-amount=\"%s\">%s</td>", tone, idText.c_str(),
+                Money2(v).c_str(), Escape(MoneyText(v)).c_str());
+}
+
+}  // namespace
+
+std::string ReportHtml(const ReportFigures& f, const std::string& source) {
+  std::string h;
+  h += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  h += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+       "style-src 'unsafe-inline'; img-src data:\">\n";
+  h += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  h += "<link rel=\"icon\" href=\"data:,\">\n";
+  h += "<title>QUENTARO 1993 - the season's books</title>\n<style>" + std::string(kStyle) +
+       "</style>\n</head>\n<body>\n";
+  h += "<h1>QUENTARO 1993 &mdash; the season's books</h1>\n";
+  h += "<p class=\"source\">From " + Escape(source) +
+       Format(": <span id=\"games\" data-games=\"%d\">%d games</span>, "
+              "<span id=\"reviewed\" data-reviewed=\"%d\">%d reviewed</span>.</p>\n",
+              f.games, f.games, f.reviewed, f.reviewed);
+
+  h += "<h2>The money</h2>\n";
+  h += Format("<p id=\"totals\" data-pl=\"%s\" data-staked=\"%s\"%s>Bets settled: %d (%s), "
+              "staked %s, profit and loss <strong>%s</strong>.</p>\n",
+              Money2(f.pl).c_str(), Money2(f.staked).c_str(), RecordData(f.bets).c_str(),
+              f.bets.Played(), RecordText(f.bets).c_str(), Escape(AmountText(f.staked)).c_str(),
+              Escape(MoneyText(f.pl)).c_str());
+  h += "<figure>" + ProfitChart(f) +
+       "<figcaption>The season's profit and loss after each week, vigorish included."
+       "</figcaption></figure>\n";
+
+  h += "<h2>Week by week</h2>\n<table id=\"weeks\">\n<thead><tr><th class=\"n\">Week</th>"
+       "<th>Sunday</th><th class=\"n\">Games</th><th class=\"n\">Vig</th>"
+       "<th class=\"n\">Bets W-L-T</th><th class=\"n\">P/L</th><th class=\"n\">Season</th>"
+       "<th class=\"n\">Picks W-L-T</th><th class=\"n\">Won %</th></tr></thead>\n<tbody>\n";
+  for (const WeekLine& w : f.weeks) {
+    h += Format("<tr data-week=\"%d\" data-pl=\"%s\" data-cumulative=\"%s\" data-games=\"%d\" "
+                "data-bets-won=\"%d\" data-bets-lost=\"%d\" data-bets-tied=\"%d\" "
+                "data-picks-won=\"%d\" data-picks-lost=\"%d\" data-picks-tied=\"%d\"%s>",
+                w.week, Money2(w.pl).c_str(), Money2(w.cumulative).c_str(), w.games, w.bets.won,
+                w.bets.lost, w.bets.tied, w.picks.won, w.picks.lost, w.picks.tied,
+                ShareData(w.picks.Share()).c_str());
+    h += Format("<td class=\"n\">%d</td><td>%s</td><td class=\"n\">%d</td>"
+                "<td class=\"n\">%s %%</td><td class=\"n\">%s</td>",
+                w.week, Escape(w.sunday.empty() ? "-" : w.sunday).c_str(), w.games,
+                w.vigorish > 0 ? "10" : "0", RecordText(w.bets).c_str());
+    h += MoneyCell(w.pl) + MoneyCell(w.cumulative);
+    h += Format("<td class=\"n\">%s</td><td class=\"n\">%s</td></tr>\n",
+                RecordText(w.picks).c_str(), ShareText(w.picks.Share()).c_str());
+  }
+  h += "</tbody></table>\n";
+
+  h += "<h2>The picks, week by week</h2>\n<figure>" + ShareChart(f) +
+       "<figcaption>Share of QUENTARO's picks won each week (pushes left out). Dashed: "
+       "50 %, even at 0 % vigorish; dotted: " + BreakEvenText() +
+       " %, even at 10 % vigorish.</figcaption></figure>\n";
+
+  h += "<h2>The season against the spread</h2>\n<table id=\"records\" class=\"records\">\n"
+       "<thead><tr><th>Sides taken by</th><th class=\"n\">Games</th><th class=\"n\">W-L-T</th>"
+       "<th class=\"n\">Won %</th></tr></thead>\n<tbody>\n";
+  const std::tuple<const char*, const char*, const Record*> lines[] = {
+      {"picks", "QUENTARO's picks", &f.season.picks},
+      {"points-yard", "Points/Yard alone", &f.season.pointsYard},
+      {"sum-averages", "Sum/Averages alone", &f.season.sumAverages},
+      {"home", "Always the home team", &f.season.home},
+      {"favourite", "Always the favourite", &f.season.favourite},
+      {"underdog", "Always the underdog", &f.season.underdog},
+  };
+  for (const auto& [key, name, r] : lines) {
+    h += Format("<tr data-line=\"%s\"%s%s><td>%s</td><td class=\"n\">%d</td>"
+                "<td class=\"n\">%s</td><td class=\"n\">%s</td></tr>\n",
+                key, RecordData(*r).c_str(), ShareData(r->Share()).c_str(), name, r->Played(),
+                RecordText(*r).c_str(), ShareText(r->Share()).c_str());
+  }
+  h += "</tbody></table>\n<p>Every line is settled on the same reviewed games and spreads. "
+       "The methods take a side when their margin differs from the spread; the favourite and "
+       "the underdog are not named at a pick 'em.</p>\n";
+
+  h += "<h2>Every team against the spread</h2>\n<div class=\"teams\">\n";
+  const size_t half = f.teams.size() / 2;
+  for (int conf = 0; conf < 2; ++conf) {
+    h += Format("<table id=\"teams-%s\" class=\"records\"><thead><tr><th>%s</th>"
+                "<th class=\"n\">W-L-T</th></tr></thead><tbody>\n",
+                conf == 0 ? "nfc" : "afc", conf == 0 ? "NFC" : "AFC");
+    for (size_t i = 0; i < half; ++i) {
+      const TeamLine& t = f.teams[i + (conf == 0 ? 0 : half)];
+      h += Format("<tr data-team=\"%d\"%s><td>%s</td><td class=\"n\">%s</td></tr>\n", t.team,
+                  RecordData(t.ats).c_str(), Escape(t.name).c_str(), RecordText(t.ats).c_str());
+    }
+    h += "</tbody></table>\n";
+  }
+  h += "</div>\n";
+
+  h += "<h2>The best and the worst week</h2>\n<table class=\"weeks-bw\">\n";
+  for (int which = 0; which < 2; ++which) {
+    const std::optional<int>& week = which == 0 ? f.bestWeek : f.worstWeek;
+    const char* id = which == 0 ? "best-week" : "worst-week";
+    const char* label = which == 0 ? "Best week" : "Worst week";
+    const WeekLine* line = nullptr;
+    for (const WeekLine& w : f.weeks)
+      if (week && w.week == *week) line = &w;
+    if (!line) {
+      h += Format("<tr id=\"%s\"><th>%s</th><td colspan=\"2\">none: no bet settled</td></tr>\n",
+                  id, label);
+      continue;
+    }
+    h += Format("<tr id=\"%s\" data-week=\"%d\" data-pl=\"%s\"><th>%s</th><td>Week %d (%s)</td>",
+                id, line->week, Money2(line->pl).c_str(), label, line->week,
+                Escape(line->sunday).c_str());
+    h += MoneyCell(line->pl) + "</tr>\n";
+  }
+  h += "</table>\n</body>\n</html>\n";
+  return h;
+}
+
+}  // namespace q

@@ -1,0 +1,30 @@
+// The three forms of the season report: every game as CSV, the tables as
+// plain text for the terminal, and one self-contained HTML page. They lay
+// out what ComputeReport worked out and compute nothing of their own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "books/ledger_game.h"
+#include "books/report_figures.h"
+
+namespace q {
+
+// The games table as CSV: a header line with the columns' names, then one
+// line per game, NULL as an empty field (RFC 4180, CRLF line ends).
+std::string ReportCsv(const std::vector<LedgerGame>& games);
+
+// The report as text lines of at most 80 columns; the weekly profit's bars
+// in block characters when `utf8`, in '#' otherwise.
+std::string ReportText(const ReportFigures& f, const std::string& source, bool utf8);
+
+// The report as one HTML page: inline CSS and SVG, no script, nothing
+// loaded from elsewhere. Every figure also stands in a data- attribute.
+std::string ReportHtml(const ReportFigures& f, const std::string& source);
+
+// A number as the report's CSV and data attributes write it: whole numbers
+// without a point, others with up to two decimals ("-3.5", "16.5", "0.1").
+std::string PlainNumber(double v);
+
+}  // namespace q

@@ -1,0 +1,102 @@
+#include "books/season_books.h"
+
+#include "books/file_slate.h"
+
+namespace q {
+
+namespace {
+
+// The run's one line about the ledger; later failures are not repeated.
+void Report(SeasonBooks& b, const std::string& what, std::vector<std::string>& stderrLines) {
+  if (b.reported) return;
+  b.reported = true;
+  stderrLines.push_back("the season's ledger: " + what +
+                        " (the screens and FOOTBALL.DAT are not affected)");
+}
+
+std::array<float, 22> SundaysOf(const Calendar& c) {
+  std::array<float, 22> dates{};
+  for (int w = 1; w <= 22; ++w) dates[static_cast<size_t>(w - 1)] = WeekDate(c, w);
+  return dates;
+}
+
+bool Writable(const SeasonBooks& b) { return b.enabled && b.ledger.IsOpen(); }
+
+LedgerWeek WeekRowOf(const FileSlate& slate) {
+  LedgerWeek w;
+  w.week = slate.week;
+  w.sunday = slate.sunday;
+  w.vigorish = slate.vigorish;
+  return w;
+}
+
+}  // namespace
+
+void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const FootballFile& committed,
+                     const Calendar& calendar,
+                     std::vector<std::string>& stderrLines) {
+  if (!b.enabled) return;
+  b.path = ledgerPath;
+  std::string error;
+  if (b.ledger.Open(ledgerPath, error) != LedgerStatus::Ok) {
+    Report(b, error, stderrLines);
+    return;
+  }
+  if (!b.ledger.Reconcile(FileSlateOf(committed, SundaysOf(calendar)), NowUtc(), nullptr, error))
+    Report(b, "cannot bring " + b.path + " in line with FOOTBALL.DAT: " + error, stderrLines);
+}
+
+void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed,
+                   const Calendar& calendar, bool previousSeason,
+                   const std::array<std::optional<EngineFigures>, 15>& figures,
+                   std::vector<std::string>& stderrLines) {
+  if (!Writable(b)) return;
+  const FileSlate slate = FileSlateOf(committed, SundaysOf(calendar));
+  if (slate.week == 0) return;
+  const std::string now = NowUtc();
+  LedgerWeek w = WeekRowOf(slate);
+  w.previousSeason = previousSeason;
+  std::vector<LedgerGame> rows;
+  for (size_t i = 0; i < slate.games.size() && i + 1 < figures.size(); ++i) {
+    std::optional<LedgerGame> row =
+        RowOfSlateRecord(slate.week, static_cast<int>(i) + 1, slate.games[i], slate.vigorish, now);
+    if (!row) continue;
+    if (const std::optional<EngineFigures>& e = figures[i + 1]) {
+      row->nGames = e->nGames;
+      row->pyVisitor = e->pyVisitor;
+      row->pyHome = e->pyHome;
+      row->saVisitor = e->saVisitor;
+      row->saHome = e->saHome;
+      row->underOver = e->underOver;
+    }
+    rows.push_back(*row);
+  }
+  std::string error;
+  if (!b.ledger.SaveWeek(w, rows, error))
+    Report(b, "cannot write week " + std::to_string(w.week) + " to " + b.path + ": " + error,
+           stderrLines);
+}
+
+void BooksReviewGame(SeasonBooks& b, const FootballFile& committed,
+                     const Calendar& calendar, int k, int homeScore,
+                     int visitorScore, const WeekFigures& figures,
+                     std::vector<std::string>& stderrLines) {
+  if (!Writable(b)) return;
+  const FileSlate slate = FileSlateOf(committed, SundaysOf(calendar));
+  if (slate.week == 0 || k < 1 || k > static_cast<int>(slate.games.size())) return;
+  const std::string now = NowUtc();
+  std::optional<LedgerGame> row = RowOfSlateRecord(
+      slate.week, k, slate.games[static_cast<size_t>(k - 1)], slate.vigorish, now);
+  if (!row) return;
+  SettleRow(*row, homeScore, visitorScore, now);
+  LedgerWeek w = WeekRowOf(slate);
+  w.figures = figures;
+  w.figures->plWeek = Cents(figures.plWeek);
+  std::string error;
+  if (!b.ledger.RecordReview(w, *row, error))
+    Report(b, "cannot write game " + std::to_string(k) + " of week " + std::to_string(w.week) +
+                  " to " + b.path + ": " + error,
+           stderrLines);
+}
+
+}  // namespace q

@@ -1,0 +1,251 @@
+#include "books/stat_import.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+#include "books/csv.h"
+#include "common/basic.h"
+#include "season/calendar.h"
+
+namespace q {
+
+namespace {
+
+constexpr int kLargestFigure = 9999;  // four digits, as the form's fields take
+constexpr int kLargestTotal = 32767;
+
+std::string Trimmed(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool AllDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number's text as the user may have typed it: a sign, digits, a point.
+bool LooksNumeric(const std::string& s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  bool digits = false, point = false;
+  for (; i < s.size(); ++i) {
+    if (s[i] >= '0' && s[i] <= '9') {
+      digits = true;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+int TeamOf(const std::string& text) {
+  if (AllDigits(text)) {
+    if (text.size() > 2) return 0;
+    const int n = std::stoi(text);
+    return n >= 1 && n <= kTeams ? n : 0;
+  }
+  const std::string wanted = Lower(text);
+  for (int t = 1; t <= kTeams; ++t)
+    if (Lower(TeamName(t)) == wanted) return t;
+  return 0;
+}
+
+}  // namespace
+
+std::string RefusalText(const ImportRefusal& r) {
+  std::string where = "line " + std::to_string(r.line);
+  if (r.column > 0) {
+    where += ", column " + std::to_string(r.column);
+    if (!r.columnName.empty()) where += " (" + r.columnName + ")";
+  } else if (!r.columnName.empty()) {
+    where += " (" + r.columnName + ")";
+  }
+  return where + ": " + r.reason;
+}
+
+const std::vector<std::string>& ImportColumns(ImportKind kind) {
+  static const std::vector<std::string> kWeekly = {"team", "rush_for", "pass_for", "rush_against",
+                                                   "pass_against"};
+  static const std::vector<std::string> kTotals = {"team",         "rush_for",     "pass_for",
+                                                   "rush_against", "pass_against", "points_for",
+                                                   "points_against"};
+  return kind == ImportKind::Weekly ? kWeekly : kTotals;
+}
+
+bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow>& rows,
+                 std::vector<ImportRefusal>& refusals) {
+  rows.clear();
+  refusals.clear();
+  std::vector<CsvRecord> records;
+  std::string error;
+  if (!ParseCsv(text, records, error)) {
+    // "line N: reason" from the reader.
+    ImportRefusal r;
+    r.line = std::atoi(error.c_str() + 5);
+    r.reason = error.substr(error.find(": ") + 2);
+    refusals.push_back(r);
+    return false;
+  }
+  if (records.empty()) {
+    refusals.push_back({1, 0, "", "the file holds no header line and no team"});
+    return false;
+  }
+
+  // The header names each column once, in any order.
+  const std::vector<std::string>& wanted = ImportColumns(kind);
+  const CsvRecord& header = records.front();
+  std::vector<int> columnOf(wanted.size(), -1);  // field index of each wanted column
+  std::vector<std::string> names;
+  for (size_t c = 0; c < header.fields.size(); ++c) {
+    const std::string name = Lower(Trimmed(header.fields[c]));
+    names.push_back(name);
+    auto it = std::find(wanted.begin(), wanted.end(), name);
+    const int col = static_cast<int>(c) + 1;
+    if (it == wanted.end()) {
+      std::string why = "\"" + header.fields[c] + "\" is not a column of this import (" +
+                        (kind == ImportKind::Weekly ? "weekly figures" : "season totals") + ")";
+      if (kind == ImportKind::Weekly && (name == "points_for" || name == "points_against"))
+        why += "; points are imported with --totals";
+      refusals.push_back({header.line, col, header.fields[c], why});
+      continue;
+    }
+    const size_t w = static_cast<size_t>(it - wanted.begin());
+    if (columnOf[w] >= 0) {
+      refusals.push_back({header.line, col, name, "the column is named twice"});
+      continue;
+    }
+    columnOf[w] = static_cast<int>(c);
+  }
+  for (size_t w = 0; w < wanted.size(); ++w)
+    if (columnOf[w] < 0)
+      refusals.push_back({header.line, 0, "", "the header lacks the column " + wanted[w]});
+  if (!refusals.empty()) return false;
+
+  std::map<int, int> lineOfTeam;
+  for (size_t i = 1; i < records.size(); ++i) {
+    const CsvRecord& rec = records[i];
+    ImportRow row;
+    row.line = rec.line;
+    bool good = true;
+    for (size_t w = 0; w < wanted.size(); ++w) {
+      const size_t c = static_cast<size_t>(columnOf[w]);
+      const int col = static_cast<int>(c) + 1;
+      auto refuse = [&](const std::string& why) {
+        refusals.push_back({rec.line, col, wanted[w], why});
+        good = false;
+      };
+      if (c >= rec.fields.size()) {
+        refuse(w == 0 ? "the team is missing" : "the figure is missing");
+        continue;
+      }
+      const std::string value = Trimmed(rec.fields[c]);
+      if (w == 0) {
+        const int team = TeamOf(value);
+        if (value.empty()) {
+          refuse("the team is missing");
+        } else if (team == 0) {
+          refuse("\"" + value + "\" is not a team (a number 1 to 28 or a name as the program "
+                 "spells it)");
+        } else if (auto seen = lineOfTeam.find(team); seen != lineOfTeam.end()) {
+          refuse(TeamName(team) + " is already on line " + std::to_string(seen->second));
+        } else {
+          lineOfTeam[team] = rec.line;
+          row.team = team;
+        }
+        continue;
+      }
+      if (value.empty()) {
+        refuse("the figure is missing");
+      } else if (!LooksNumeric(value)) {
+        refuse("\"" + value + "\" is not a number");
+      } else if (!AllDigits(value) || value.size() > 9 || std::stol(value) > kLargestFigure) {
+        refuse(value + " is outside what the Data Entry takes: a whole number 0 to 9999");
+      } else {
+        row.figures[w - 1] = std::stoi(value);
+      }
+    }
+    if (rec.fields.size() > wanted.size())
+      refusals.push_back({rec.line, static_cast<int>(wanted.size()) + 1, "",
+                          "more fields than the header names"});
+    if (good) rows.push_back(row);
+  }
+  if (rows.empty() && refusals.empty())
+    refusals.push_back({header.line, 0, "", "the file names no team"});
+  std::stable_sort(refusals.begin(), refusals.end(),
+                   [](const ImportRefusal& a, const ImportRefusal& b) { return a.line < b.line; });
+  return refusals.empty();
+}
+
+bool PlanImport(const FootballFile& f, ImportKind kind, const std::vector<ImportRow>& rows,
+                std::vector<TeamChange>& changes, std::vector<ImportRefusal>& refusals) {
+  changes.clear();
+  const std::vector<std::string>& names = ImportColumns(kind);
+  for (const ImportRow& row : rows) {
+    TeamChange c;
+    c.line = row.line;
+    c.team = row.team;
+    c.before = ReadTeamRecord(f, row.team).stats;
+    c.after = c.before;
+    const int count = kind == ImportKind::Weekly ? 4 : 6;
+    for (int i = 0; i < count; ++i) {
+      const size_t s = static_cast<size_t>(i);
+      long total = row.figures[s];
+      if (kind == ImportKind::Weekly) total += Cint(c.before[s]);
+      if (total > kLargestTotal) {
+        refusals.push_back({row.line, 0, names[s + 1],
+                            "the new " + names[s + 1] + " total " + std::to_string(total) +
+                                " is beyond the file's 32767"});
+        continue;
+      }
+      c.after[s] = static_cast<float>(total);
+    }
+    changes.push_back(c);
+  }
+  return refusals.empty();
+}
+
+void ApplyImport(FootballFile& f, const std::vector<TeamChange>& changes) {
+  for (const TeamChange& c : changes) {
+    TeamRecord r = ReadTeamRecord(f, c.team);
+    r.stats = c.after;
+    WriteTeamRecord(f, c.team, r);
+  }
+}
+
+std::string ChangeTable(ImportKind kind, const std::vector<TeamChange>& changes) {
+  static const char* kLabels[6] = {"RYF", "PYF", "RYA", "PYA", "PTF", "PTA"};
+  const int count = kind == ImportKind::Weekly ? 4 : 6;
+  std::string out = "             ";
+  char cell[64];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(cell, sizeof cell, "   %-9s", kLabels[i]);
+    out += cell;
+  }
+  out += "\nTeam         ";
+  for (int i = 0; i < count; ++i) out += "   old   new";
+  out += "\n";
+  for (const TeamChange& c : changes) {
+    std::snprintf(cell, sizeof cell, "%-13s", TeamName(c.team).c_str());
+    out += cell;
+    for (int i = 0; i < count; ++i) {
+      const size_t s = static_cast<size_t>(i);
+      std::snprintf(cell, sizeof cell, "%6d%6d", Cint(c.before[s]), Cint(c.after[s]));
+      out += cell;
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace q

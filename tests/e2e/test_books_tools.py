@@ -1,0 +1,368 @@
+"""The books' two tools on real season folders. quentaro-import: a week's
+yards for all 28 teams written to FOOTBALL.DAT (read back with the dump tool
+and seen on the program's own statistics form), the season totals with
+--totals, --dry-run, and refusals that name the line and column and write
+nothing, also while the folder's lock is held. quentaro-report: the text
+report equal to the manual's worked example, the CSV equal to what Debian's
+sqlite3 reads from the ledger, the HTML page in headless chromium (a
+screenshot, every figure in the DOM checked against sqlite3's own sums, no
+console message), and an empty, a missing and a foreign ledger."""
+
+import csv
+import fcntl
+import io
+import os
+import re
+import subprocess
+import unittest
+
+import books_fixture as books
+import browser
+import harness
+
+TEAMS = books.TEAMS + ["Houston", "Green Bay", "Dallas", "LA Rdrs", "Seattle", "Tampa Bay",
+                       "Cleveland", "Minnesota", "Washington", "Buffalo", "Pittsburgh",
+                       "San Diego", "New Orleans", "Kansas City"]
+FIELDS = ["rushing_yards_offense", "passing_yards_offense", "rushing_yards_defense",
+          "passing_yards_defense", "points_for", "points_against"]
+
+
+def tool(name):
+    return os.environ["QUENTARO_IMPORT" if name == "import" else "QUENTARO_REPORT"]
+
+
+def run(name, *args, cwd=None, env=None):
+    return subprocess.run([tool(name)] + list(args), capture_output=True, text=True, cwd=cwd,
+                          env=env)
+
+
+def totals(folder):
+    """Each team's six totals as the dump tool prints them."""
+    out = {}
+    for line in harness.dump(os.path.join(folder, "FOOTBALL.DAT")).splitlines():
+        m = re.match(r"team (\d+) .*?: ats \"[^\"]*\" (.*)", line)
+        if m:
+            words = m.group(2).split()
+            out[int(m.group(1))] = [float(words[words.index(f) + 1]) for f in FIELDS]
+    return out
+
+
+def week_csv():
+    """The week's four yard figures of every team, teams by number and by
+    name (one quoted, one in capitals)."""
+    lines = ["team,rush_for,pass_for,rush_against,pass_against"]
+    for t in range(1, 29):
+        name = {1: "San Francisco", 7: '"NY Gnts"', 18: "LA RDRS"}.get(t, str(t))
+        lines.append("%s,%d,%d,%d,%d" % (name, 100 + t, 200 + t, 90 + t, 180 + t))
+    return "\r\n".join(lines) + "\r\n"
+
+
+def raw(folder, name="FOOTBALL.DAT"):
+    with open(os.path.join(folder, name), "rb") as f:
+        return f.read()
+
+
+class Import(unittest.TestCase):
+    def test_a_week_of_yards_reaches_the_file_and_the_program(self):
+        folder = harness.play_folder()
+        path = os.path.join(folder, "week1.csv")
+        with open(path, "w", newline="") as f:
+            f.write(week_csv())
+        before = totals(folder)
+
+        dry = run("import", "--dir", folder, "--dry-run", path)
+        self.assertEqual(dry.returncode, 0, dry.stderr)
+        self.assertIn("RYF", dry.stdout)
+        self.assertIn("San Francisco     0   101     0   201     0    91     0   181",
+                      dry.stdout)
+        self.assertIn("nothing was written", dry.stdout)
+        self.assertEqual(totals(folder), before)
+
+        done = run("import", "--dir", folder, path)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("28 team(s) written", done.stdout)
+        after = totals(folder)
+        for t in range(1, 29):
+            self.assertEqual(after[t], [before[t][0] + 100 + t, before[t][1] + 200 + t,
+                                        before[t][2] + 90 + t, before[t][3] + 180 + t,
+                                        before[t][4], before[t][5]], TEAMS[t])
+
+        # The program's statistics form shows the new totals as stored.
+        with harness.Term(args=["--date", "09-05-1993", "/S"], cwd=folder) as t:
+            t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=20)
+            t.key("Enter")
+            t.wait_text(16, 23, "Is Week # 1 (09/05/93) Correct ?")
+            t.key("Enter")
+            t.wait_text(10, 20, " Enter Vigorish % :")
+            t.key("Enter")
+            t.wait_text(11, 32, "Previous Year's")
+            t.key("Enter")
+            t.wait_text(4, 31, "      Data Section       ")
+            t.key("F1")
+            t.wait_text(9, 31, "       Data Entry        ")
+            t.key("F1")
+            t.wait_text(14, 20, "  Weekly Data  ")
+            t.key("Enter")
+            t.wait_text(23, 17, "Press The Corresponding Key To Choose A Team")
+            t.type("R")  # LA Rdrs, team 18, named in capitals in the file
+            t.wait_text(2, 40 - len("LA Rdrs") // 2, "LA Rdrs")
+            t.wait_text(7, 10, "Yards Rushing Offense [ 118 ]? ")
+            for row in (7, 8, 9):  # Enter alone: no weekly yards, the total kept
+                t.wait_text(row, 42, "►    ◄")
+                t.key("Enter")
+            t.wait_text(10, 10, "Yards Passing Defense [ 198 ]? ")
+            t.key("F10")
+            self.assertEqual(t.wait_exit(timeout=10), 0)
+
+    def test_season_totals_replace_the_six_figures(self):
+        folder = harness.play_folder()
+        path = os.path.join(folder, "totals.csv")
+        with open(path, "w") as f:
+            f.write("Team, points_for, points_against, rush_for, pass_for, rush_against, "
+                    "pass_against\nKansas City,210,180,1500,2400,1300,2900\n5,0,7,1,2,3,4\n")
+        before = totals(folder)
+        done = run("import", "--dir", folder, "--totals", path)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        after = totals(folder)
+        self.assertEqual(after[28], [1500, 2400, 1300, 2900, 210, 180])
+        self.assertEqual(after[5], [1, 2, 3, 4, 0, 7])
+        for t in range(1, 28):
+            if t != 5:
+                self.assertEqual(after[t], before[t])
+
+    def test_refusals_name_the_line_and_write_nothing(self):
+        folder = harness.play_folder()
+        good = os.path.join(folder, "good.csv")
+        with open(good, "w", newline="") as f:
+            f.write(week_csv())
+        bad = os.path.join(folder, "bad.csv")
+        lines = week_csv().split("\r\n")
+        lines[6] = "6,106,2l0,96,186"        # line 7: not a number
+        lines[9] = "Atlantis,1,2,3,4"         # line 10: no such team
+        lines[12] = "San Francisco,1,2,3,4"   # line 13: already on line 2
+        lines[14] = "14,1,2,10000,4"          # line 15: beyond the form's four digits
+        with open(bad, "w", newline="") as f:
+            f.write("\r\n".join(lines))
+        image = raw(folder)
+
+        out = run("import", "--dir", folder, bad)
+        self.assertEqual(out.returncode, 1)
+        self.assertEqual(out.stderr.splitlines(), [
+            "quentaro-import: %s: line 7, column 3 (pass_for): \"2l0\" is not a number" % bad,
+            "quentaro-import: %s: line 10, column 1 (team): \"Atlantis\" is not a team "
+            "(a number 1 to 28 or a name as the program spells it)" % bad,
+            "quentaro-import: %s: line 13, column 1 (team): San Francisco is already on "
+            "line 2" % bad,
+            "quentaro-import: %s: line 15, column 4 (rush_against): 10000 is outside what the "
+            "Data Entry takes: a whole number 0 to 9999" % bad,
+            "quentaro-import: nothing was written"])
+        self.assertEqual(raw(folder), image)
+
+        # While QUENTARO holds the season folder's lock, nothing is done.
+        with open(os.path.join(folder, "QUENTARO.LCK"), "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            for extra in ([], ["--dry-run"]):
+                held = run("import", "--dir", folder, *extra, good)
+                self.assertEqual(held.returncode, 1)
+                self.assertIn("QUENTARO is running on %s" % folder, held.stderr)
+            self.assertEqual(raw(folder), image)
+        self.assertEqual(run("import", "--dir", folder, good).returncode, 0)
+        self.assertNotEqual(raw(folder), image)
+
+        usage = run("import", "--dir", folder)
+        self.assertEqual(usage.returncode, 2)
+        self.assertIn("usage: quentaro-import", usage.stderr)
+        missing = run("import", "--dir", harness.play_folder(("SCHEDULE.93",)), good)
+        self.assertEqual(missing.returncode, 1)
+        self.assertIn("FOOTBALL.DAT", missing.stderr)
+
+
+# ---------------------------------------------------------------- report --
+
+def sql_figures(db):
+    """The report's figures worked out by sqlite3 from the ledger itself."""
+    weeks = books.query(db, """
+        SELECT week, printf('%.2f', total(CASE WHEN bet_result IS NOT NULL THEN bet_pl END)),
+               sum(pick_result = 'W' AND ats IS NOT NULL), sum(pick_result = 'L'),
+               sum(pick_result = 'T'), sum(bet_result = 'W'), sum(bet_result = 'L'),
+               sum(bet_result = 'T'), count(*)
+        FROM games GROUP BY week ORDER BY week""")
+    side = {
+        "picks": "pick",
+        "home": "'home'",
+        "favourite": "CASE WHEN spread < 0 THEN 'home' WHEN spread > 0 THEN 'visitor' END",
+        "underdog": "CASE WHEN spread < 0 THEN 'visitor' WHEN spread > 0 THEN 'home' END",
+        "points-yard": "CASE WHEN py_home - py_visitor > -spread THEN 'home' "
+                       "WHEN py_home - py_visitor < -spread THEN 'visitor' END",
+        "sum-averages": "CASE WHEN sa_home - sa_visitor > -spread THEN 'home' "
+                        "WHEN sa_home - sa_visitor < -spread THEN 'visitor' END",
+    }
+    records = {}
+    for line, expr in side.items():
+        (w, l, t), = books.query(db, """
+            SELECT sum(s = ats), sum(s <> ats AND ats <> 'push'), sum(ats = 'push')
+            FROM (SELECT %s AS s, ats FROM games WHERE ats IS NOT NULL) WHERE s IS NOT NULL"""
+                                 % expr)
+        records[line] = (w, l, t)
+    teams = {}
+    for t in range(1, 29):
+        (w, l, p), = books.query(db, """
+            SELECT ifnull(sum((home = %d AND ats = 'home') OR (visitor = %d AND ats = 'visitor')), 0),
+                   ifnull(sum((home = %d AND ats = 'visitor') OR (visitor = %d AND ats = 'home')), 0),
+                   ifnull(sum((home = %d OR visitor = %d) AND ats = 'push'), 0)
+            FROM games WHERE ats IS NOT NULL""" % ((t,) * 6))
+        teams[t] = (w, l, p)
+    return weeks, records, teams
+
+
+class Report(unittest.TestCase):
+    def setUp(self):
+        self.folder = harness.play_folder()
+        self.db = os.path.join(self.folder, "SEASON.DB")
+        books.write_ledger(self.db)
+
+    def test_text_is_the_manuals_worked_example_and_csv_is_the_ledger(self):
+        env = dict(os.environ, LANG="C", LC_ALL="C")
+        text = run("report", "--dir", ".", cwd=self.folder, env=env)
+        self.assertEqual(text.returncode, 0, text.stderr)
+        manual = open(os.path.join(os.environ["QUENTARO_SOURCE"], "QUENTAR5.DOC"),
+                      encoding="ascii").read().split("\f")
+        example = [p for p in manual if "THE REPORT OF THE WORKED EXAMPLE" in p]
+        self.assertEqual(len(example), 2)
+        shown = []
+        for page in example:
+            body = page.split("\n")[2:]  # the page line and the title
+            reading = [i for i, l in enumerate(body) if l.startswith("Reading it:")]
+            if reading:
+                body = body[:reading[0]]
+            shown += body
+        # Line for line but for the blank lines, which the page break moves.
+        self.assertEqual([l for l in shown if l], [l for l in text.stdout.split("\n") if l])
+
+        # In a UTF-8 terminal the bars are block characters.
+        utf8 = run("report", "--dir", self.folder, env=dict(os.environ, LANG="C.UTF-8",
+                                                            LC_ALL="C.UTF-8"))
+        self.assertIn("\u2502" + "\u2588" * 24 + "\n", utf8.stdout)
+
+        out = subprocess.run([tool("report"), "--dir", self.folder, "--csv", "-"],
+                             capture_output=True)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        self.assertEqual(out.stdout.count(b"\r\n"), 8)  # RFC 4180 line ends
+        ours = list(csv.reader(io.StringIO(out.stdout.decode(), newline="")))
+        theirs = list(csv.reader(io.StringIO(subprocess.run(
+            [books.sqlite3_cli(), "-csv", "-header", self.db,
+             "SELECT * FROM games ORDER BY week, game"],
+            check=True, capture_output=True, text=True).stdout, newline="")))
+        self.assertEqual(len(ours), 8)
+        self.assertEqual(ours[0], theirs[0])
+        for a, b in zip(ours[1:], theirs[1:]):
+            for name, x, y in zip(ours[0], a, b):
+                try:
+                    self.assertEqual(float(x), float(y), name)
+                except ValueError:
+                    self.assertEqual(x, y, name)
+
+        to_file = os.path.join(self.folder, "games.csv")
+        self.assertEqual(run("report", "--dir", self.folder, "--csv", to_file).returncode, 0)
+        with open(to_file, "rb") as f:
+            self.assertEqual(f.read(), out.stdout)
+
+    def test_html_page_in_chromium(self):
+        page = os.path.join(self.folder, "report.html")
+        out = run("report", "--dir", self.folder, "--html", page)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        self.assertEqual(out.stdout, "")
+        html = open(page, encoding="utf-8").read()
+        for banned in ("<script", "http:", "https:", " src="):
+            self.assertNotIn(banned, html)
+
+        url = "file://" + page
+        shot = os.path.join(self.folder, "report.png")
+        _, console = browser.run(url, "--window-size=1000,2400", "--screenshot=" + shot,
+                                 "--hide-scrollbars")
+        self.assertEqual(console, [])
+        width, height, values = browser.png_facts(shot)
+        self.assertEqual((width, height), (1000, 2400))
+        self.assertGreater(values, 20, "the screenshot is blank")
+
+        dom, console = browser.run(url, "--dump-dom")
+        self.assertEqual(console, [])
+        page_elements = browser.Elements(dom)
+        weeks, records, teams = sql_figures(self.db)
+
+        rows = page_elements.where("tr", data_cumulative=True)
+        self.assertEqual([int(r["data-week"]) for r in rows], [int(w[0]) for w in weeks])
+        running = 0.0
+        for r, w in zip(rows, weeks):
+            running += float(w[1])
+            self.assertEqual(r["data-pl"], w[1])
+            self.assertAlmostEqual(float(r["data-cumulative"]), running, places=2)
+            self.assertEqual((r["data-picks-won"], r["data-picks-lost"], r["data-picks-tied"],
+                              r["data-bets-won"], r["data-bets-lost"], r["data-bets-tied"],
+                              r["data-games"]), tuple(w[2:]))
+        dots = page_elements.where("circle", data_cumulative=True)
+        self.assertEqual([d["data-cumulative"] for d in dots],
+                         [r["data-cumulative"] for r in rows])
+        bars = page_elements.where("rect", data_share=True)
+        self.assertEqual(len(bars), len(weeks))
+        self.assertEqual(page_elements.where("line", data_share="52.4")[0]["class"], "breakeven")
+
+        for line, expected in records.items():
+            got = page_elements.where("tr", data_line=line)
+            self.assertEqual(len(got), 1, line)
+            self.assertEqual((got[0]["data-won"], got[0]["data-lost"], got[0]["data-tied"]),
+                             expected, line)
+        for t, expected in teams.items():
+            got = page_elements.where("tr", data_team=str(t))[0]
+            self.assertEqual((got["data-won"], got["data-lost"], got["data-tied"]),
+                             tuple(str(x) for x in expected), TEAMS[t])
+
+        pl = {int(w[0]): float(w[1]) for w in weeks}
+        best = page_elements.where("tr", id="best-week")[0]
+        worst = page_elements.where("tr", id="worst-week")[0]
+        self.assertEqual(int(best["data-week"]), max(pl, key=lambda w: (pl[w], -w)))
+        self.assertEqual(int(worst["data-week"]), min(pl, key=lambda w: (pl[w], w)))
+        total = page_elements.where("p", id="totals")[0]
+        (ledger_total,), = books.query(self.db, "SELECT printf('%.2f', total(bet_pl)) FROM games")
+        self.assertEqual(total["data-pl"], ledger_total)
+
+        # The console check does catch a page that logs.
+        control = os.path.join(self.folder, "control.html")
+        with open(control, "w") as f:
+            f.write("<!DOCTYPE html><title>c</title><script>console.error('control')</script>")
+        _, console = browser.run("file://" + control, "--dump-dom")
+        self.assertTrue(any("control" in l for l in console), console)
+
+    def test_empty_missing_and_foreign_ledgers(self):
+        empty = harness.play_folder()
+        books.empty_ledger(os.path.join(empty, "SEASON.DB"))
+        for args in ([], ["--html", os.path.join(empty, "r.html")], ["--csv", "-"]):
+            out = run("report", "--dir", empty, *args)
+            self.assertEqual(out.returncode, 0, out.stderr)
+            self.assertIn("nothing to report", out.stdout)
+        self.assertFalse(os.path.exists(os.path.join(empty, "r.html")))
+
+        nowhere = harness.play_folder()
+        out = run("report", "--dir", nowhere)
+        self.assertEqual(out.returncode, 1)
+        self.assertIn("looked for %s/SEASON.DB" % nowhere, out.stderr)
+        self.assertFalse(os.path.exists(os.path.join(nowhere, "SEASON.DB")))
+
+        foreign = os.path.join(nowhere, "SEASON.DB")
+        books.run_sql(foreign, "CREATE TABLE games (week INTEGER); INSERT INTO games VALUES (1);")
+        before = raw(nowhere, "SEASON.DB")
+        out = run("report", "--dir", nowhere)
+        self.assertEqual(out.returncode, 1)
+        self.assertIn("is not a QUENTARO ledger", out.stderr)
+        self.assertEqual(raw(nowhere, "SEASON.DB"), before)
+
+        books.run_sql(self.db, "PRAGMA user_version = 7;")
+        out = run("report", "--dir", self.folder)
+        self.assertEqual(out.returncode, 1)
+        self.assertIn("version 7, newer", out.stderr)
+
+        self.assertEqual(run("report", "--bogus").returncode, 2)
+
+
+if __name__ == "__main__":
+    harness.main()

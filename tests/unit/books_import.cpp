@@ -1,0 +1,119 @@
+// The statistics import: each refusal with its line and column, the weekly
+// figures added as the Data Entry adds them, the season totals replacing
+// the old ones.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "books/stat_import.h"
+#include "support/paths.h"
+
+namespace q {
+namespace {
+
+std::vector<std::string> Refusals(const std::string& csv, ImportKind kind = ImportKind::Weekly) {
+  std::vector<ImportRow> rows;
+  std::vector<ImportRefusal> refusals;
+  ParseImport(csv, kind, rows, refusals);
+  std::vector<std::string> out;
+  for (const ImportRefusal& r : refusals) out.push_back(RefusalText(r));
+  return out;
+}
+
+TEST(BooksImport, RefusalsNameTheLineAndTheColumn) {
+  const std::string header = "team,rush_for,pass_for,rush_against,pass_against\n";
+  struct Case {
+    std::string csv;
+    std::vector<std::string> refusals;
+  };
+  const Case cases[] = {
+      {header + "1,100,200,110,210\nAtlantis,1,2,3,4\n",
+       {"line 3, column 1 (team): \"Atlantis\" is not a team (a number 1 to 28 or a name as "
+        "the program spells it)"}},
+      {header + "29,1,2,3,4\n", {"line 2, column 1 (team): \"29\" is not a team (a number 1 to "
+                                 "28 or a name as the program spells it)"}},
+      {header + "ny gnts,1,2,3,4\n2,1,2,3,4\nNY Gnts,1,2,3,4\n",
+       {"line 4, column 1 (team): NY Gnts is already on line 2"}},
+      {header + "1,100,,110,210\n", {"line 2, column 3 (pass_for): the figure is missing"}},
+      {header + "1,100,200,110\n", {"line 2, column 5 (pass_against): the figure is missing"}},
+      {header + "1,100,abc,110,210\n", {"line 2, column 3 (pass_for): \"abc\" is not a number"}},
+      {header + "1,100,200,-5,210\n2,12.5,1,1,1\n3,10000,1,1,1\n",
+       {"line 2, column 4 (rush_against): -5 is outside what the Data Entry takes: a whole "
+        "number 0 to 9999",
+        "line 3, column 2 (rush_for): 12.5 is outside what the Data Entry takes: a whole number "
+        "0 to 9999",
+        "line 4, column 2 (rush_for): 10000 is outside what the Data Entry takes: a whole number "
+        "0 to 9999"}},
+      {header + "1,1,2,3,4,5\n", {"line 2, column 6: more fields than the header names"}},
+      {"team,rush_for,pass_for,rush_against,pass_against,points_for\n1,1,2,3,4,5\n",
+       {"line 1, column 6 (points_for): \"points_for\" is not a column of this import (weekly "
+        "figures); points are imported with --totals"}},
+      {"team,rush_for,rush_for,rush_against,pass_against\n",
+       {"line 1, column 3 (rush_for): the column is named twice",
+        "line 1: the header lacks the column pass_for"}},
+      // A quoted field over two lines: the next record's line is counted on.
+      {header + "\"San\nFrancisco\",1,2,3,4\n2,1,x,3,4\n",
+       {"line 2, column 1 (team): \"San\nFrancisco\" is not a team (a number 1 to 28 or a name "
+        "as the program spells it)",
+        "line 4, column 3 (pass_for): \"x\" is not a number"}},
+      {header + "1,\"100,2,3,4\n", {"line 2: a quoted field is not closed"}},
+      {"", {"line 1: the file holds no header line and no team"}},
+      {header, {"line 1: the file names no team"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Refusals(c.csv), c.refusals) << c.csv;
+
+  // With --totals the points are columns, and all six must be there.
+  EXPECT_EQ(Refusals(header + "1,1,2,3,4\n", ImportKind::Totals),
+            (std::vector<std::string>{"line 1: the header lacks the column points_for",
+                                      "line 1: the header lacks the column points_against"}));
+}
+
+TEST(BooksImport, WeeklyFiguresAddAndTotalsReplace) {
+  test::PlayFolder folder;
+  FootballFile f;
+  ASSERT_TRUE(OpenFootballFile(f, folder.File("FOOTBALL.DAT")));
+  TeamRecord before = ReadTeamRecord(f, 1);
+  before.atsText = "3-2-0   ";
+  before.stats = {120.5f, 200, 87.5f, 300, 21, 14};
+  WriteTeamRecord(f, 1, before);
+
+  std::vector<ImportRow> rows;
+  std::vector<ImportRefusal> refusals;
+  ASSERT_TRUE(ParseImport("Rush_Against, team ,pass_for,rush_for,pass_against\r\n"
+                          "5,San Francisco,7,85,0\r\n",
+                          ImportKind::Weekly, rows, refusals));
+  std::vector<TeamChange> changes;
+  ASSERT_TRUE(PlanImport(f, ImportKind::Weekly, rows, changes, refusals));
+  ApplyImport(f, changes);
+  TeamRecord after = ReadTeamRecord(f, 1);
+  // Stored totals rounded as the form rounds them (120.5 -> 120, 87.5 -> 88);
+  // the points stay as they were.
+  EXPECT_EQ(after.stats, (std::array<float, 6>{205, 207, 93, 300, 21, 14}));
+  EXPECT_EQ(after.atsText, "3-2-0   ");
+  EXPECT_NE(ChangeTable(ImportKind::Weekly, changes)
+                .find("San Francisco   120   205   200   207    88    93   300   300"),
+            std::string::npos)
+      << ChangeTable(ImportKind::Weekly, changes);
+
+  ASSERT_TRUE(ParseImport("team,rush_for,pass_for,rush_against,pass_against,points_for,"
+                          "points_against\n1,1000,2000,900,1800,0,150\n",
+                          ImportKind::Totals, rows, refusals));
+  ASSERT_TRUE(PlanImport(f, ImportKind::Totals, rows, changes, refusals));
+  ApplyImport(f, changes);
+  EXPECT_EQ(ReadTeamRecord(f, 1).stats, (std::array<float, 6>{1000, 2000, 900, 1800, 0, 150}));
+
+  // A weekly total the file's form cannot hold is refused, naming the line.
+  ASSERT_TRUE(ParseImport("team,rush_for,pass_for,rush_against,pass_against\n\n1,9999,0,0,0\n",
+                          ImportKind::Weekly, rows, refusals));
+  TeamRecord big = ReadTeamRecord(f, 1);
+  big.stats[0] = 30000;
+  WriteTeamRecord(f, 1, big);
+  EXPECT_FALSE(PlanImport(f, ImportKind::Weekly, rows, changes, refusals));
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(RefusalText(refusals[0]),
+            "line 3 (rush_for): the new rush_for total 39999 is beyond the file's 32767");
+}
+
+}  // namespace
+}  // namespace q

@@ -1,0 +1,238 @@
+// The ledger file: a new one made with its schema and settings, foreign,
+// newer and damaged files refused and left byte for byte as they were, a
+// saved week written and replaced, a reviewed game's row updated.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "books/ledger.h"
+#include "review/settlement.h"
+#include "support/paths.h"
+#include "unit/books_fixture.h"
+
+namespace q {
+namespace {
+
+using test::Query;
+
+TEST(BooksLedger, ANewLedgerHasTheSchemaVersionAndJournal) {
+  test::TempFolder dir;
+  const std::string path = dir.File("SEASON.DB");
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
+  ledger.Close();
+
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Query(path, "PRAGMA application_id"),
+            std::vector<std::string>{std::to_string(kLedgerApplicationId)});
+  EXPECT_EQ(Query(path, "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+  EXPECT_EQ(Query(path, "SELECT name FROM pragma_table_info('games') ORDER BY cid"),
+            GamesColumns());
+  EXPECT_EQ(Query(path, "SELECT name FROM pragma_table_info('weeks') ORDER BY cid"),
+            WeeksColumns());
+  // Opened again, the same ledger is taken as it is.
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
+  std::vector<LedgerGame> games;
+  EXPECT_TRUE(ledger.ReadGames(games, error));
+  EXPECT_TRUE(games.empty());
+}
+
+TEST(BooksLedger, ForeignNewerAndDamagedFilesAreLeftAsTheyAre) {
+  struct Case {
+    const char* name;
+    LedgerStatus status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"another program's database", LedgerStatus::Foreign, "not a QUENTARO ledger"},
+      {"a newer version", LedgerStatus::Newer, "version 2, newer"},
+      {"another schema under our mark", LedgerStatus::Foreign, "the table games"},
+      {"not a database at all", LedgerStatus::Damaged, "damaged"},
+      {"a ledger cut short", LedgerStatus::Damaged, "damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder dir;
+    const std::string path = dir.File("SEASON.DB");
+    const std::string name = c.name;
+    if (name == "another program's database") {
+      ASSERT_TRUE(test::Exec(path, "CREATE TABLE notes (t TEXT); INSERT INTO notes VALUES ('x')"));
+    } else if (name == "not a database at all") {
+      test::WriteWholeFile(path, std::string(3000, 'Q'));
+    } else {
+      Ledger made;
+      std::string e;
+      ASSERT_EQ(made.Open(path, e), LedgerStatus::Ok);
+      ASSERT_TRUE(test::WriteReportFixture(made, e)) << e;
+      made.Close();
+      if (name == "a newer version") {
+        ASSERT_TRUE(test::Exec(path, "PRAGMA user_version=2"));
+      }
+      if (name == "another schema under our mark") {
+        ASSERT_TRUE(test::Exec(path, "ALTER TABLE games ADD COLUMN mine TEXT"));
+      }
+      if (name == "a ledger cut short") {
+        std::string bytes = test::ReadWholeFile(path);
+        ASSERT_GT(bytes.size(), 8192u);
+        test::WriteWholeFile(path, bytes.substr(0, 4096 + 100));
+      }
+    }
+    const std::string before = test::ReadWholeFile(path);
+    for (bool writing : {true, false}) {
+      Ledger ledger;
+      std::string error;
+      const LedgerStatus got =
+          writing ? ledger.Open(path, error) : ledger.OpenForReading(path, error);
+      EXPECT_EQ(got, c.status) << error;
+      EXPECT_NE(error.find(c.says), std::string::npos) << error;
+      EXPECT_FALSE(ledger.IsOpen());
+      EXPECT_FALSE(ledger.SaveWeek(LedgerWeek{}, {}, error));
+    }
+    EXPECT_EQ(test::ReadWholeFile(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+  }
+}
+
+TEST(BooksLedger, ReadingNeverMakesALedger) {
+  test::TempFolder dir;
+  Ledger ledger;
+  std::string error;
+  EXPECT_EQ(ledger.OpenForReading(dir.File("SEASON.DB"), error), LedgerStatus::Missing);
+  EXPECT_NE(error.find(dir.File("SEASON.DB")), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("SEASON.DB")));
+}
+
+TEST(BooksLedger, AWeekSavedAgainReplacesItsRows) {
+  test::TempFolder dir;
+  const std::string path = dir.File("SEASON.DB");
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok);
+  ASSERT_TRUE(test::WriteReportFixture(ledger, error)) << error;
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM games WHERE week = 2"),
+            std::vector<std::string>{"4"});
+  EXPECT_EQ(Query(path, "SELECT bet_pl FROM games WHERE week = 1 ORDER BY game"),
+            (std::vector<std::string>{"100.0", "-55.0", "NULL"}));
+  EXPECT_EQ(Query(path, "SELECT picks_won || '/' || picks_decided || ' ' || pl_week || ' ' || "
+                        "pick_ties FROM weeks WHERE week = 2"),
+            std::vector<std::string>{"1/2 40.0 1"});
+
+  // Week 2 run again with two games: the old four rows and their results go.
+  LedgerWeek w;
+  w.week = 2;
+  w.sunday = "1993-09-12";
+  w.vigorish = 0.1;
+  w.previousSeason = false;
+  std::vector<test::FixtureGame> fx = test::ReportFixture();
+  LedgerGame a = fx[3].saved, b = fx[4].saved;
+  a.spread = -3.5;
+  ASSERT_TRUE(ledger.SaveWeek(w, {a, b}, error)) << error;
+  EXPECT_EQ(Query(path, "SELECT game || ' ' || spread || ' ' || ifnull(reviewed_at, '-') || ' ' "
+                        "|| ifnull(ats, '-') FROM games WHERE week = 2 ORDER BY game"),
+            (std::vector<std::string>{"1 -3.5 - -", "2 0.0 - -"}));
+  EXPECT_EQ(Query(path, "SELECT vigorish || ' ' || previous_season || ' ' || "
+                        "ifnull(pl_week, 'none') FROM weeks WHERE week = 2"),
+            std::vector<std::string>{"0.1 0 none"});
+  // Week 1 is untouched.
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM games WHERE week = 1 AND reviewed_at IS NOT NULL"),
+            std::vector<std::string>{"3"});
+}
+
+TEST(BooksLedger, AReviewKeepsWhatTheSaveKnew) {
+  test::TempFolder dir;
+  const std::string path = dir.File("SEASON.DB");
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok);
+  LedgerWeek w;
+  w.week = 5;
+  w.sunday = "1993-10-03";
+  w.vigorish = 0.1;
+  w.previousSeason = true;
+  LedgerGame saved = test::SavedGame(5, 1, 2, 1, -3, Side::Home, Side::Visitor, 15, 0.1, 20, 27,
+                                     17, 24);
+  ASSERT_TRUE(ledger.SaveWeek(w, {saved}, error)) << error;
+
+  // The review knows only what the slate holds, and the scores.
+  LedgerGame reviewed = saved;
+  reviewed.nGames.reset();
+  reviewed.pyHome.reset();
+  reviewed.savedAt = "later";
+  SettleRow(reviewed, 27, 20, "2024-02-02T10:00:00Z");
+  w.previousSeason.reset();
+  w.figures = WeekFigures{-16.5, 1, 1, 0, 1, 0, 0};
+  ASSERT_TRUE(ledger.RecordReview(w, reviewed, error)) << error;
+  EXPECT_EQ(Query(path, "SELECT n_games || ' ' || py_home || ' ' || saved_at || ' ' || "
+                        "home_score || '-' || visitor_score || ' ' || ats || ' ' || "
+                        "pick_result || ' ' || bet_result || ' ' || bet_pl FROM games"),
+            std::vector<std::string>{"20 27 2024-01-01T12:00:00Z 27-20 home W L -16.5"});
+  EXPECT_EQ(Query(path, "SELECT previous_season || ' ' || pl_week || ' ' || bets_decided "
+                        "FROM weeks"),
+            std::vector<std::string>{"1 -16.5 1"});
+
+  // A review of a game the ledger never saw writes the row whole.
+  LedgerGame unseen = reviewed;
+  unseen.game = 2;
+  ASSERT_TRUE(ledger.RecordReview(w, unseen, error)) << error;
+  EXPECT_EQ(Query(path, "SELECT ifnull(n_games, 'NULL') || ' ' || bet_result FROM games "
+                        "WHERE game = 2"),
+            std::vector<std::string>{"NULL L"});
+}
+
+// The manual prints the schema as the program makes it, and its two marks.
+TEST(BooksLedger, TheManualShowsTheSchema) {
+  const std::string manual = test::ReadWholeFile(test::SourceDir() + "/QUENTAR5.DOC");
+  EXPECT_NE(manual.find(LedgerSchemaSql()), std::string::npos);
+  EXPECT_NE(manual.find("PRAGMA application_id = " + std::to_string(kLedgerApplicationId) + ";"),
+            std::string::npos);
+  EXPECT_NE(manual.find("PRAGMA user_version = " + std::to_string(kLedgerVersion) + ";"),
+            std::string::npos);
+  for (const std::string& column : GamesColumns()) EXPECT_NE(manual.find(column), std::string::npos);
+}
+
+// The ledger's settlement of a row agrees with the review's own, for every
+// code, side of the spread, push and vigorish.
+TEST(BooksLedger, RowSettlementAgreesWithTheReview) {
+  const float spreads[] = {-7, -3.5f, -3, 0, 2.5f, 3};
+  int compared = 0;
+  for (int code = 1; code <= 9; ++code) {
+    for (float spread : spreads) {
+      for (int home = 14; home <= 28; home += 7) {
+        for (int visitor = 14; visitor <= 31; visitor += 3) {
+          for (float vig : {0.0f, 0.1f}) {
+            for (float amount : {15.0f, 100.0f}) {
+              WeekResults week;
+              Settlement s = SettleGame(code, home, visitor, spread, amount, vig, week);
+              LedgerGame g;
+              g.spread = spread;
+              g.pick = PickOfCode(code);
+              g.betSide = BetSideOfCode(code);
+              g.betAmount = g.betSide == Side::None ? 0 : amount;
+              g.vigorish = LedgerVigorish(vig);
+              ASSERT_EQ(PickBetCodeOfRow(g), code);
+              SettleRow(g, home, visitor, "now");
+              SCOPED_TRACE(std::to_string(code) + " " + std::to_string(spread) + " " +
+                           std::to_string(home) + "-" + std::to_string(visitor));
+              const Cover expected = s.outcome == Outcome::HomeCovers      ? Cover::Home
+                                     : s.outcome == Outcome::VisitorCovers ? Cover::Visitor
+                                                                           : Cover::Push;
+              EXPECT_EQ(g.ats, expected);
+              EXPECT_EQ(std::string(1, g.betResult.value_or('Y')), s.letter);
+              EXPECT_NEAR(g.betPl.value_or(0), week.plWeek, 0.001);
+              EXPECT_EQ(g.pickResult == 'W', week.picksWon == 1);
+              EXPECT_EQ(g.pickResult == 'W' || g.pickResult == 'L', week.picksDecided == 1);
+              EXPECT_EQ(g.pickResult == 'T', week.pickTies == 1);
+              ++compared;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(compared, 9 * 6 * 3 * 6 * 4);
+}
+
+}  // namespace
+}  // namespace q

@@ -1,0 +1,108 @@
+// quentaro-report: the season's report from the ledger SEASON.DB.
+//
+//   quentaro-report [--dir DIR] [--csv FILE|-] [--html FILE]
+//
+// Without --csv or --html the report's tables are printed as text. Exit
+// status 0 (an empty ledger included: nothing to report), 1 when there is no
+// ledger, it cannot be read, or a file cannot be written, 2 for bad usage.
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "books/ledger.h"
+#include "books/report_figures.h"
+#include "books/report_output.h"
+#include "season/file_image.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: quentaro-report [--dir DIR] [--csv FILE|-] [--html FILE]\n"
+    "  --dir DIR     the season folder holding SEASON.DB (default: the current one)\n"
+    "  --csv FILE    every game of the ledger as CSV; - for standard output\n"
+    "  --html FILE   the report as one self-contained HTML page\n"
+    "  without --csv or --html the report is printed as text\n";
+
+int Usage(const std::string& why) {
+  std::fprintf(stderr, "quentaro-report: %s\n%s", why.c_str(), kUsage);
+  return 2;
+}
+
+bool Put(const std::string& path, const std::string& text) {
+  if (path == "-") return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  std::string error;
+  if (q::WriteNewFile(path, std::vector<uint8_t>(text.begin(), text.end()), error)) return true;
+  std::fprintf(stderr, "quentaro-report: %s\n", error.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dir = ".", csv, html;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return !into.empty();
+    };
+    if (a == "--dir") {
+      if (!value(dir)) return Usage("--dir needs a folder");
+    } else if (a == "--csv") {
+      if (!value(csv)) return Usage("--csv needs a file name (or -)");
+    } else if (a == "--html") {
+      if (!value(html)) return Usage("--html needs a file name");
+    } else if (a == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("quentaro-report %s\n", QUENTARO_VERSION);
+      return 0;
+    } else {
+      return Usage("unknown argument " + a);
+    }
+  }
+  if (html == "-") return Usage("--html writes a file, not standard output");
+
+  const std::string path = dir + "/" + q::kLedgerFileName;
+  q::Ledger ledger;
+  std::string error;
+  const q::LedgerStatus status = ledger.OpenForReading(path, error);
+  if (status == q::LedgerStatus::Missing) {
+    std::fprintf(stderr, "quentaro-report: there is no ledger: looked for %s\n", path.c_str());
+    return 1;
+  }
+  if (status != q::LedgerStatus::Ok) {
+    std::fprintf(stderr, "quentaro-report: %s\n", error.c_str());
+    return 1;
+  }
+  std::vector<q::LedgerGame> games;
+  std::vector<q::LedgerWeek> weeks;
+  if (!ledger.ReadGames(games, error) || !ledger.ReadWeeks(weeks, error)) {
+    std::fprintf(stderr, "quentaro-report: %s\n", error.c_str());
+    return 1;
+  }
+  ledger.Close();
+  if (games.empty()) {
+    std::printf("quentaro-report: %s holds no games yet: nothing to report\n", path.c_str());
+    return 0;
+  }
+
+  const q::ReportFigures figures = q::ComputeReport(games, weeks);
+  bool ok = true;
+  if (!csv.empty()) ok = Put(csv, q::ReportCsv(games)) && ok;
+  if (!html.empty()) ok = Put(html, q::ReportHtml(figures, path)) && ok;
+  if (csv.empty() && html.empty()) {
+    std::setlocale(LC_ALL, "");
+    const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    const std::string text = q::ReportText(figures, path, utf8);
+    ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  }
+  if (std::fflush(stdout) != 0) ok = false;
+  return ok ? 0 : 1;
+}
