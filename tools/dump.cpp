@@ -152,8 +152,7 @@ std::string Fields(const Bytes& b, size_t start, const std::array<q::RecordField
         value = HoldsTeam(field) ? Named(v) : std::to_string(v);
         break;
       }
-      case q::FieldKind::kReserved:
-        continue;
+      case q::FieldKind::kReserved: continue;
     }
     out += " " + std::string(field.name) + " " + value;
   }
@@ -203,9 +202,8 @@ void DumpSchedule(const Bytes& bytes) {
       std::printf(
           "week %d game %d: record %d visitor_team %s home_team %s visitor_games_played %d "
           "home_games_played %d reserved %d %d%s\n",
-          w, g, record, Named(game.visitor).c_str(), Named(game.home).c_str(),
-          game.visitorPlayed, game.homePlayed,
-          q::ReadInt16(bytes, at + L::kGameFields[L::kGameReservedA].offset),
+          w, g, record, Named(game.visitor).c_str(), Named(game.home).c_str(), game.visitorPlayed,
+          game.homePlayed, q::ReadInt16(bytes, at + L::kGameFields[L::kGameReservedA].offset),
           q::ReadInt16(bytes, at + L::kGameFields[L::kGameReservedB].offset), tail.c_str());
     }
   }
@@ -260,8 +258,7 @@ int main(int argc, char** argv) {
   if (path.empty()) return Usage();
   if (kind.empty()) kind = KindOfName(path);
   if (kind != "football" && kind != "schedule" && kind != "previous") {
-    std::fprintf(stderr, "quentaro-dump: cannot tell the kind of %s; give --kind\n",
-                 path.c_str());
+    std::fprintf(stderr, "quentaro-dump: cannot tell the kind of %s; give --kind\n", path.c_str());
     return 2;
   }
   Bytes bytes;

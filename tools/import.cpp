@@ -102,8 +102,10 @@ int main(int argc, char** argv) {
   std::string error;
   q::FolderLockResult lock = q::AcquireFolderLock(dir);
   if (lock.outcome == q::FolderLockOutcome::Busy) {
-    std::fprintf(stderr, "quentaro-import: QUENTARO is running on %s (%s holds its lock); "
-                 "nothing was written\n", dir.c_str(), q::kFolderLockName);
+    std::fprintf(stderr,
+                 "quentaro-import: QUENTARO is running on %s (%s holds its lock); "
+                 "nothing was written\n",
+                 dir.c_str(), q::kFolderLockName);
     return 1;
   }
   if (lock.outcome != q::FolderLockOutcome::Held) {

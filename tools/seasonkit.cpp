@@ -274,8 +274,8 @@ std::vector<uint8_t> BuildPrevious(const std::string& folder) {
                           {"team", "rushing_yards", "passing_yards", "rushing_yards_allowed",
                            "passing_yards_allowed", "points_for", "points_against"});
   Table games = ReadTable(folder, "games-1992.csv",
-                          {"season", "week", "date", "weekday", "visitor", "home",
-                           "visitor_score", "home_score", "home_spread"});
+                          {"season", "week", "date", "weekday", "visitor", "home", "visitor_score",
+                           "home_score", "home_spread"});
 
   namespace L = q::previous_layout;
   std::vector<uint8_t> bytes(L::kFileBytes, 0);

@@ -5,13 +5,13 @@
 
 #include "analysis/analysis.h"
 #include "analysis/game.h"
-#include "screen/colours.h"
-#include "widgets/screen_copy.h"
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "widgets/input.h"
 #include "widgets/matchup_boxes.h"
+#include "widgets/screen_copy.h"
 
 namespace q {
 
@@ -89,8 +89,7 @@ void TableRow(Screen& s, int row, const std::string& name, const TeamStats& t, i
   if (hfa) TableValue(s, row, 77, *hfa, k, -2);
 }
 
-void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int sv, int sh,
-              int d) {
+void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int sv, int sh, int d) {
   MoveCursor(s, row, 1);
   PrintText(s, method);
   PrintText(s, g.visitorName);
@@ -126,13 +125,12 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   const float sunday = WeekDate(p.calendar, p.calendar.currentWeek);
   MoveCursor(s, 1, 23);
   SetColours(s, kBrightWhite, kBlack);
-  PrintText(s, "For Sunday " + (sunday > 0 ? DateText(sunday) : std::string()) +
-                   "   ♦   Week #");
+  PrintText(s, "For Sunday " + (sunday > 0 ? DateText(sunday) : std::string()) + "   ♦   Week #");
   PrintNumber(s, p.calendar.currentWeek);
   SetColours(s, kWhite, kBlack);
 
-  const int width = static_cast<int>(NumberText(g.m).size() + g.visitorName.size() +
-                                     g.homeName.size());
+  const int width =
+      static_cast<int>(NumberText(g.m).size() + g.visitorName.size() + g.homeName.size());
   MoveCursor(s, 3, 35 - width / 2);
   PrintText(s, g.visitorName + "    AT    " + g.homeName + "  ");
   if (g.s > 0) PrintText(s, "+");
@@ -232,10 +230,19 @@ char RunMenu(Program& p, CurrentGame& g) {
     switch (choice) {
       case 'B': col = 3; break;
       case 'H': col = 13; break;
-      case 'N': col = 27; ticks = 2; break;
+      case 'N':
+        col = 27;
+        ticks = 2;
+        break;
       case 'P': col = 43; break;
-      case 'R': col = 55; ticks = 3; break;
-      default: col = 71; ticks = 3; break;
+      case 'R':
+        col = 55;
+        ticks = 3;
+        break;
+      default:
+        col = 71;
+        ticks = 3;
+        break;
     }
     Recolour(s, 25, col, 25, col + 2, kKeyPressed);
     Pause(s, ticks);

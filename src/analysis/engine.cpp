@@ -48,11 +48,10 @@ Prediction Predict(const TeamStats& v, const TeamStats& h, int n, int hfa) {
   const float hTyf = h.Tyf(), hTya = h.Tya();
 
   pr.yv = static_cast<float>((double(vTyf) + double(hTya)) / nn);
-  pr.sv = vTyf == 0 ? Floor16(double(pr.yv) * v.ptf)
-                    : Floor16(double(pr.yv) * v.ptf / vTyf + 0.5);
+  pr.sv = vTyf == 0 ? Floor16(double(pr.yv) * v.ptf) : Floor16(double(pr.yv) * v.ptf / vTyf + 0.5);
   pr.yh = static_cast<float>((double(hTyf) + double(vTya)) / nn);
-  const int shBase = hTyf == 0 ? Floor16(double(pr.yh) * h.ptf)
-                               : Floor16(double(pr.yh) * h.ptf / hTyf + 0.5);
+  const int shBase =
+      hTyf == 0 ? Floor16(double(pr.yh) * h.ptf) : Floor16(double(pr.yh) * h.ptf / hTyf + 0.5);
   pr.sh = Sat16(static_cast<long long>(shBase) + hfa);
   pr.d1 = Sat16(static_cast<long long>(pr.sh) - pr.sv);
 

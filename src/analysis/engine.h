@@ -33,13 +33,13 @@ inline constexpr int kHomePick = 4;
 inline constexpr int kVisitorPick = 7;
 
 struct Prediction {
-  bool noGames = false;  // N = 0: nothing could be worked out
-  float yv = 0, yh = 0;  // expected total yards
-  int sv = 0, sh = 0, d1 = 0;     // "Points/Yard"
-  float rv = 0, rh = 0;           // strength ratios
-  int sv2 = 0, sh2 = 0, d2 = 0;   // "Sum/Averages"
-  int rawTotal = 0;               // under/over before the pull towards 38
-  int u = 0;                      // under/over as shown
+  bool noGames = false;          // N = 0: nothing could be worked out
+  float yv = 0, yh = 0;          // expected total yards
+  int sv = 0, sh = 0, d1 = 0;    // "Points/Yard"
+  float rv = 0, rh = 0;          // strength ratios
+  int sv2 = 0, sh2 = 0, d2 = 0;  // "Sum/Averages"
+  int rawTotal = 0;              // under/over before the pull towards 38
+  int u = 0;                     // under/over as shown
 };
 
 // The pull of low totals half way towards 38.

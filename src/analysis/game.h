@@ -13,9 +13,9 @@ struct CurrentGame {
   std::string visitorName, homeName;  // the home name in capitals
   TeamStats visitorStats, homeStats;
   int visitorPlayed = 0, homePlayed = 0;
-  int n = 0;          // pooled game count
-  float s = 0;        // the home team's spread
-  float m = 0;        // the spread margin, -s
+  int n = 0;    // pooled game count
+  float s = 0;  // the home team's spread
+  float m = 0;  // the spread margin, -s
   int hfa = 0;
   Prediction pr;
   int pickBase = kNoPlay;

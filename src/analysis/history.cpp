@@ -58,7 +58,8 @@ void ShowHistory(Program& p, int home, int visitor) {
       MoveCursor(s, row, 60 - static_cast<int>(hs.size()));
       PrintNumber(s, game.homeScore);
       MoveCursor(s, row, 63);
-      PrintText(s, NumberText(static_cast<double>(static_cast<float>(game.homeSpreadTenths) / 10.0f)),
+      PrintText(s,
+                NumberText(static_cast<double>(static_cast<float>(game.homeSpreadTenths) / 10.0f)),
                 true);
     }
     if (!found) {

@@ -58,10 +58,8 @@ std::vector<Line> PlaysLines(const Program& p, bool forPrinter) {
   for (const Play& play : st.plays) {
     Line l;
     l.At(20, play.picked);
-    if (play.spread == 0)
-      l.At(35, "Pick 'em");
-    else
-      l.At(36, SpreadText(play.spread));
+    if (play.spread == 0) l.At(35, "Pick 'em");
+    else l.At(36, SpreadText(play.spread));
     l.At(45, "vs. " + play.opponent);
     lines.push_back(l);
   }
@@ -100,7 +98,8 @@ std::vector<Line> BetsLines(const Program& p) {
     lines.push_back(l);
   }
   lines.push_back(Line().At(18, "--------"));
-  lines.push_back(Line().At(18, FormatPicture("$$##,###", st.weekBetTotal) + "   Total Amount Bet"));
+  lines.push_back(
+      Line().At(18, FormatPicture("$$##,###", st.weekBetTotal) + "   Total Amount Bet"));
   lines.push_back(Line().At(18, "========"));
   return lines;
 }
@@ -170,9 +169,12 @@ struct SummaryEntry {
   int col;
   const char* label;
 };
-constexpr SummaryEntry kEntries[5] = {{4, " V "}, {20, " B "}, {36, " P "}, {53, " C "}, {67, "F10"}};
-constexpr Zone kSummaryZones[5] = {{25, 4, 25, 6, 86},    {25, 20, 25, 22, 66},
-                                   {25, 36, 25, 38, 80},  {25, 53, 25, 55, 67},
+constexpr SummaryEntry kEntries[5] = {
+    {4, " V "}, {20, " B "}, {36, " P "}, {53, " C "}, {67, "F10"}};
+constexpr Zone kSummaryZones[5] = {{25, 4, 25, 6, 86},
+                                   {25, 20, 25, 22, 66},
+                                   {25, 36, 25, 38, 80},
+                                   {25, 53, 25, 55, 67},
                                    {25, 67, 25, 69, 11}};
 
 void DrawSummaryMenu(Screen& s, const std::string& toggle) {
@@ -188,7 +190,8 @@ void DrawSummaryMenu(Screen& s, const std::string& toggle) {
   MoveCursor(s, 25, 4);
   WriteAttr(s, " V ", kChoiceBlinking);
   ShowPointer(s);
-  if (s.mousePresent) SetZones(s, Slot::Screen, {std::begin(kSummaryZones), std::end(kSummaryZones)});
+  if (s.mousePresent)
+    SetZones(s, Slot::Screen, {std::begin(kSummaryZones), std::end(kSummaryZones)});
 }
 
 void ShowPlaysView(Program& p, bool first, std::string& toggle) {

@@ -76,10 +76,8 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       // A bare Enter takes what the bracket shows: the stored spread in run
       // mode (checked like a typed one, as a damaged file may hold anything),
       // Pick 'Em otherwise.
-      if (count == 0 && st.runMode)
-        g.s = HomeSpreadOf(st.storedSpread, st.storedCode);
-      else
-        g.s = static_cast<float>(Val(text));
+      if (count == 0 && st.runMode) g.s = HomeSpreadOf(st.storedSpread, st.storedCode);
+      else g.s = static_cast<float>(Val(text));
       if (SpreadAccepted(g.s)) break;
       Refuse(s);
       FillBox(s, 8, 40 + len, 8, 45 + len, kBlank);
@@ -110,12 +108,9 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
     SetColours(s, kWhite, kBlack);
     BlankWorkingAreas(s);
     MoveCursor(s, 22, 69);
-    if (g.s > 0)
-      WriteAttr(s, " +" + NumberText(g.s) + " ", kHighlight);
-    else if (g.s < 0)
-      WriteAttr(s, " -" + NumberText(std::fabs(g.s)) + " ", kHighlight);
-    else
-      WriteAttr(s, " Pick ", kHighlight);
+    if (g.s > 0) WriteAttr(s, " +" + NumberText(g.s) + " ", kHighlight);
+    else if (g.s < 0) WriteAttr(s, " -" + NumberText(std::fabs(g.s)) + " ", kHighlight);
+    else WriteAttr(s, " Pick ", kHighlight);
     MoveCursor(s, 6, 10);
     PrintText(s, "How Many Points As A Home Field Advantage ? [");
     PrintText(s, "◄─┘ =");

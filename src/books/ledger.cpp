@@ -167,16 +167,12 @@ bool WriteGame(sqlite3* db, const LedgerGame& g, std::string& error) {
   s.Int(10, g.pyVisitor).Int(11, g.pyHome).Int(12, g.saVisitor).Int(13, g.saHome);
   s.Int(14, g.underOver);
   s.TextOrNull(15, SideText(g.pick)).TextOrNull(16, SideText(g.betSide));
-  if (g.betSide == Side::None)
-    s.Null(17);
-  else
-    s.Real(17, g.betAmount);
+  if (g.betSide == Side::None) s.Null(17);
+  else s.Real(17, g.betAmount);
   s.Real(18, LedgerVigorish(g.vigorish));
   s.Int(19, g.visitorScore).Int(20, g.homeScore);
-  if (g.ats)
-    s.Text(21, CoverText(*g.ats));
-  else
-    s.Null(21);
+  if (g.ats) s.Text(21, CoverText(*g.ats));
+  else s.Null(21);
   s.TextOrNull(22, ResultText(g.pickResult)).TextOrNull(23, ResultText(g.betResult));
   s.Real(24, g.betPl).Text(25, g.savedAt).Text(26, g.reviewedAt);
   if (s.Run()) return true;
@@ -214,8 +210,7 @@ LedgerGame GameOfRow(const Stmt& s) {
   return g;
 }
 
-bool ReadGame(sqlite3* db, int week, int game, std::optional<LedgerGame>& out,
-              std::string& error) {
+bool ReadGame(sqlite3* db, int week, int game, std::optional<LedgerGame>& out, std::string& error) {
   Stmt s(db, (std::string(kSelectGames) + " WHERE week = ?1 AND game = ?2").c_str());
   s.Int(1, week).Int(2, game);
   out.reset();
@@ -233,10 +228,8 @@ bool WriteWeekRow(sqlite3* db, const LedgerWeek& w, std::string& error) {
          "picks_won, picks_decided, bets_won, bets_decided, pick_ties, bet_ties) "
          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
   s.Int(1, w.week).Text(2, w.sunday).Real(3, LedgerVigorish(w.vigorish));
-  if (w.previousSeason)
-    s.Int(4, *w.previousSeason ? 1 : 0);
-  else
-    s.Null(4);
+  if (w.previousSeason) s.Int(4, *w.previousSeason ? 1 : 0);
+  else s.Null(4);
   if (w.figures) {
     const WeekFigures& f = *w.figures;
     s.Real(5, Cents(f.plWeek)).Int(6, f.picksWon).Int(7, f.picksDecided).Int(8, f.betsWon);
@@ -294,8 +287,7 @@ bool SameFigures(const std::optional<WeekFigures>& a, const std::optional<WeekFi
   if (!a || !b) return !a && !b;
   return Cents(a->plWeek) == Cents(b->plWeek) && a->picksWon == b->picksWon &&
          a->picksDecided == b->picksDecided && a->betsWon == b->betsWon &&
-         a->betsDecided == b->betsDecided && a->pickTies == b->pickTies &&
-         a->betTies == b->betTies;
+         a->betsDecided == b->betsDecided && a->pickTies == b->pickTies && a->betTies == b->betTies;
 }
 
 }  // namespace
@@ -363,8 +355,8 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
     for (const Stmt* s : {&a, &v, &o}) {
       if (s->Ok()) continue;
       if (IsDamage(s->Code()))
-        return fail(LedgerStatus::Damaged, path + " is damaged or not a database (" +
-                                               s->Error() + "); it is left as it is");
+        return fail(LedgerStatus::Damaged, path + " is damaged or not a database (" + s->Error() +
+                                               "); it is left as it is");
       return fail(LedgerStatus::Failed, "cannot read " + path + ": " + s->Error());
     }
   }
@@ -372,18 +364,15 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
   const bool blank = appId == 0 && version == 0 && objects == 0;
   if (!blank) {
     if (appId != kLedgerApplicationId)
-      return fail(LedgerStatus::Foreign,
-                  path + " is not a QUENTARO ledger; it is left as it is");
+      return fail(LedgerStatus::Foreign, path + " is not a QUENTARO ledger; it is left as it is");
     if (version > kLedgerVersion)
-      return fail(LedgerStatus::Newer, path + " is a ledger of version " +
-                                           std::to_string(version) + ", newer than this " +
-                                           "program's version " +
+      return fail(LedgerStatus::Newer, path + " is a ledger of version " + std::to_string(version) +
+                                           ", newer than this " + "program's version " +
                                            std::to_string(kLedgerVersion) +
                                            "; it is left as it is");
     if (version != kLedgerVersion)
       return fail(LedgerStatus::Foreign, path + " has an unknown ledger version " +
-                                             std::to_string(version) +
-                                             "; it is left as it is");
+                                             std::to_string(version) + "; it is left as it is");
     for (const auto& [table, columns] :
          {std::pair{"games", &GamesColumns()}, std::pair{"weeks", &WeeksColumns()}}) {
       Stmt s(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
@@ -392,8 +381,8 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
       while (s.Step()) found.push_back(s.ColText(0));
       if (!s.Ok()) return fail(LedgerStatus::Failed, "cannot read " + path + ": " + s.Error());
       if (found != *columns)
-        return fail(LedgerStatus::Foreign, path + ": the table " + table +
-                                               " is not the ledger's; it is left as it is");
+        return fail(LedgerStatus::Foreign,
+                    path + ": the table " + table + " is not the ledger's; it is left as it is");
     }
     Stmt check(db, "PRAGMA quick_check");
     std::string verdict = check.Step() ? check.ColText(0) : check.Error();
@@ -406,8 +395,7 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
     if (sqlite3_db_readonly(db, "main") == 1)
       return fail(LedgerStatus::Failed, path + " cannot be written");
     std::string why;
-    if (!Exec(db, "PRAGMA journal_mode=DELETE", why) ||
-        !Exec(db, "PRAGMA synchronous=FULL", why))
+    if (!Exec(db, "PRAGMA journal_mode=DELETE", why) || !Exec(db, "PRAGMA synchronous=FULL", why))
       return fail(LedgerStatus::Failed, "cannot set up " + path + ": " + why);
     if (blank) {
       const std::string make = "BEGIN IMMEDIATE;\n" + LedgerSchemaSql() +

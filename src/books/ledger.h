@@ -20,16 +20,16 @@ struct sqlite3;
 namespace q {
 
 inline constexpr const char* kLedgerFileName = "SEASON.DB";
-inline constexpr int kLedgerVersion = 1;  // PRAGMA user_version
+inline constexpr int kLedgerVersion = 1;                 // PRAGMA user_version
 inline constexpr int kLedgerApplicationId = 0x51543933;  // PRAGMA application_id, "QT93"
 
 enum class LedgerStatus {
   Ok,
-  Missing,   // no file there (reading only: a write opening creates it)
-  Foreign,   // not this program's ledger, or another schema
-  Newer,     // a later version of the schema
-  Damaged,   // not a database, or one that fails its check
-  Failed,    // cannot be opened or written (permissions, locks, the disk)
+  Missing,  // no file there (reading only: a write opening creates it)
+  Foreign,  // not this program's ledger, or another schema
+  Newer,    // a later version of the schema
+  Damaged,  // not a database, or one that fails its check
+  Failed,   // cannot be opened or written (permissions, locks, the disk)
 };
 
 // What a reconciliation changed.

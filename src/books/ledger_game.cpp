@@ -65,11 +65,19 @@ int SideNumber(Side s) { return s == Side::Home ? 1 : s == Side::Visitor ? 2 : 0
 Side SideOfNumber(int n) { return n == 1 ? Side::Home : n == 2 ? Side::Visitor : Side::None; }
 }  // namespace
 
-int PickBetCodeOfRow(const LedgerGame& g) { return 1 + SideNumber(g.betSide) + 3 * SideNumber(g.pick); }
-Side PickOfCode(int code) { return code >= 1 && code <= 9 ? SideOfNumber((code - 1) / 3) : Side::None; }
-Side BetSideOfCode(int code) { return code >= 1 && code <= 9 ? SideOfNumber((code - 1) % 3) : Side::None; }
+int PickBetCodeOfRow(const LedgerGame& g) {
+  return 1 + SideNumber(g.betSide) + 3 * SideNumber(g.pick);
+}
+Side PickOfCode(int code) {
+  return code >= 1 && code <= 9 ? SideOfNumber((code - 1) / 3) : Side::None;
+}
+Side BetSideOfCode(int code) {
+  return code >= 1 && code <= 9 ? SideOfNumber((code - 1) % 3) : Side::None;
+}
 
-const char* SideText(Side s) { return s == Side::Home ? "home" : s == Side::Visitor ? "visitor" : ""; }
+const char* SideText(Side s) {
+  return s == Side::Home ? "home" : s == Side::Visitor ? "visitor" : "";
+}
 
 const char* CoverText(Cover c) {
   return c == Cover::Home ? "home" : c == Cover::Visitor ? "visitor" : "push";

@@ -26,7 +26,7 @@ struct WeekFigures {
 
 // What the engine worked out for a game, as the analysis screen shows it.
 struct EngineFigures {
-  int nGames = 0;  // N, the games pooled
+  int nGames = 0;                 // N, the games pooled
   int pyVisitor = 0, pyHome = 0;  // Points/Yard
   int saVisitor = 0, saHome = 0;  // Sum/Averages
   int underOver = 0;
@@ -37,7 +37,7 @@ struct LedgerGame {
   int week = 0;  // 1-22
   int game = 0;  // 1-14, the slate position
   int visitor = 0;
-  int home = 0;  // team numbers 1-28
+  int home = 0;       // team numbers 1-28
   double spread = 0;  // the home team's spread as typed (negative: home favoured)
   int hfa = 0;
   // The engine's figures; unknown for a row written from the slate alone.

@@ -56,19 +56,18 @@ CREATE TABLE weeks (
 
 const std::vector<std::string>& GamesColumns() {
   static const std::vector<std::string> kColumns = {
-      "week",        "game",        "visitor",    "home",          "visitor_name",
-      "home_name",   "spread",      "hfa",        "n_games",       "py_visitor",
-      "py_home",     "sa_visitor",  "sa_home",    "under_over",    "pick",
-      "bet_side",    "bet_amount",  "vigorish",   "visitor_score", "home_score",
-      "ats",         "pick_result", "bet_result", "bet_pl",        "saved_at",
-      "reviewed_at"};
+      "week",          "game",       "visitor", "home",        "visitor_name", "home_name",
+      "spread",        "hfa",        "n_games", "py_visitor",  "py_home",      "sa_visitor",
+      "sa_home",       "under_over", "pick",    "bet_side",    "bet_amount",   "vigorish",
+      "visitor_score", "home_score", "ats",     "pick_result", "bet_result",   "bet_pl",
+      "saved_at",      "reviewed_at"};
   return kColumns;
 }
 
 const std::vector<std::string>& WeeksColumns() {
   static const std::vector<std::string> kColumns = {
-      "week",      "sunday",        "vigorish", "previous_season", "pl_week",  "picks_won",
-      "picks_decided", "bets_won", "bets_decided", "pick_ties", "bet_ties"};
+      "week",          "sunday",   "vigorish",     "previous_season", "pl_week", "picks_won",
+      "picks_decided", "bets_won", "bets_decided", "pick_ties",       "bet_ties"};
   return kColumns;
 }
 

@@ -72,8 +72,10 @@ ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
       b.picks.Add(ResultOf(g.pick, ats));
       line.picks.Add(ResultOf(g.pick, ats));
     }
-    if (g.pyVisitor && g.pyHome) Settle(b.pointsYard, MethodSide(*g.pyVisitor, *g.pyHome, g.spread), ats);
-    if (g.saVisitor && g.saHome) Settle(b.sumAverages, MethodSide(*g.saVisitor, *g.saHome, g.spread), ats);
+    if (g.pyVisitor && g.pyHome)
+      Settle(b.pointsYard, MethodSide(*g.pyVisitor, *g.pyHome, g.spread), ats);
+    if (g.saVisitor && g.saHome)
+      Settle(b.sumAverages, MethodSide(*g.saVisitor, *g.saHome, g.spread), ats);
     Settle(b.home, Side::Home, ats);
     Settle(b.favourite, Favourite(g.spread), ats);
     Settle(b.underdog, Underdog(g.spread), ats);

@@ -29,11 +29,11 @@ struct WeekLine {
   int week = 0;
   std::string sunday;  // ISO date; "" when the ledger has no week row
   double vigorish = 0;
-  int games = 0;     // rows of the week
-  int reviewed = 0;  // of them, reviewed
-  Record bets;       // settled bets
-  double staked = 0; // dollars on the settled bets
-  double pl = 0;     // profit or loss of the settled bets
+  int games = 0;          // rows of the week
+  int reviewed = 0;       // of them, reviewed
+  Record bets;            // settled bets
+  double staked = 0;      // dollars on the settled bets
+  double pl = 0;          // profit or loss of the settled bets
   double cumulative = 0;  // the season's profit or loss after this week
   Record picks;
 };
@@ -55,14 +55,14 @@ struct Baselines {
 };
 
 struct ReportFigures {
-  int games = 0;     // rows in the ledger
-  int reviewed = 0;  // rows with a result against the spread
+  int games = 0;                // rows in the ledger
+  int reviewed = 0;             // rows with a result against the spread
   std::vector<WeekLine> weeks;  // in week order
   Baselines season;
   Record bets;
   double staked = 0;
   double pl = 0;
-  std::vector<TeamLine> teams;  // all 28, in conference order
+  std::vector<TeamLine> teams;             // all 28, in conference order
   std::optional<int> bestWeek, worstWeek;  // by profit, among weeks with settled bets
 };
 

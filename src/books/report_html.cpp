@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <tuple>
-#include <vector>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 #include "books/report_output.h"
 
@@ -124,21 +124,22 @@ std::string ProfitChart(const ReportFigures& f) {
   for (double v : ticks) {
     s += Format("<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>", left,
                 y(v), width - right, y(v));
-    s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%s</text>\n", left - 6,
-                y(v) + 4, Escape(MoneyText(v)).c_str());
+    s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%s</text>\n", left - 6, y(v) + 4,
+                Escape(MoneyText(v)).c_str());
   }
   s += Format("<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left,
               y(0), width - right, y(0));
-  s += Format("<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left,
-              top, left, height - bottom);
+  s += Format("<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left, top,
+              left, height - bottom);
   std::string points;
   for (const WeekLine& w : f.weeks) points += Format("%.1f,%.1f ", x(w.week), y(w.cumulative));
   s += "<polyline class=\"pl\" points=\"" + points + "\"/>\n";
   for (const WeekLine& w : f.weeks) {
-    s += Format("<circle class=\"dot\" cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" data-week=\"%d\" "
-                "data-cumulative=\"%s\"><title>Week %d: %s</title></circle>",
-                x(w.week), y(w.cumulative), w.week, Money2(w.cumulative).c_str(), w.week,
-                Escape(MoneyText(w.cumulative)).c_str());
+    s += Format(
+        "<circle class=\"dot\" cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" data-week=\"%d\" "
+        "data-cumulative=\"%s\"><title>Week %d: %s</title></circle>",
+        x(w.week), y(w.cumulative), w.week, Money2(w.cumulative).c_str(), w.week,
+        Escape(MoneyText(w.cumulative)).c_str());
     s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n", x(w.week),
                 height - bottom + 16, w.week);
   }
@@ -169,22 +170,23 @@ std::string ShareChart(const ReportFigures& f) {
     const double x0 = left + slot * static_cast<double>(i);
     const std::optional<double> share = w.picks.Share();
     if (share) {
-      s += Format("<rect class=\"bar\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" "
-                  "data-week=\"%d\" data-share=\"%s\"><title>Week %d: %s %% of %d</title></rect>",
-                  x0 + slot * 0.2, y(*share), slot * 0.6, y(0) - y(*share), w.week,
-                  ShareText(share).c_str(), w.week, ShareText(share).c_str(),
-                  w.picks.Decided());
+      s += Format(
+          "<rect class=\"bar\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" "
+          "data-week=\"%d\" data-share=\"%s\"><title>Week %d: %s %% of %d</title></rect>",
+          x0 + slot * 0.2, y(*share), slot * 0.6, y(0) - y(*share), w.week,
+          ShareText(share).c_str(), w.week, ShareText(share).c_str(), w.picks.Decided());
     }
-    s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n",
-                x0 + slot / 2, height - bottom + 16, w.week);
+    s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n", x0 + slot / 2,
+                height - bottom + 16, w.week);
   }
-  s += Format("<line class=\"even\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
-              "data-share=\"50.0\"/>\n",
-              left, y(0.5), width - right, y(0.5));
-  s += Format("<line class=\"breakeven\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
-              "data-share=\"%s\"/>\n",
-              left, y(kBreakEvenShare), width - right, y(kBreakEvenShare),
-              BreakEvenText().c_str());
+  s += Format(
+      "<line class=\"even\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+      "data-share=\"50.0\"/>\n",
+      left, y(0.5), width - right, y(0.5));
+  s += Format(
+      "<line class=\"breakeven\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+      "data-share=\"%s\"/>\n",
+      left, y(kBreakEvenShare), width - right, y(kBreakEvenShare), BreakEvenText().c_str());
   s += Format("<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left,
               y(0), width - right, y(0));
   s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">week</text>\n",
@@ -212,16 +214,18 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
        "</style>\n</head>\n<body>\n";
   h += "<h1>QUENTARO 1993 &mdash; the season's books</h1>\n";
   h += "<p class=\"source\">From " + Escape(source) +
-       Format(": <span id=\"games\" data-games=\"%d\">%d games</span>, "
-              "<span id=\"reviewed\" data-reviewed=\"%d\">%d reviewed</span>.</p>\n",
-              f.games, f.games, f.reviewed, f.reviewed);
+       Format(
+           ": <span id=\"games\" data-games=\"%d\">%d games</span>, "
+           "<span id=\"reviewed\" data-reviewed=\"%d\">%d reviewed</span>.</p>\n",
+           f.games, f.games, f.reviewed, f.reviewed);
 
   h += "<h2>The money</h2>\n";
-  h += Format("<p id=\"totals\" data-pl=\"%s\" data-staked=\"%s\"%s>Bets settled: %d (%s), "
-              "staked %s, profit and loss <strong>%s</strong>.</p>\n",
-              Money2(f.pl).c_str(), Money2(f.staked).c_str(), RecordData(f.bets).c_str(),
-              f.bets.Played(), RecordText(f.bets).c_str(), Escape(AmountText(f.staked)).c_str(),
-              Escape(MoneyText(f.pl)).c_str());
+  h += Format(
+      "<p id=\"totals\" data-pl=\"%s\" data-staked=\"%s\"%s>Bets settled: %d (%s), "
+      "staked %s, profit and loss <strong>%s</strong>.</p>\n",
+      Money2(f.pl).c_str(), Money2(f.staked).c_str(), RecordData(f.bets).c_str(), f.bets.Played(),
+      RecordText(f.bets).c_str(), Escape(AmountText(f.staked)).c_str(),
+      Escape(MoneyText(f.pl)).c_str());
   h += "<figure>" + ProfitChart(f) +
        "<figcaption>The season's profit and loss after each week, vigorish included."
        "</figcaption></figure>\n";
@@ -231,16 +235,18 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
        "<th class=\"n\">Bets W-L-T</th><th class=\"n\">P/L</th><th class=\"n\">Season</th>"
        "<th class=\"n\">Picks W-L-T</th><th class=\"n\">Won %</th></tr></thead>\n<tbody>\n";
   for (const WeekLine& w : f.weeks) {
-    h += Format("<tr data-week=\"%d\" data-pl=\"%s\" data-cumulative=\"%s\" data-games=\"%d\" "
-                "data-bets-won=\"%d\" data-bets-lost=\"%d\" data-bets-tied=\"%d\" "
-                "data-picks-won=\"%d\" data-picks-lost=\"%d\" data-picks-tied=\"%d\"%s>",
-                w.week, Money2(w.pl).c_str(), Money2(w.cumulative).c_str(), w.games, w.bets.won,
-                w.bets.lost, w.bets.tied, w.picks.won, w.picks.lost, w.picks.tied,
-                ShareData(w.picks.Share()).c_str());
-    h += Format("<td class=\"n\">%d</td><td>%s</td><td class=\"n\">%d</td>"
-                "<td class=\"n\">%s %%</td><td class=\"n\">%s</td>",
-                w.week, Escape(w.sunday.empty() ? "-" : w.sunday).c_str(), w.games,
-                w.vigorish > 0 ? "10" : "0", RecordText(w.bets).c_str());
+    h += Format(
+        "<tr data-week=\"%d\" data-pl=\"%s\" data-cumulative=\"%s\" data-games=\"%d\" "
+        "data-bets-won=\"%d\" data-bets-lost=\"%d\" data-bets-tied=\"%d\" "
+        "data-picks-won=\"%d\" data-picks-lost=\"%d\" data-picks-tied=\"%d\"%s>",
+        w.week, Money2(w.pl).c_str(), Money2(w.cumulative).c_str(), w.games, w.bets.won,
+        w.bets.lost, w.bets.tied, w.picks.won, w.picks.lost, w.picks.tied,
+        ShareData(w.picks.Share()).c_str());
+    h += Format(
+        "<td class=\"n\">%d</td><td>%s</td><td class=\"n\">%d</td>"
+        "<td class=\"n\">%s %%</td><td class=\"n\">%s</td>",
+        w.week, Escape(w.sunday.empty() ? "-" : w.sunday).c_str(), w.games,
+        w.vigorish > 0 ? "10" : "0", RecordText(w.bets).c_str());
     h += MoneyCell(w.pl) + MoneyCell(w.cumulative);
     h += Format("<td class=\"n\">%s</td><td class=\"n\">%s</td></tr>\n",
                 RecordText(w.picks).c_str(), ShareText(w.picks.Share()).c_str());
@@ -249,8 +255,8 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
 
   h += "<h2>The picks, week by week</h2>\n<figure>" + ShareChart(f) +
        "<figcaption>Share of QUENTARO's picks won each week (pushes left out). Dashed: "
-       "50 %, even at 0 % vigorish; dotted: " + BreakEvenText() +
-       " %, even at 10 % vigorish.</figcaption></figure>\n";
+       "50 %, even at 0 % vigorish; dotted: " +
+       BreakEvenText() + " %, even at 10 % vigorish.</figcaption></figure>\n";
 
   h += "<h2>The season against the spread</h2>\n<table id=\"records\" class=\"records\">\n"
        "<thead><tr><th>Sides taken by</th><th class=\"n\">Games</th><th class=\"n\">W-L-T</th>"
@@ -264,10 +270,11 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
       {"underdog", "Always the underdog", &f.season.underdog},
   };
   for (const auto& [key, name, r] : lines) {
-    h += Format("<tr data-line=\"%s\"%s%s><td>%s</td><td class=\"n\">%d</td>"
-                "<td class=\"n\">%s</td><td class=\"n\">%s</td></tr>\n",
-                key, RecordData(*r).c_str(), ShareData(r->Share()).c_str(), name, r->Played(),
-                RecordText(*r).c_str(), ShareText(r->Share()).c_str());
+    h += Format(
+        "<tr data-line=\"%s\"%s%s><td>%s</td><td class=\"n\">%d</td>"
+        "<td class=\"n\">%s</td><td class=\"n\">%s</td></tr>\n",
+        key, RecordData(*r).c_str(), ShareData(r->Share()).c_str(), name, r->Played(),
+        RecordText(*r).c_str(), ShareText(r->Share()).c_str());
   }
   h += "</tbody></table>\n<p>Every line is settled on the same reviewed games and spreads. "
        "The methods take a side when their margin differs from the spread; the favourite and "
@@ -276,9 +283,10 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
   h += "<h2>Every team against the spread</h2>\n<div class=\"teams\">\n";
   const size_t half = f.teams.size() / 2;
   for (int conf = 0; conf < 2; ++conf) {
-    h += Format("<table id=\"teams-%s\" class=\"records\"><thead><tr><th>%s</th>"
-                "<th class=\"n\">W-L-T</th></tr></thead><tbody>\n",
-                conf == 0 ? "nfc" : "afc", conf == 0 ? "NFC" : "AFC");
+    h += Format(
+        "<table id=\"teams-%s\" class=\"records\"><thead><tr><th>%s</th>"
+        "<th class=\"n\">W-L-T</th></tr></thead><tbody>\n",
+        conf == 0 ? "nfc" : "afc", conf == 0 ? "NFC" : "AFC");
     for (size_t i = 0; i < half; ++i) {
       const TeamLine& t = f.teams[i + (conf == 0 ? 0 : half)];
       h += Format("<tr data-team=\"%d\"%s><td>%s</td><td class=\"n\">%s</td></tr>\n", t.team,
@@ -297,8 +305,8 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
     for (const WeekLine& w : f.weeks)
       if (week && w.week == *week) line = &w;
     if (!line) {
-      h += Format("<tr id=\"%s\"><th>%s</th><td colspan=\"2\">none: no bet settled</td></tr>\n",
-                  id, label);
+      h += Format("<tr id=\"%s\"><th>%s</th><td colspan=\"2\">none: no bet settled</td></tr>\n", id,
+                  label);
       continue;
     }
     h += Format("<tr id=\"%s\" data-week=\"%d\" data-pl=\"%s\"><th>%s</th><td>Week %d (%s)</td>",

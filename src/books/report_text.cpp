@@ -35,7 +35,8 @@ std::string Bar(double pl, double largest, bool utf8) {
   const std::string halfLeft = utf8 ? "\u258C" : "#";   // left half: the end of a profit
   const std::string halfRight = utf8 ? "\u2590" : "#";  // right half: the end of a loss
   const std::string axis = utf8 ? "\u2502" : "|";
-  int halves = largest > 0 ? static_cast<int>(std::lround(std::fabs(pl) / largest * kBarCells * 2)) : 0;
+  int halves =
+      largest > 0 ? static_cast<int>(std::lround(std::fabs(pl) / largest * kBarCells * 2)) : 0;
   if (halves == 0 && pl != 0) halves = 1;  // a small amount still shows
   const int cells = halves / 2;
   const bool half = halves % 2 == 1;
@@ -63,10 +64,9 @@ std::string ReportText(const ReportFigures& f, const std::string& source, bool u
   out += Rule(77) + "\n";
   for (const WeekLine& w : f.weeks) {
     out += Format("%4d  %-10s %5d %10s  %11s  %11s %11s %5s\n", w.week,
-                  w.sunday.empty() ? "-" : w.sunday.c_str(), w.games,
-                  RecordText(w.bets).c_str(), MoneyText(w.pl).c_str(),
-                  MoneyText(w.cumulative).c_str(), RecordText(w.picks).c_str(),
-                  ShareText(w.picks.Share()).c_str());
+                  w.sunday.empty() ? "-" : w.sunday.c_str(), w.games, RecordText(w.bets).c_str(),
+                  MoneyText(w.pl).c_str(), MoneyText(w.cumulative).c_str(),
+                  RecordText(w.picks).c_str(), ShareText(w.picks.Share()).c_str());
   }
   out += "\n";
 
@@ -78,18 +78,14 @@ std::string ReportText(const ReportFigures& f, const std::string& source, bool u
   out += "\n";
 
   out += Format("BETS: %d settled (%s), staked %s, profit and loss %s\n\n", f.bets.Played(),
-                RecordText(f.bets).c_str(), AmountText(f.staked).c_str(),
-                MoneyText(f.pl).c_str());
+                RecordText(f.bets).c_str(), AmountText(f.staked).c_str(), MoneyText(f.pl).c_str());
 
   out += "THE SEASON AGAINST THE SPREAD\n";
   out += Format("%-24s %6s %10s %7s\n", "", "Sides", "W-L-T", "Won %");
   const std::pair<const char*, const Record*> lines[] = {
-      {"QUENTARO's picks", &f.season.picks},
-      {"Points/Yard alone", &f.season.pointsYard},
-      {"Sum/Averages alone", &f.season.sumAverages},
-      {"Always the home team", &f.season.home},
-      {"Always the favourite", &f.season.favourite},
-      {"Always the underdog", &f.season.underdog},
+      {"QUENTARO's picks", &f.season.picks},         {"Points/Yard alone", &f.season.pointsYard},
+      {"Sum/Averages alone", &f.season.sumAverages}, {"Always the home team", &f.season.home},
+      {"Always the favourite", &f.season.favourite}, {"Always the underdog", &f.season.underdog},
   };
   for (const auto& [name, r] : lines)
     out += Format("%-24s %6d %10s %7s\n", name, r->Played(), RecordText(*r).c_str(),

@@ -33,8 +33,7 @@ LedgerWeek WeekRowOf(const FileSlate& slate) {
 }  // namespace
 
 void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const FootballFile& committed,
-                     const Calendar& calendar,
-                     std::vector<std::string>& stderrLines) {
+                     const Calendar& calendar, std::vector<std::string>& stderrLines) {
   if (!b.enabled) return;
   b.path = ledgerPath;
   std::string error;
@@ -46,9 +45,8 @@ void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const Footba
     Report(b, "cannot bring " + b.path + " in line with FOOTBALL.DAT: " + error, stderrLines);
 }
 
-void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed,
-                   const Calendar& calendar, bool previousSeason,
-                   const std::array<std::optional<EngineFigures>, 15>& figures,
+void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed, const Calendar& calendar,
+                   bool previousSeason, const std::array<std::optional<EngineFigures>, 15>& figures,
                    std::vector<std::string>& stderrLines) {
   if (!Writable(b)) return;
   const FileSlate slate = FileSlateOf(committed, SundaysOf(calendar));
@@ -77,16 +75,15 @@ void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed,
            stderrLines);
 }
 
-void BooksReviewGame(SeasonBooks& b, const FootballFile& committed,
-                     const Calendar& calendar, int k, int homeScore,
-                     int visitorScore, const WeekFigures& figures,
+void BooksReviewGame(SeasonBooks& b, const FootballFile& committed, const Calendar& calendar, int k,
+                     int homeScore, int visitorScore, const WeekFigures& figures,
                      std::vector<std::string>& stderrLines) {
   if (!Writable(b)) return;
   const FileSlate slate = FileSlateOf(committed, SundaysOf(calendar));
   if (slate.week == 0 || k < 1 || k > static_cast<int>(slate.games.size())) return;
   const std::string now = NowUtc();
-  std::optional<LedgerGame> row = RowOfSlateRecord(
-      slate.week, k, slate.games[static_cast<size_t>(k - 1)], slate.vigorish, now);
+  std::optional<LedgerGame> row =
+      RowOfSlateRecord(slate.week, k, slate.games[static_cast<size_t>(k - 1)], slate.vigorish, now);
   if (!row) return;
   SettleRow(*row, homeScore, visitorScore, now);
   LedgerWeek w = WeekRowOf(slate);
@@ -94,8 +91,9 @@ void BooksReviewGame(SeasonBooks& b, const FootballFile& committed,
   w.figures->plWeek = Cents(figures.plWeek);
   std::string error;
   if (!b.ledger.RecordReview(w, *row, error))
-    Report(b, "cannot write game " + std::to_string(k) + " of week " + std::to_string(w.week) +
-                  " to " + b.path + ": " + error,
+    Report(b,
+           "cannot write game " + std::to_string(k) + " of week " + std::to_string(w.week) +
+               " to " + b.path + ": " + error,
            stderrLines);
 }
 

@@ -23,9 +23,9 @@
 namespace q {
 
 struct SeasonBooks {
-  bool enabled = true;  // false with --no-ledger
-  Ledger ledger;        // open from a successful start on
-  std::string path;     // where it is
+  bool enabled = true;    // false with --no-ledger
+  Ledger ledger;          // open from a successful start on
+  std::string path;       // where it is
   bool reported = false;  // the run's one line is written
 };
 
@@ -33,21 +33,18 @@ struct SeasonBooks {
 // makes) `ledgerPath` and writes what it lacks of the file's last week run.
 // The calendar gives the weeks' Sundays.
 void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const FootballFile& committed,
-                     const Calendar& calendar,
-                     std::vector<std::string>& stderrLines);
+                     const Calendar& calendar, std::vector<std::string>& stderrLines);
 
 // The plays summary's save: the week's rows from the committed slate, with
 // the engine's figures of game k in figures[k] (nullopt: not known).
-void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed,
-                   const Calendar& calendar, bool previousSeason,
-                   const std::array<std::optional<EngineFigures>, 15>& figures,
+void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed, const Calendar& calendar,
+                   bool previousSeason, const std::array<std::optional<EngineFigures>, 15>& figures,
                    std::vector<std::string>& stderrLines);
 
 // One reviewed game k of the committed slate: its scores and the week's
 // figures after it (and after the fold, when it was the week's last).
-void BooksReviewGame(SeasonBooks& b, const FootballFile& committed,
-                     const Calendar& calendar, int k, int homeScore,
-                     int visitorScore, const WeekFigures& figures,
+void BooksReviewGame(SeasonBooks& b, const FootballFile& committed, const Calendar& calendar, int k,
+                     int homeScore, int visitorScore, const WeekFigures& figures,
                      std::vector<std::string>& stderrLines);
 
 }  // namespace q

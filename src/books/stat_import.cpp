@@ -77,8 +77,8 @@ std::string RefusalText(const ImportRefusal& r) {
 const std::vector<std::string>& ImportColumns(ImportKind kind) {
   static const std::vector<std::string> kWeekly = {"team", "rush_for", "pass_for", "rush_against",
                                                    "pass_against"};
-  static const std::vector<std::string> kTotals = {"team",         "rush_for",     "pass_for",
-                                                   "rush_against", "pass_against", "points_for",
+  static const std::vector<std::string> kTotals = {"team",          "rush_for",     "pass_for",
+                                                   "rush_against",  "pass_against", "points_for",
                                                    "points_against"};
   return kind == ImportKind::Weekly ? kWeekly : kTotals;
 }
@@ -155,7 +155,8 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
         if (value.empty()) {
           refuse("the team is missing");
         } else if (team == 0) {
-          refuse("\"" + value + "\" is not a team (a number 1 to 28 or a name as the program "
+          refuse("\"" + value +
+                 "\" is not a team (a number 1 to 28 or a name as the program "
                  "spells it)");
         } else if (auto seen = lineOfTeam.find(team); seen != lineOfTeam.end()) {
           refuse(TeamName(team) + " is already on line " + std::to_string(seen->second));
@@ -176,8 +177,8 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
       }
     }
     if (rec.fields.size() > wanted.size())
-      refusals.push_back({rec.line, static_cast<int>(wanted.size()) + 1, "",
-                          "more fields than the header names"});
+      refusals.push_back(
+          {rec.line, static_cast<int>(wanted.size()) + 1, "", "more fields than the header names"});
     if (good) rows.push_back(row);
   }
   if (rows.empty() && refusals.empty())

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "charts/charts.h"
-#include "screen/colours.h"
-#include "widgets/screen_copy.h"
 #include "charts/spread_history.h"
 #include "platform/cp437.h"
+#include "screen/colours.h"
 #include "season/football_file.h"
 #include "widgets/input.h"
+#include "widgets/screen_copy.h"
 
 namespace q {
 
@@ -40,7 +40,8 @@ SeasonTexts ReadSeasonTexts(Program& p) {
   FootballFile f;
   // A file that cannot be read shows an empty column, like a short one.
   OpenFootballFile(f, p.FilePath("FOOTBALL.DAT"));
-  for (int t = 1; t <= kTeams; ++t) texts[static_cast<size_t>(t)] = ShownSeasonText(ReadTeamRecord(f, t).atsText);
+  for (int t = 1; t <= kTeams; ++t)
+    texts[static_cast<size_t>(t)] = ShownSeasonText(ReadTeamRecord(f, t).atsText);
   CloseFootballFile(f);
   return texts;
 }

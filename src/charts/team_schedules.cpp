@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "charts/charts.h"
-#include "screen/colours.h"
-#include "widgets/screen_copy.h"
 #include "common/basic.h"
-#include "widgets/input.h"
-#include "widgets/team_grid.h"
+#include "screen/colours.h"
 #include "season/schedule.h"
+#include "widgets/input.h"
+#include "widgets/screen_copy.h"
+#include "widgets/team_grid.h"
 
 namespace q {
 

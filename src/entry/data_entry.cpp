@@ -9,10 +9,10 @@
 #include "common/basic.h"
 #include "entry/entry_figures.h"
 #include "screen/colours.h"
-#include "widgets/team_grid.h"
 #include "season/football_file.h"
 #include "widgets/input.h"
 #include "widgets/section_menu.h"
+#include "widgets/team_grid.h"
 
 namespace q {
 
@@ -22,15 +22,16 @@ const std::string kFootballFile = "FOOTBALL.DAT";
 const std::string kMarker = "►    ◄";
 constexpr int kFirstRow = 7;
 constexpr int kLastRow = 12;
-constexpr int kWeeklyEnd = 47;  // the weekly figure's last digit is in column 46
-constexpr int kTotalEnd = 59;   // the new total's last digit is in column 58
+constexpr int kWeeklyEnd = 47;        // the weekly figure's last digit is in column 46
+constexpr int kTotalEnd = 59;         // the new total's last digit is in column 58
 constexpr int kBoxPressed = kNormal;  // the white choice box goes dark while pressed
 
 // Returns the chosen type, or 0 for Esc.
 int ChooseDataType(Program& p) {
   Screen& s = p.screen;
-  SectionIntro(p, IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
-               std::string(44, ' '), std::string(44, ' '));
+  SectionIntro(p, IntroEnd::DrawOnly, "       Data Entry Section       ",
+               "       Select Data Type To Be Entered       ", std::string(44, ' '),
+               std::string(44, ' '));
   MoveCursor(s, 14, 20);
   WriteAttr(s, "  Weekly Data  ", kHighlight);
   MoveCursor(s, 14, 39);
@@ -185,9 +186,9 @@ void ConfirmForm(Program& p, Form& form) {
     if (s.mousePresent) {
       std::array<Zone, 6> zones{};
       for (int n = kFirstRow; n <= kLastRow; ++n)
-        zones[static_cast<size_t>(n - kFirstRow)] =
-            Zone{static_cast<int16_t>(n), static_cast<int16_t>(form.marker), static_cast<int16_t>(n),
-                 static_cast<int16_t>(form.marker + 5), static_cast<int16_t>(n)};
+        zones[static_cast<size_t>(n - kFirstRow)] = Zone{
+            static_cast<int16_t>(n), static_cast<int16_t>(form.marker), static_cast<int16_t>(n),
+            static_cast<int16_t>(form.marker + 5), static_cast<int16_t>(n)};
       LoadZones(s, Slot::Screen, zones.data(), 6);
     }
     HidePointer(s);
@@ -201,9 +202,7 @@ void ConfirmForm(Program& p, Form& form) {
     ClickZones clicks;
     clicks.slot = Slot::Screen;
     clicks.count = 6;
-    clicks.keyOf = [](int code) {
-      return code >= kFirstRow && code <= kLastRow ? kEnter : Key();
-    };
+    clicks.keyOf = [](int code) { return code >= kFirstRow && code <= kLastRow ? kEnter : Key(); };
     clicks.right = RightButton::EscAfterPause;
     for (;;) {
       const Input in = ReadInput(s, clicks);

@@ -43,7 +43,7 @@ HeadlessConsole& HeadlessConsole::Key(const std::string& code) { return KeyAt(-1
 
 HeadlessConsole& HeadlessConsole::KeyAt(int64_t tick, const std::string& code) {
   Event e{};
-    e.kind = Event::KeyEvent;
+  e.kind = Event::KeyEvent;
   e.tick = tick;
   e.key = code;
   Push(std::move(e));
@@ -58,7 +58,7 @@ HeadlessConsole& HeadlessConsole::MoveTo(int row, int col) {
   scripted_.x = (ClampInt(col, 1, kCols) - 1) * 8;
   scripted_.y = (ClampInt(row, 1, kRows) - 1) * 8;
   Event e{};
-    e.kind = Event::MouseEvent;
+  e.kind = Event::MouseEvent;
   e.mouse = scripted_;
   Push(std::move(e));
   return *this;
@@ -70,7 +70,7 @@ HeadlessConsole& HeadlessConsole::Press(int row, int col, int button) {
   scripted_.left = button == 1;
   scripted_.right = button == 2;
   Event e{};
-    e.kind = Event::MouseEvent;
+  e.kind = Event::MouseEvent;
   e.mouse = scripted_;
   Push(std::move(e));
   return *this;
@@ -79,7 +79,7 @@ HeadlessConsole& HeadlessConsole::Press(int row, int col, int button) {
 HeadlessConsole& HeadlessConsole::Release() {
   scripted_.left = scripted_.right = false;
   Event e{};
-    e.kind = Event::MouseEvent;
+  e.kind = Event::MouseEvent;
   e.mouse = scripted_;
   Push(std::move(e));
   return *this;
@@ -92,7 +92,7 @@ HeadlessConsole& HeadlessConsole::Click(int row, int col, int button) {
 
 HeadlessConsole& HeadlessConsole::PrinterReadyAt(int64_t tick, bool ready) {
   Event e{};
-    e.kind = Event::PrinterEvent;
+  e.kind = Event::PrinterEvent;
   e.tick = tick;
   e.ready = ready;
   Push(std::move(e));

@@ -56,10 +56,12 @@ int ScanOfLetter(unsigned char final) {
 // ESC [ n ~ (with or without modifiers).
 int ScanOfTilde(int n) {
   switch (n) {
-    case 1: case 7: return scan::kHome;
+    case 1:
+    case 7: return scan::kHome;
     case 2: return scan::kIns;
     case 3: return scan::kDel;
-    case 4: case 8: return scan::kEnd;
+    case 4:
+    case 8: return scan::kEnd;
     case 5: return scan::kPgUp;
     case 6: return scan::kPgDn;
     case 11: return scan::kF1;
@@ -150,7 +152,6 @@ void KeyDecoder::Feed(std::string_view bytes) {
   for (char c : bytes) Feed(c);
 }
 
-
 void KeyDecoder::Timeout() {
   if (state_ == State::Table) Replay();  // the table's wait ends: read the bytes as they are
   if (state_ == State::Esc) EmitKey("\x1b");
@@ -235,9 +236,7 @@ void KeyDecoder::Generic(unsigned char b) {
       state_ = State::Ground;
       return;
 
-    case State::Ground:
-      Ground(b);
-      return;
+    case State::Ground: Ground(b); return;
 
     case State::Esc:
       if (b == '[') {

@@ -76,7 +76,7 @@ class KeyDecoder {
   std::string seq_;  // bytes of the sequence being read
   std::string raw_;  // every byte from its Esc on
   KeyTable table_;
-  bool tableOff_ = false;  // the sequence being read is none of the table's
+  bool tableOff_ = false;     // the sequence being read is none of the table's
   std::vector<bool> prefix_;  // the table's entry begins a longer one
   int utf8Left_ = 0;
   std::vector<InputEvent> events_;
@@ -84,8 +84,8 @@ class KeyDecoder {
 
 // The DOS scan codes of the keys the decoder knows.
 namespace scan {
-inline constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65,
-                     kF8 = 66, kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
+inline constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66,
+                     kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
 inline constexpr int kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
                      kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
 inline constexpr int kShiftTab = 15;

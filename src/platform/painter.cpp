@@ -14,9 +14,9 @@ namespace {
 constexpr int kDosToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The DOS palette as 24-bit colours.
-constexpr uint32_t kPalette[16] = {
-    0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-    0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff};
+constexpr uint32_t kPalette[16] = {0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa,
+                                   0xaa5500, 0xaaaaaa, 0x555555, 0x5555ff, 0x55ff55, 0x55ffff,
+                                   0xff5555, 0xff55ff, 0xffff55, 0xffffff};
 
 // Look-alikes for bytes 0-31 and 127-255 (32-126 are themselves).
 constexpr char kLow[33] = " oo*****#o#mfdd*><|!PS_|^v><L-^v";
@@ -247,8 +247,8 @@ std::string Painter::Paint(const CellGrid& cells, int cursorRow, int cursorCol,
         if (wasHidden) out += caps_.showCursor;
         out += caps_.cursorShape[block ? 1 : 3];
       } else {
-        out += block && !caps_.veryVisibleCursor.empty() ? caps_.veryVisibleCursor
-                                                         : caps_.showCursor;
+        out +=
+            block && !caps_.veryVisibleCursor.empty() ? caps_.veryVisibleCursor : caps_.showCursor;
       }
     }
   }

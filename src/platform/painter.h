@@ -81,8 +81,8 @@ class Painter {
   ColourMode mode_;
   bool utf8_;
   TerminalCaps caps_;
-  bool merge_ = false;          // attribute strings merge into one SGR sequence
-  std::string clearPrefix_;     // attributes off and the screen cleared
+  bool merge_ = false;       // attribute strings merge into one SGR sequence
+  std::string clearPrefix_;  // attributes off and the screen cleared
   std::array<std::string, 256> sgr_;
   bool valid_ = false;
   CellGrid last_{};

@@ -2,9 +2,9 @@
 // the system's print spooler (the `lp` command), or none.
 #pragma once
 
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace q {
@@ -52,12 +52,12 @@ class Printer {
 
   std::string target_;
   bool spooler_ = false;
-  int fd_ = -1;       // the open file, or the pipe to lp
-  bool raw_ = false;  // a character device: code page 437 as it is
-  pid_t child_ = -1;  // the lp of the job being written
+  int fd_ = -1;               // the open file, or the pipe to lp
+  bool raw_ = false;          // a character device: code page 437 as it is
+  pid_t child_ = -1;          // the lp of the job being written
   std::vector<Job> running_;  // jobs handed on whose lp has not ended yet
   bool failed_ = false;       // one of them failed, not yet reported
-  std::string held_;  // line ends waiting for the spooler's next job
+  std::string held_;          // line ends waiting for the spooler's next job
 };
 
 // Whether an executable of that name is on the PATH.

@@ -1,9 +1,9 @@
 #include "platform/psf_font.h"
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <zlib.h>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/cp437.h"
 
@@ -33,7 +33,8 @@ void ReadPsf1Table(std::string_view t, PsfFont& f) {
   for (int g = 0; g < f.glyphCount && at + 1 < t.size(); ++g) {
     bool sequences = false;
     while (at + 1 < t.size()) {
-      const unsigned v = static_cast<uint8_t>(t[at]) | static_cast<unsigned>(static_cast<uint8_t>(t[at + 1])) << 8;
+      const unsigned v =
+          static_cast<uint8_t>(t[at]) | static_cast<unsigned>(static_cast<uint8_t>(t[at + 1])) << 8;
       at += 2;
       if (v == 0xFFFF) break;
       if (v == 0xFFFE) sequences = true;
@@ -106,7 +107,8 @@ PsfFont ParsePsf(std::string_view b, const std::string& path) {
       NotPsf(path, "its glyph count or size is impossible");
     }
     const uint32_t rowBytes = (width + 7) / 8;
-    if (charsize != rowBytes * height) NotPsf(path, "its glyph size does not match its width and height");
+    if (charsize != rowBytes * height)
+      NotPsf(path, "its glyph size does not match its width and height");
     const size_t data = static_cast<size_t>(count) * charsize;
     if (b.size() - header < data) NotPsf(path, "the file ends inside its glyphs");
     f.glyphCount = static_cast<int>(count);
@@ -190,8 +192,8 @@ std::array<int, 256> Cp437GlyphIndex(const PsfFont& f) {
 
 VgaGlyphs VgaGlyphsOf(const PsfFont& f, const std::string& path) {
   if (f.width != 8 || f.height != 16) {
-    throw FontError("the console font " + path + " has glyphs of " + std::to_string(f.width) + " x " +
-                    std::to_string(f.height) + "; the window needs an 8 x 16 font");
+    throw FontError("the console font " + path + " has glyphs of " + std::to_string(f.width) +
+                    " x " + std::to_string(f.height) + "; the window needs an 8 x 16 font");
   }
   if (f.unicode.empty() && f.glyphCount < 256) {
     throw FontError("the console font " + path + " has too few glyphs for code page 437");

@@ -28,9 +28,10 @@ struct PsfFont {
 
   // Whether pixel (x, y) of a glyph is set.
   bool Pixel(int glyph, int x, int y) const {
-    const size_t at = (static_cast<size_t>(glyph) * static_cast<size_t>(height) + static_cast<size_t>(y)) *
-                          static_cast<size_t>(bytesPerRow) +
-                      static_cast<size_t>(x / 8);
+    const size_t at =
+        (static_cast<size_t>(glyph) * static_cast<size_t>(height) + static_cast<size_t>(y)) *
+            static_cast<size_t>(bytesPerRow) +
+        static_cast<size_t>(x / 8);
     return (bitmaps[at] & (0x80 >> (x % 8))) != 0;
   }
 };

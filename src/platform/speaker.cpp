@@ -1,10 +1,10 @@
 #include "platform/speaker.h"
 
 #include <SDL.h>
-#include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "platform/tone.h"
 

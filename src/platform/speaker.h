@@ -33,7 +33,9 @@ class Speaker {
   // Tones sound through the sound card.
   bool Sounding() const { return device_ != 0; }
   // The console's bell is to ring (the bell mode, or no device opened).
-  bool RingsBell() const { return mode_ == SoundMode::Bell || (mode_ == SoundMode::Card && device_ == 0); }
+  bool RingsBell() const {
+    return mode_ == SoundMode::Bell || (mode_ == SoundMode::Card && device_ == 0);
+  }
   // Nothing is to sound at all, not even a bell.
   bool Silent() const { return mode_ == SoundMode::Off; }
   // Why no device opened, when one was wanted.

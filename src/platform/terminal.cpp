@@ -1,19 +1,19 @@
 #include "platform/terminal.h"
 
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <langinfo.h>
 #include <optional>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "platform/terminfo.h"
 
@@ -21,8 +21,8 @@ namespace q {
 
 namespace {
 
-constexpr size_t kTypeAhead = 15;       // keys the type-ahead buffer holds
-constexpr int64_t kEscWait = 50000;     // a lone Esc: no byte after it for 50 ms
+constexpr size_t kTypeAhead = 15;    // keys the type-ahead buffer holds
+constexpr int64_t kEscWait = 50000;  // a lone Esc: no byte after it for 50 ms
 
 // What the signal handlers need: the terminal's saved and raw modes and the
 // byte strings that leave and re-enter the program's terminal modes, all
@@ -52,13 +52,19 @@ SignalShared g_tty;
 // to a closed pipe or beyond the file-size limit fails with its error).
 bool EndsProcessByDefault(int sig) {
   switch (sig) {
-    case SIGKILL: case SIGSTOP:                          // cannot be caught
-    case SIGCHLD: case SIGCONT: case SIGURG: case SIGWINCH:  // ignored by default
-    case SIGTSTP: case SIGTTIN: case SIGTTOU:            // stop
-    case SIGPIPE: case SIGXFSZ:                          // ignored here
+    case SIGKILL:
+    case SIGSTOP:  // cannot be caught
+    case SIGCHLD:
+    case SIGCONT:
+    case SIGURG:
+    case SIGWINCH:  // ignored by default
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU:  // stop
+    case SIGPIPE:
+    case SIGXFSZ:  // ignored here
       return false;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -215,7 +221,8 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings, int in, int o
 
   g_tty.in = in_;
   g_tty.out = out_;
-  if (tcgetattr(in_, &g_tty.saved) != 0) throw std::runtime_error("cannot read the terminal's modes");
+  if (tcgetattr(in_, &g_tty.saved) != 0)
+    throw std::runtime_error("cannot read the terminal's modes");
   termios raw = g_tty.saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // keys one by one, signals kept
   raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
@@ -226,7 +233,9 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings, int in, int o
   // Leaving: attributes off, mouse reports off, line wrap back, the cursor
   // as the user had it, shown, on row 24.
   g_tty.leaveLen = 0;
-  auto leave = [&](std::string_view s) { AppendTo(g_tty.leave, sizeof g_tty.leave, g_tty.leaveLen, s); };
+  auto leave = [&](std::string_view s) {
+    AppendTo(g_tty.leave, sizeof g_tty.leave, g_tty.leaveLen, s);
+  };
   leave(caps_.sgr0);
   if (mouseOn_) leave(kMouseOff);
   leave(caps_.autoWrapOn);
@@ -236,7 +245,9 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings, int in, int o
   // Entering: no line wrap (the last cell of the screen must not scroll it),
   // the cursor hidden, mouse reports on.
   g_tty.enterLen = 0;
-  auto enter = [&](std::string_view s) { AppendTo(g_tty.enter, sizeof g_tty.enter, g_tty.enterLen, s); };
+  auto enter = [&](std::string_view s) {
+    AppendTo(g_tty.enter, sizeof g_tty.enter, g_tty.enterLen, s);
+  };
   enter(caps_.sgr0);
   enter(caps_.autoWrapOff);
   enter(caps_.hideCursor);

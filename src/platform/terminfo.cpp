@@ -1,9 +1,9 @@
 #include "platform/terminfo.h"
 
 #include <curses.h>
-#include <string_view>
 #include <term.h>
 #include <unistd.h>
+#include <string_view>
 
 #include "platform/key_decoder.h"
 
@@ -56,21 +56,22 @@ struct KeyCap {
   int scan;  // 0: Enter
 };
 constexpr KeyCap kKeyCaps[] = {
-    {"kf1", scan::kF1},     {"kf2", scan::kF2},     {"kf3", scan::kF3},   {"kf4", scan::kF4},
-    {"kf5", scan::kF5},     {"kf6", scan::kF6},     {"kf7", scan::kF7},   {"kf8", scan::kF8},
-    {"kf9", scan::kF9},     {"kf10", scan::kF10},   {"kf11", scan::kF11}, {"kf12", scan::kF12},
-    {"kcuu1", scan::kUp},   {"kcud1", scan::kDown}, {"kcub1", scan::kLeft},
-    {"kcuf1", scan::kRight}, {"khome", scan::kHome}, {"kend", scan::kEnd},
-    {"kpp", scan::kPgUp},   {"knp", scan::kPgDn},   {"kich1", scan::kIns},
-    {"kdch1", scan::kDel},  {"kcbt", scan::kShiftTab}, {"kent", 0},
+    {"kf1", scan::kF1},      {"kf2", scan::kF2},        {"kf3", scan::kF3},
+    {"kf4", scan::kF4},      {"kf5", scan::kF5},        {"kf6", scan::kF6},
+    {"kf7", scan::kF7},      {"kf8", scan::kF8},        {"kf9", scan::kF9},
+    {"kf10", scan::kF10},    {"kf11", scan::kF11},      {"kf12", scan::kF12},
+    {"kcuu1", scan::kUp},    {"kcud1", scan::kDown},    {"kcub1", scan::kLeft},
+    {"kcuf1", scan::kRight}, {"khome", scan::kHome},    {"kend", scan::kEnd},
+    {"kpp", scan::kPgUp},    {"knp", scan::kPgDn},      {"kich1", scan::kIns},
+    {"kdch1", scan::kDel},   {"kcbt", scan::kShiftTab}, {"kent", 0},
 };
 
 // Terminal families that speak xterm's mouse reports even where an entry
 // does not say so.
 bool MouseFamily(std::string_view name) {
-  constexpr std::string_view kFamilies[] = {"xterm", "screen", "tmux", "rxvt", "vte", "gnome",
-                                            "konsole", "alacritty", "kitty", "foot", "st",
-                                            "putty", "mintty", "iterm", "wezterm", "contour"};
+  constexpr std::string_view kFamilies[] = {
+      "xterm", "screen", "tmux", "rxvt",  "vte",    "gnome", "konsole", "alacritty",
+      "kitty", "foot",   "st",   "putty", "mintty", "iterm", "wezterm", "contour"};
   std::string_view family = name.substr(0, name.find('-'));
   for (std::string_view f : kFamilies) {
     if (family == f) return true;
@@ -82,8 +83,9 @@ bool MouseFamily(std::string_view name) {
 
 bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& error) {
   if (term.empty()) {
-    error = "TERM is not set: QUENTARO needs to know the terminal's type (for example "
-            "TERM=xterm-256color)";
+    error =
+        "TERM is not set: QUENTARO needs to know the terminal's type (for example "
+        "TERM=xterm-256color)";
     return false;
   }
   TERMINAL* saved = cur_term;

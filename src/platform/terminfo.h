@@ -18,13 +18,13 @@ struct TerminalCaps {
   // cursorAt[(r - 1) * 80 + (c - 1)].
   std::vector<std::string> cursorAt;
   std::string clear;
-  std::string sgr0;                      // all attributes off, as the entry says
-  std::vector<std::string> fg, bg;       // setaf 0-15 and setab 0-7 ("" none)
+  std::string sgr0;                 // all attributes off, as the entry says
+  std::vector<std::string> fg, bg;  // setaf 0-15 and setab 0-7 ("" none)
   std::string bold, blink, reverse;
   std::string hideCursor, showCursor, veryVisibleCursor;  // civis, cnorm, cvvis
-  std::vector<std::string> cursorShape;  // Ss 0-6 ("" none)
-  std::string resetCursorShape;          // Se
-  std::string autoWrapOn, autoWrapOff;   // smam, rmam
+  std::vector<std::string> cursorShape;                   // Ss 0-6 ("" none)
+  std::string resetCursorShape;                           // Se
+  std::string autoWrapOn, autoWrapOff;                    // smam, rmam
   // The terminal reports the mouse the xterm way (its entry has kmous or XM,
   // or it is of a family that does).
   bool mouse = false;

@@ -28,7 +28,8 @@ void AppendTone(std::vector<int16_t>& out, int hz, int64_t micros, int rate) {
     double level = (half % 2 == 0) ? kToneLevel : -kToneLevel;
     const size_t edge = std::min(i, n - 1 - i);
     if (edge < ramp) {
-      const double s = std::sin(kHalfPi * (static_cast<double>(edge) + 0.5) / static_cast<double>(ramp));
+      const double s =
+          std::sin(kHalfPi * (static_cast<double>(edge) + 0.5) / static_cast<double>(ramp));
       level *= s * s;
     }
     // Never 0 inside a tone: every sample keeps the wave's sign.

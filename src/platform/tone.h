@@ -10,11 +10,11 @@
 
 namespace q {
 
-inline constexpr int kToneRate = 48000;          // samples per second, mono
-inline constexpr int16_t kToneLevel = 5000;      // the wave's height (of 32767)
-inline constexpr int kToneLowestHz = 37;         // below it a tone is silence, no time
-inline constexpr int kToneHighestHz = 20000;     // above it a tone is silence for its length
-inline constexpr int64_t kToneRampMicros = 2000; // the soft start and end
+inline constexpr int kToneRate = 48000;           // samples per second, mono
+inline constexpr int16_t kToneLevel = 5000;       // the wave's height (of 32767)
+inline constexpr int kToneLowestHz = 37;          // below it a tone is silence, no time
+inline constexpr int kToneHighestHz = 20000;      // above it a tone is silence for its length
+inline constexpr int64_t kToneRampMicros = 2000;  // the soft start and end
 
 // The number of samples a sound of `micros` takes at `rate`.
 size_t ToneSampleCount(int64_t micros, int rate = kToneRate);

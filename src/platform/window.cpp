@@ -1,10 +1,10 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "platform/key_decoder.h"
 #include "platform/wall_clock.h"
@@ -47,7 +47,9 @@ WindowConsole::WindowConsole(const WindowSettings& settings)
   const char* kNeeds = "--window needs a desktop display (X11 or Wayland)";
   if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     const std::string drivers = DesktopDrivers();
-    if (drivers.empty()) throw std::runtime_error(std::string(kNeeds) + ": neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (drivers.empty())
+      throw std::runtime_error(std::string(kNeeds) +
+                               ": neither DISPLAY nor WAYLAND_DISPLAY is set");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -56,13 +58,14 @@ WindowConsole::WindowConsole(const WindowSettings& settings)
   SDL_Rect desk{0, 0, kVgaWidth, kVgaHeight + 48};
   if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
   const int scale = OpeningScale(desk.w, desk.h);
-  window_ = SDL_CreateWindow("QUENTARO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kVgaWidth * scale,
-                             kVgaHeight * scale, SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow("QUENTARO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kVgaWidth * scale, kVgaHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr && window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr && window_ != nullptr)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kVgaWidth,
-                                 kVgaHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 kVgaWidth, kVgaHeight);
   }
   if (texture_ == nullptr) {
     std::string why = SDL_GetError();
@@ -95,7 +98,8 @@ void WindowConsole::Draw() {
   if (haveFrame_) {
     shown_ = BlinkPhaseAt(NowMicros());
     RenderVga(frame_, glyphs_, shown_, pixels_.data());
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kVgaWidth * static_cast<int>(sizeof(uint32_t)));
+    SDL_UpdateTexture(texture_, nullptr, pixels_.data(),
+                      kVgaWidth * static_cast<int>(sizeof(uint32_t)));
   }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -178,13 +182,13 @@ void WindowConsole::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
         Draw();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -58,8 +58,8 @@ std::string KeyOfSdlKey(SDL_Keycode sym, Uint16 mod) {
   if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && sym >= SDLK_a && sym <= SDLK_z && sym != SDLK_c &&
       sym != SDLK_z) {
     const int code = static_cast<int>(sym - SDLK_a) + 1;
-    if (code == 8) return "\b";                  // Ctrl-H
-    if (code == 10 || code == 13) return "\r";   // Ctrl-J, Ctrl-M
+    if (code == 8) return "\b";                 // Ctrl-H
+    if (code == 10 || code == 13) return "\r";  // Ctrl-J, Ctrl-M
     return std::string(1, static_cast<char>(code));
   }
   if ((mod & KMOD_CTRL) && sym == SDLK_LEFTBRACKET) return "\x1b";

@@ -16,11 +16,11 @@ namespace q {
 struct AnalysedGame {
   int homeTeam = 0;
   int visitorTeam = 0;
-  float pickSpread = 0;   // the picked team's spread
+  float pickSpread = 0;  // the picked team's spread
   int homeFieldAdvantage = 0;
   float betAmount = 0;
-  int pickBetCode = 0;    // 1-9; 0 for a game not analysed
-  std::string betTeam;    // with no bet: the home name and "*"
+  int pickBetCode = 0;  // 1-9; 0 for a game not analysed
+  std::string betTeam;  // with no bet: the home name and "*"
   std::string opponent;
 };
 
@@ -31,10 +31,10 @@ struct Play {
 };
 
 struct AnalysisState {
-  bool runMode = false;               // stays on once Run This Weeks Games started
+  bool runMode = false;                  // stays on once Run This Weeks Games started
   std::array<AnalysedGame, 15> games{};  // entries 1-14
   std::array<std::optional<EngineFigures>, 15> figures{};  // the engine's, for the ledger
-  std::vector<Play> plays;            // this run's plays, in game order
+  std::vector<Play> plays;                                 // this run's plays, in game order
   float weekBetTotal = 0;
 
   // The current game's bet.
@@ -48,7 +48,7 @@ struct AnalysisState {
   std::string opponent;
 
   // The current game's stored slate values (run mode).
-  float storedSpread = 0;             // pick_spread as stored
+  float storedSpread = 0;  // pick_spread as stored
   float storedHfa = 0;
   int storedCode = 1;
 };

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "books/season_books.h"
 #include "program/analysis_state.h"
 #include "program/charts_state.h"
 #include "program/entry_state.h"
@@ -13,7 +14,6 @@
 #include "program/next.h"
 #include "program/review_state.h"
 #include "program/selection_state.h"
-#include "books/season_books.h"
 #include "program/week_state.h"
 #include "screen/screen.h"
 #include "season/calendar.h"

@@ -8,7 +8,7 @@ struct WeekState {
   float storedVigorish = 0;
   int resultsMode = 0;
   float slateGames = 14;
-  float playsCount = 0;      // stored slate plays
+  float playsCount = 0;  // stored slate plays
   float gamesBet = 0;
   float stakeTotal = 0;
   float gamesReviewed = 0;

@@ -44,12 +44,9 @@ AtsRecord AddAtsResult(AtsRecord r, Outcome outcome, bool home) {
   auto add = [](int& count) {
     if (count < kMostCount) ++count;
   };
-  if (outcome == Outcome::Tie)
-    add(r.tied);
-  else if ((outcome == Outcome::HomeCovers) == home)
-    add(r.won);
-  else
-    add(r.lost);
+  if (outcome == Outcome::Tie) add(r.tied);
+  else if ((outcome == Outcome::HomeCovers) == home) add(r.won);
+  else add(r.lost);
   return r;
 }
 

@@ -25,8 +25,8 @@ void UpdatePercentages(Percentages& pc, const WeekResults& week, const FoldedRes
   if (week.betsDecided > 0) pc.weekBet = week.betsWon / week.betsDecided;
   YearToDate(pc.ytdBet, folded.betsWonBefore, week.betsWon, week.betsDecided, folded.betTiesYtd,
              folded.betsYtd);
-  YearToDate(pc.ytdPlay, folded.picksWonYtd, week.picksWon, week.picksDecided,
-             folded.pickTiesYtd, folded.playsYtd);
+  YearToDate(pc.ytdPlay, folded.picksWonYtd, week.picksWon, week.picksDecided, folded.pickTiesYtd,
+             folded.playsYtd);
 }
 
 double WeekPercentShown(float fraction) {

@@ -15,11 +15,11 @@ namespace q {
 // What earlier weeks folded into the week and season records.
 struct FoldedResults {
   float betsWonBefore = 0;
-  float betsYtd = 0;     // bets of folded weeks, ties included
+  float betsYtd = 0;  // bets of folded weeks, ties included
   float betTiesYtd = 0;
   float pickTiesYtd = 0;
   float picksWonYtd = 0;
-  float playsYtd = 0;    // plays of folded weeks, ties included
+  float playsYtd = 0;  // plays of folded weeks, ties included
 };
 
 struct Percentages {

@@ -2,8 +2,8 @@
 // 16, 24 and 25): this week's counts, the percentages, profit and loss.
 #pragma once
 
-#include "review/visit.h"
 #include "program/program.h"
+#include "review/visit.h"
 
 namespace q {
 

@@ -22,8 +22,9 @@ int Count(float value) { return Cint(value); }
 
 // The week's figures as the results panel shows them, for the ledger.
 WeekFigures FiguresOf(const WeekResults& w) {
-  return {w.plWeek, Cint(w.picksWon), Cint(w.picksDecided), Cint(w.betsWon),
-          Cint(w.betsDecided), Cint(w.pickTies), Cint(w.betTies)};
+  return {w.plWeek,        Cint(w.picksWon),    Cint(w.picksDecided),
+          Cint(w.betsWon), Cint(w.betsDecided), Cint(w.pickTies),
+          Cint(w.betTies)};
 }
 
 }  // namespace

@@ -6,19 +6,19 @@
 
 #include <string>
 
+#include "program/program.h"
 #include "review/visit.h"
 #include "season/football_file.h"
-#include "program/program.h"
 
 namespace q {
 
 struct ReviewedGame {
-  int k = 1;            // slate position
-  int homeTeam = 0;     // 1-28, 0 for a number that names no team
+  int k = 1;         // slate position
+  int homeTeam = 0;  // 1-28, 0 for a number that names no team
   int visitorTeam = 0;
   int homeScore = 0;
   int visitorScore = 0;
-  std::string letter;   // "Y", "W", "L" or "T"
+  std::string letter;              // "Y", "W", "L" or "T"
   Outcome outcome = Outcome::Tie;  // which side covered the spread
 };
 

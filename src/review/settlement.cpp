@@ -7,17 +7,17 @@ namespace q {
 namespace {
 
 // Result messages by code, for each side that covered.
-const std::array<const char*, 9> kHomeCovers = {
-    "No Action", " You Won ", " You Lost", "  I Won  ", " We Won !",
-    "  I Won  ", " I Lost  ", " You Won ", " We Lost "};
-const std::array<const char*, 9> kVisitorCovers = {
-    "No Action", " You Lost", " You Won ", "  I Lost ", " We Lost ",
-    " You Won ", " I Won   ", " You Lost", " We Won !"};
+const std::array<const char*, 9> kHomeCovers = {"No Action", " You Won ", " You Lost",
+                                                "  I Won  ", " We Won !", "  I Won  ",
+                                                " I Lost  ", " You Won ", " We Lost "};
+const std::array<const char*, 9> kVisitorCovers = {"No Action", " You Lost", " You Won ",
+                                                   "  I Lost ", " We Lost ", " You Won ",
+                                                   " I Won   ", " You Lost", " We Won !"};
 
 }  // namespace
 
-Settlement SettleGame(int code, int homeScore, int visitorScore, float homeSpread,
-                      float betAmount, float vigorish, WeekResults& week) {
+Settlement SettleGame(int code, int homeScore, int visitorScore, float homeSpread, float betAmount,
+                      float vigorish, WeekResults& week) {
   if (code < 1 || code > 9) code = 1;
   const int betSide = BetSideOf(code);
   const int playSide = PlaySideOf(code);

@@ -9,7 +9,7 @@ namespace q {
 // The running results of the week under review. The four counts are the
 // week tally's; ties are counted apart and never as decided.
 struct WeekResults {
-  float picksWon = 0;      // plays that won
+  float picksWon = 0;  // plays that won
   float betsWon = 0;
   float betsDecided = 0;   // bets won or lost
   float picksDecided = 0;  // plays won or lost
@@ -25,7 +25,9 @@ inline bool HasBet(int code) { return BetSideOf(code) != 0; }
 inline bool HasPlay(int code) { return PlaySideOf(code) != 0; }
 
 // The home team's spread: the stored spread is the visitor's for codes 7-9.
-inline float HomeSpreadOf(float pickSpread, int code) { return code < 7 ? pickSpread : -pickSpread; }
+inline float HomeSpreadOf(float pickSpread, int code) {
+  return code < 7 ? pickSpread : -pickSpread;
+}
 
 enum class Outcome { HomeCovers, VisitorCovers, Tie };
 
@@ -36,7 +38,7 @@ struct Settlement {
 };
 
 // Settles a game of code 1-9 and adds it to the week's results.
-Settlement SettleGame(int code, int homeScore, int visitorScore, float homeSpread,
-                      float betAmount, float vigorish, WeekResults& week);
+Settlement SettleGame(int code, int homeScore, int visitorScore, float homeSpread, float betAmount,
+                      float vigorish, WeekResults& week);
 
 }  // namespace q

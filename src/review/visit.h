@@ -12,8 +12,8 @@ namespace q {
 struct ReviewVisit {
   WeekRecord weekAtOpen;
   SeasonRecord seasonAtOpen;
-  WeekResults week;        // from the week tally and the week record
-  Percentages percentages; // all 0 when the screen opens
+  WeekResults week;         // from the week tally and the week record
+  Percentages percentages;  // all 0 when the screen opens
 };
 
 // The visit's starting values from the two records.

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "screen/colours.h"
-#include "widgets/screen_copy.h"
 #include "common/basic.h"
 #include "review/results_panel.h"
 #include "review/season_update.h"
 #include "review/settlement.h"
 #include "review/visit.h"
+#include "screen/colours.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
 #include "widgets/input.h"
+#include "widgets/screen_copy.h"
 #include "widgets/section_menu.h"
 
 namespace q {

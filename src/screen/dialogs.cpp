@@ -89,7 +89,8 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
     struct Step {
       int fillLeft, fillRight, frameLeft, frameRight;
     };
-    constexpr Step kGrow[4] = {{57, 59, 56, 60}, {53, 63, 52, 64}, {49, 68, 48, 69}, {44, 73, 43, 74}};
+    constexpr Step kGrow[4] = {
+        {57, 59, 56, 60}, {53, 63, 52, 64}, {49, 68, 48, 69}, {44, 73, 43, 74}};
     for (const Step& g : kGrow) {
       FillBox(s, r + 22, g.fillLeft, r + 22, g.fillRight, kAlert);
       DrawBox(s, r + 21, g.frameLeft, r + 23, g.frameRight, 2, kAlert);
@@ -172,9 +173,9 @@ void ReportWriteFailure(Screen& s, std::string_view file, std::string_view reaso
   centred(12, why, 79);
   centred(14, prompt, 207);
   MoveCursor(s, 24, 1, 0);
-  s.stderrLines.push_back("cannot save " + std::string(file) + " in " + FolderShown(s) + ": " +
-                          std::string(reason) +
-                          " (the change was not saved; make room or mend the folder, then start again)");
+  s.stderrLines.push_back(
+      "cannot save " + std::string(file) + " in " + FolderShown(s) + ": " + std::string(reason) +
+      " (the change was not saved; make room or mend the folder, then start again)");
   FlushKeys(s);
   while (ReadKey(s).empty()) {
   }

@@ -12,7 +12,9 @@ inline std::string ExtKey(int scan) { return std::string(1, '\0') + static_cast<
 
 namespace q::detail {
 
-inline bool OnScreen(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
+inline bool OnScreen(int row, int col) {
+  return row >= 1 && row <= kRows && col >= 1 && col <= kCols;
+}
 
 // Writes one cell when it is on the screen; attribute 255 keeps the colours.
 void PutCell(Screen& s, int row, int col, uint8_t ch, int attr);

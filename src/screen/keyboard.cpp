@@ -104,7 +104,9 @@ void Pause(Screen& s, int ticks) { detail::WaitTicks(s, ticks); }
 
 int64_t Ticks(Screen& s) { return TickOf(s.console.NowMicros()); }
 
-float SecondsSinceMidnight(Screen& s) { return static_cast<float>(s.console.SecondsSinceMidnight()); }
+float SecondsSinceMidnight(Screen& s) {
+  return static_cast<float>(s.console.SecondsSinceMidnight());
+}
 
 std::string SystemDate(Screen& s) { return s.console.SystemDate(); }
 

@@ -53,7 +53,8 @@ const Cell& CellAt(const Screen& s, int row, int col) {
 std::string TextAt(const Screen& s, int row, int col, int len) {
   std::string bytes;
   if (row < 1 || row > kRows) return "";
-  for (int c = std::max(col, 1); c < col + len && c <= kCols; ++c) bytes += static_cast<char>(CellAt(s, row, c).ch);
+  for (int c = std::max(col, 1); c < col + len && c <= kCols; ++c)
+    bytes += static_cast<char>(CellAt(s, row, c).ch);
   return Cp437ToUtf8(bytes);
 }
 
@@ -64,7 +65,9 @@ void Present(Screen& s) {
   f.cells = &s.cells;
   f.cursorRow = std::clamp(s.row, 1, kRows);
   f.cursorCol = std::clamp(s.col, 1, kCols);
-  f.cursor = !s.cursorVisible ? CursorShape::Hidden : s.cursorBlock ? CursorShape::Block : CursorShape::Line;
+  f.cursor = !s.cursorVisible ? CursorShape::Hidden
+             : s.cursorBlock  ? CursorShape::Block
+                              : CursorShape::Line;
   f.pointerVisible = s.mousePresent && s.pointerCount == 0;
   f.pointerRow = std::clamp(s.pointerY / 8 + 1, 1, kRows);
   f.pointerCol = std::clamp(s.pointerX / 8 + 1, 1, kCols);
@@ -146,9 +149,13 @@ void PrintText(Screen& s, std::string_view text, bool lineEnd) {
   if (lineEnd) LineEnd(s);
 }
 
-void PrintNumber(Screen& s, double value, bool lineEnd) { PrintText(s, NumberText(value) + " ", lineEnd); }
+void PrintNumber(Screen& s, double value, bool lineEnd) {
+  PrintText(s, NumberText(value) + " ", lineEnd);
+}
 
-void PrintNumber(Screen& s, int value, bool lineEnd) { PrintText(s, NumberText(value) + " ", lineEnd); }
+void PrintNumber(Screen& s, int value, bool lineEnd) {
+  PrintText(s, NumberText(value) + " ", lineEnd);
+}
 
 void PrintFormatted(Screen& s, std::string_view pattern, double value, bool lineEnd) {
   PrintText(s, FormatPicture(pattern, value), lineEnd);
@@ -212,7 +219,8 @@ void DrawBox(Screen& s, int top, int left, int bottom, int right, int style, int
   auto edgeRow = [&](int row, uint8_t first, uint8_t last) {
     if (row < 1 || row > kRows) return;
     PutCell(s, row, left, first, attr);
-    for (int c = std::max(left + 1, 1); c <= std::min(right - 1, kCols); ++c) PutCell(s, row, c, f.h, attr);
+    for (int c = std::max(left + 1, 1); c <= std::min(right - 1, kCols); ++c)
+      PutCell(s, row, c, f.h, attr);
     PutCell(s, row, right, last, attr);
   };
   edgeRow(top, f.tl, f.tr);
@@ -235,7 +243,8 @@ void Recolour(Screen& s, int top, int left, int bottom, int right, int attr) {
   if (Clip(top, left, bottom, right) && (attr & 0xFF) != 255) {
     for (int r = top; r <= bottom; ++r) {
       for (int c = left; c <= right; ++c) {
-        s.cells[static_cast<size_t>((r - 1) * kCols + (c - 1))].attr = static_cast<uint8_t>(attr & 0xFF);
+        s.cells[static_cast<size_t>((r - 1) * kCols + (c - 1))].attr =
+            static_cast<uint8_t>(attr & 0xFF);
       }
     }
     s.dirty = true;
@@ -257,7 +266,8 @@ void ForBufferCells(Screen& s, int top, int left, int bottom, int right, int fir
     for (int col = l; col <= r; ++col) {
       long long idx = firstCell + (row - top) * width + (col - left);
       if (idx < 0 || idx >= static_cast<long long>(s.cellBuffer.size())) continue;
-      f(s.cells[static_cast<size_t>((row - 1) * kCols + (col - 1))], s.cellBuffer[static_cast<size_t>(idx)]);
+      f(s.cells[static_cast<size_t>((row - 1) * kCols + (col - 1))],
+        s.cellBuffer[static_cast<size_t>(idx)]);
     }
   }
 }
@@ -266,13 +276,15 @@ void ForBufferCells(Screen& s, int top, int left, int bottom, int right, int fir
 
 void SaveBox(Screen& s, int top, int left, int bottom, int right, int firstCell) {
   HidePointer(s);
-  ForBufferCells(s, top, left, bottom, right, firstCell, [](Cell& screen, Cell& saved) { saved = screen; });
+  ForBufferCells(s, top, left, bottom, right, firstCell,
+                 [](Cell& screen, Cell& saved) { saved = screen; });
   ShowPointer(s);
 }
 
 void RestoreBox(Screen& s, int top, int left, int bottom, int right, int firstCell) {
   HidePointer(s);
-  ForBufferCells(s, top, left, bottom, right, firstCell, [](Cell& screen, Cell& saved) { screen = saved; });
+  ForBufferCells(s, top, left, bottom, right, firstCell,
+                 [](Cell& screen, Cell& saved) { screen = saved; });
   s.dirty = true;
   ShowPointer(s);
 }

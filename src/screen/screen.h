@@ -49,33 +49,33 @@ struct Screen {
   explicit Screen(Console& c) : console(c) {}
   Console& console;
 
-  CellGrid cells{};                 // all blanks in attribute 7 at start
-  int fg = 7, bg = 0;               // print colours
-  int row = 1, col = 1;             // cursor
+  CellGrid cells{};      // all blanks in attribute 7 at start
+  int fg = 7, bg = 0;    // print colours
+  int row = 1, col = 1;  // cursor
   bool cursorVisible = false;
-  bool cursorBlock = false;         // the cursor's shape when shown
-  bool dirty = true;                // cells changed since the last Present
+  bool cursorBlock = false;  // the cursor's shape when shown
+  bool dirty = true;         // cells changed since the last Present
 
-  bool mousePresent = false;        // set by MouseReset
-  int pointerCount = -1;            // 0 visible, below 0 hidden
+  bool mousePresent = false;  // set by MouseReset
+  int pointerCount = -1;      // 0 visible, below 0 hidden
   int pointerFg = -1, pointerBg = -1;
-  int pointerX = 320, pointerY = 96;          // where the pointer was last seen
-  std::array<std::vector<Zone>, 3> zones;     // by Slot
-  std::array<Cell, 372> cellBuffer{};         // the shared cell buffer
+  int pointerX = 320, pointerY = 96;       // where the pointer was last seen
+  std::array<std::vector<Zone>, 3> zones;  // by Slot
+  std::array<Cell, 372> cellBuffer{};      // the shared cell buffer
 
   ClockState clock;
   MusicState music;
   std::deque<std::string> stuffed;  // stuffed keys, read before the console's
   bool printScreenKeyOn = true;
   bool quitRequest = false;
-  std::string commandTail;          // set by the caller from the command line
-  std::string folder = ".";         // the season folder ("C:")
+  std::string commandTail;   // set by the caller from the command line
+  std::string folder = ".";  // the season folder ("C:")
   // Lines for standard error, one message each without "quentaro: " or a
   // line end. Anything the shell should hear about when the run ends (an
   // error end, a part of the work that failed) is appended here; main()
   // writes them, "quentaro: " first, once the terminal is put back.
   std::vector<std::string> stderrLines;
-  Cell offScreen;                   // what CellAt gives for a cell off the screen
+  Cell offScreen;  // what CellAt gives for a cell off the screen
 };
 
 // ---- cells, for screens and tests ---------------------------------------
@@ -154,7 +154,7 @@ int DriveWritable(Screen& s, std::string_view drive);
 
 // ---- number text ------------------------------------------------------------
 std::string NumberText(int value);
-std::string NumberText(double value);   // single precision, 7 digits
+std::string NumberText(double value);  // single precision, 7 digits
 std::string FormatPicture(std::string_view pattern, double value);
 
 // ---- sound ----------------------------------------------------------------

@@ -23,10 +23,12 @@ std::vector<Step> EffectSteps(int number) {
     case 4: return {{800, 5}};
     case 5: return {{1600, 5}};
     case 6: return {{659, 1}, {523, 1}, {659, 1}, {523, 1}};
-    case 7: return {{300, 1}, {350, 1}, {400, 1}, {450, 1}, {500, 1},
-                    {550, 1}, {600, 1}, {650, 1}, {700, 1}, {750, 1}};
-    case 8: return {{1000, 1}, {1100, 1}, {1200, 1}, {1300, 1},
-                    {1400, 1}, {1500, 1}, {1600, 1}, {1700, 1}};
+    case 7:
+      return {{300, 1}, {350, 1}, {400, 1}, {450, 1}, {500, 1},
+              {550, 1}, {600, 1}, {650, 1}, {700, 1}, {750, 1}};
+    case 8:
+      return {{1000, 1}, {1100, 1}, {1200, 1}, {1300, 1},
+              {1400, 1}, {1500, 1}, {1600, 1}, {1700, 1}};
     case 9: return {{200, 1}, {400, 1}, {800, 1}, {1600, 1}, {3200, 1}, {6400, 1}};
     case 10: return {{220, 1}, {330, 1}, {440, 1}, {660, 1}, {880, 1}, {1319, 1}, {1760, 1}};
     default: return {};
@@ -34,7 +36,8 @@ std::vector<Step> EffectSteps(int number) {
 }
 
 // Octave 6, from C.
-constexpr int kOctave6[12] = {4186, 4434, 4698, 4978, 5274, 5588, 5920, 6272, 6644, 7040, 7458, 7902};
+constexpr int kOctave6[12] = {4186, 4434, 4698, 4978, 5274, 5588,
+                              5920, 6272, 6644, 7040, 7458, 7902};
 
 // The music player's time unit: 1/54 of a timer tick.
 constexpr double kUnitMicros = detail::kTickMicros / 54.0;
@@ -100,7 +103,13 @@ class MusicReader {
           Rest(n >= 1 && n <= 64 ? n : s_.music.length);
           break;
         }
-        case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': {
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'D':
+        case 'E':
+        case 'F':
+        case 'G': {
           static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A..G
           int semitone = s_.music.octave * 12 + kSemitone[c - 'A'];
           const int mod = Peek();
@@ -115,8 +124,7 @@ class MusicReader {
           Note(NoteHz(semitone), n >= 1 && n <= 64 ? n : s_.music.length);
           break;
         }
-        default:
-          break;  // anything else is skipped
+        default: break;  // anything else is skipped
       }
     }
   }

@@ -5,16 +5,16 @@ namespace q {
 namespace {
 
 const std::array<std::string, kTeams + 1> kNames = {
-    "",           "San Francisco", "Chicago",     "Indianapolis", "Denver",      "Philadelphia",
-    "Atlanta",    "NY Gnts",       "Phoenix",     "Cincinnati",   "NY Jts",      "LA Rms",
-    "Detroit",    "Miami",         "New England", "Houston",      "Green Bay",   "Dallas",
-    "LA Rdrs",    "Seattle",       "Tampa Bay",   "Cleveland",    "Minnesota",   "Washington",
-    "Buffalo",    "Pittsburgh",    "San Diego",   "New Orleans",  "Kansas City"};
+    "",        "San Francisco", "Chicago",     "Indianapolis", "Denver",     "Philadelphia",
+    "Atlanta", "NY Gnts",       "Phoenix",     "Cincinnati",   "NY Jts",     "LA Rms",
+    "Detroit", "Miami",         "New England", "Houston",      "Green Bay",  "Dallas",
+    "LA Rdrs", "Seattle",       "Tampa Bay",   "Cleveland",    "Minnesota",  "Washington",
+    "Buffalo", "Pittsburgh",    "San Diego",   "New Orleans",  "Kansas City"};
 
 // Positions 1-14 NFC, 15-28 AFC, each in alphabetical order of the names.
-const std::array<int, kTeams + 1> kConference = {0,  6,  2,  17, 12, 16, 11, 22, 27, 7,
-                                                 5,  8,  1,  20, 23, 24, 9,  21, 4,  15,
-                                                 3,  28, 18, 13, 14, 10, 25, 26, 19};
+const std::array<int, kTeams + 1> kConference = {0, 6,  2,  17, 12, 16, 11, 22, 27, 7,
+                                                 5, 8,  1,  20, 23, 24, 9,  21, 4,  15,
+                                                 3, 28, 18, 13, 14, 10, 25, 26, 19};
 
 const std::array<int, 23> kGamesPerWeek = {0,  14, 14, 10, 10, 11, 11, 10, 10, 12, 12, 13,
                                            13, 14, 14, 14, 14, 14, 14, 4,  4,  2,  1};

@@ -14,9 +14,7 @@ namespace q {
 
 namespace {
 
-std::string Reason(const std::string& what, int err) {
-  return what + ": " + std::strerror(err);
-}
+std::string Reason(const std::string& what, int err) { return what + ": " + std::strerror(err); }
 
 std::string FolderOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -66,8 +64,8 @@ bool SyncFolder(const std::string& folder, std::string& error) {
 
 // Writes bytes to a fresh file beside `target` and renames it over target.
 // `mode` (and the owner, where allowed) are given to the new file.
-bool WriteBesideAndRename(const std::string& target, const std::vector<uint8_t>& bytes,
-                          mode_t mode, const struct stat* old, std::string& error) {
+bool WriteBesideAndRename(const std::string& target, const std::vector<uint8_t>& bytes, mode_t mode,
+                          const struct stat* old, std::string& error) {
   std::string folder = FolderOf(target);
   std::string temp = folder + "/." + BaseOf(target) + ".new-XXXXXX";
   int fd = ::mkstemp(temp.data());
@@ -200,7 +198,8 @@ int RemoveLeftoverImages(const std::string& folder, const std::string& name) {
   while (const dirent* e = ::readdir(dir)) {
     if (!IsLeftoverImageName(e->d_name, name)) continue;
     struct stat st {};
-    if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+      continue;
     if (::unlinkat(dirFd, e->d_name, 0) == 0) ++removed;
   }
   ::closedir(dir);  // closes dirFd too

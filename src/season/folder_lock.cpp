@@ -40,8 +40,8 @@ FolderLockResult AcquireFolderLock(const std::string& folder) {
   if (fd < 0) {
     int err = errno;
     r.error = "cannot open " + path + ": " + std::strerror(err);
-    bool noFolder = err == ENOENT || err == ENOTDIR || err == EROFS || err == EACCES ||
-                    err == EPERM;
+    bool noFolder =
+        err == ENOENT || err == ENOTDIR || err == EROFS || err == EACCES || err == EPERM;
     r.outcome = noFolder ? FolderLockOutcome::NoFolder : FolderLockOutcome::Failed;
     if (err == ELOOP) r.error = path + " is a symbolic link";
     return r;

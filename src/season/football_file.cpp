@@ -59,8 +59,8 @@ float MbfToSingle(const uint8_t* b) {
   if (b[3] <= 2) return 0.0f;
   uint32_t sign = (b[2] & 0x80u) ? 0x80000000u : 0u;
   uint32_t exponent = static_cast<uint32_t>(b[3] - 2) << 23;
-  uint32_t mantissa = (static_cast<uint32_t>(b[2] & 0x7Fu) << 16) |
-                      (static_cast<uint32_t>(b[1]) << 8) | b[0];
+  uint32_t mantissa =
+      (static_cast<uint32_t>(b[2] & 0x7Fu) << 16) | (static_cast<uint32_t>(b[1]) << 8) | b[0];
   uint32_t word = sign | exponent | mantissa;
   float out;
   std::memcpy(&out, &word, sizeof out);

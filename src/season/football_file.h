@@ -27,7 +27,7 @@ std::string TwoCharCount(int count);
 int ReadTwoCharCount(const std::string& two);
 
 struct Settings {
-  float vigorish = 0;   // 0 or 0.1
+  float vigorish = 0;  // 0 or 0.1
   int lastWeekRun = 0;
   int resultsMode = 0;
 };
@@ -52,7 +52,7 @@ struct WeekRecord {
   float plWeek = 0;
   float plBefore = 0;
   float betTiesWeek = 0;
-  std::string settingsText = "0 00";   // 4 characters
+  std::string settingsText = "0 00";  // 4 characters
   float pickTiesWeek = 0;
   float betsWonBefore = 0;
 };

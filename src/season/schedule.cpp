@@ -57,8 +57,8 @@ bool OpenScheduleFile(ScheduleFile& f, const std::string& path) {
 std::array<float, S::kDateSlots> ReadWeekDates(const ScheduleFile& f) {
   std::array<float, S::kDateSlots> out{};
   for (size_t k = 0; k < out.size(); ++k)
-    out[k] = SingleAt(f.bytes, S::DateSlotStart(static_cast<int>(k) + 1) +
-                                   S::kDateFields[S::kSundayDate].offset);
+    out[k] = SingleAt(
+        f.bytes, S::DateSlotStart(static_cast<int>(k) + 1) + S::kDateFields[S::kSundayDate].offset);
   return out;
 }
 

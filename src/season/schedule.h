@@ -23,7 +23,7 @@ struct ScheduleFile {
 bool OpenScheduleFile(ScheduleFile& f, const std::string& path);
 
 struct ScheduleGame {
-  int visitor = 0;        // team numbers as found (the caller's guards apply)
+  int visitor = 0;  // team numbers as found (the caller's guards apply)
   int home = 0;
   int visitorPlayed = 0;  // games played before this game
   int homePlayed = 0;
@@ -58,7 +58,7 @@ struct PreviousGame {
   int homeSpreadTenths = 0;  // H.T.S.
 };
 struct PreviousSeason {
-  std::array<int32_t, previous_layout::kWeeks + 1> weekDate{};     // entries 1-21
+  std::array<int32_t, previous_layout::kWeeks + 1> weekDate{};    // entries 1-21
   std::array<PreviousGame, previous_layout::kGames + 1> games{};  // entries 1-235
 };
 PreviousSeason ReadPreviousSeason(const std::string& path);

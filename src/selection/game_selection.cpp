@@ -8,11 +8,11 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
-#include "widgets/team_grid.h"
 #include "selection/game_list.h"
 #include "widgets/input.h"
 #include "widgets/matchup_boxes.h"
 #include "widgets/section_menu.h"
+#include "widgets/team_grid.h"
 
 namespace q {
 
@@ -26,8 +26,8 @@ int TeamOrNone(int team) { return (team >= 1 && team <= kTeams) ? team : 0; }
 void SetGameZoneCode(Program& p, int g, int code) {
   if (!p.screen.mousePresent) return;
   std::vector<Zone>& zones = Zones(p.screen, Slot::Grid);
-  if (g >= 1 && g <= static_cast<int>(zones.size())) zones[static_cast<size_t>(g - 1)].code =
-      static_cast<int16_t>(code);
+  if (g >= 1 && g <= static_cast<int>(zones.size()))
+    zones[static_cast<size_t>(g - 1)].code = static_cast<int16_t>(code);
 }
 
 void DrawGameList(Program& p, int week, int games) {
@@ -38,11 +38,12 @@ void DrawGameList(Program& p, int week, int games) {
     MoveCursor(s, place.row, place.col);
     SetColours(s, kBlack, kWhite);
     PrintText(s, std::string(" ") + static_cast<char>('A' + g - 1) + " ");
-    SetColours(s, g < static_cast<int>(p.pickState.size()) ? p.pickState[static_cast<size_t>(g)] : 3,
+    SetColours(s,
+               g < static_cast<int>(p.pickState.size()) ? p.pickState[static_cast<size_t>(g)] : 3,
                kBlack);
-    PrintText(s, " " + TeamName(TeamOrNone(sg.visitor)) + "  At  " +
-                     UCase(TeamName(TeamOrNone(sg.home))),
-              true);
+    PrintText(
+        s, " " + TeamName(TeamOrNone(sg.visitor)) + "  At  " + UCase(TeamName(TeamOrNone(sg.home))),
+        true);
   }
   ListPlace exit = GamePlace(games + 1);
   MoveCursor(s, exit.row, exit.col);

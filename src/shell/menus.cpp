@@ -29,14 +29,12 @@ struct Intro {
   const char* line2;
   const char* line3;
 };
-const Intro kSpreadIntro = {"      Teams vs. The Spread      ",
-                            "   In This Section, The CURRENT Statistics  ",
-                            "   For All Teams vs. The Spread Will Be     ",
-                            "   Displayed And Printed If Desired.        "};
-const Intro kSchedulesIntro = {"         Team Schedules         ",
-                               "   In This Section, The 1993 Schedule",
-                               "   For Each Team Will Be Displayed And",
-                               "   Can Be Printed If Desired."};
+const Intro kSpreadIntro = {
+    "      Teams vs. The Spread      ", "   In This Section, The CURRENT Statistics  ",
+    "   For All Teams vs. The Spread Will Be     ", "   Displayed And Printed If Desired.        "};
+const Intro kSchedulesIntro = {
+    "         Team Schedules         ", "   In This Section, The 1993 Schedule",
+    "   For Each Team Will Be Displayed And", "   Can Be Printed If Desired."};
 
 Key ShowIntro(Program& p, const Intro& i) {
   return SectionIntro(p, IntroEnd::WaitForEnter, i.title, i.line1, i.line2, i.line3);

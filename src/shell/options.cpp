@@ -71,14 +71,10 @@ const OptionSpec kOptions[] = {
      }},
     {"sound", 0, true,
      [](Options& o, const std::string& v) -> std::string {
-       if (v == "card")
-         o.sound = SoundMode::Card;
-       else if (v == "bell")
-         o.sound = SoundMode::Bell;
-       else if (v == "off")
-         o.sound = SoundMode::Off;
-       else
-         return "--sound wants card, bell or off, not \"" + v + "\"";
+       if (v == "card") o.sound = SoundMode::Card;
+       else if (v == "bell") o.sound = SoundMode::Bell;
+       else if (v == "off") o.sound = SoundMode::Off;
+       else return "--sound wants card, bell or off, not \"" + v + "\"";
        return "";
      }},
     {"no-ledger", 0, false,
@@ -124,8 +120,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   std::vector<option> longOptions;
   for (int i = 0; i < kOptionCount; ++i) {
     const OptionSpec& spec = kOptions[i];
-    longOptions.push_back({spec.name, spec.takesValue ? required_argument : no_argument, nullptr,
-                           256 + i});
+    longOptions.push_back(
+        {spec.name, spec.takesValue ? required_argument : no_argument, nullptr, 256 + i});
     if (spec.letter) {
       shortOptions += spec.letter;
       if (spec.takesValue) shortOptions += ':';
@@ -160,8 +156,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         o.error = "option " + Written(arg) + " takes no value";
       else if (optopt > 0 && optopt < 256 && arg.rfind("--", 0) != 0)
         o.error = std::string("unknown option -") + static_cast<char>(optopt);
-      else
-        o.error = "unknown option " + Written(arg);
+      else o.error = "unknown option " + Written(arg);
       return o;
     }
     o.error = kOptions[index].apply(o, optarg ? std::string(optarg) : std::string());

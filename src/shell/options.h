@@ -9,15 +9,15 @@
 namespace q {
 
 struct Options {
-  std::string date;         // "MM-DD-YYYY" the program believes, "next" for the
-                            // season's next day of play, or "" for the clock's
-  std::string printer;      // "" none, "lp" the spooler, else a file or device
-  std::string folder = "."; // the season folder (--dir)
+  std::string date;          // "MM-DD-YYYY" the program believes, "next" for the
+                             // season's next day of play, or "" for the clock's
+  std::string printer;       // "" none, "lp" the spooler, else a file or device
+  std::string folder = ".";  // the season folder (--dir)
   bool noMouse = false;
-  bool window = false;      // an SDL window in place of the terminal
-  std::string font;         // the window's console font ("" the default)
+  bool window = false;  // an SDL window in place of the terminal
+  std::string font;     // the window's console font ("" the default)
   SoundMode sound = SoundMode::Card;
-  bool noLedger = false;    // no SEASON.DB (--no-ledger)
+  bool noLedger = false;  // no SEASON.DB (--no-ledger)
   bool help = false;
   bool version = false;
   std::string commandTail;  // the words after the options, joined by blanks

@@ -9,9 +9,9 @@
 namespace q {
 
 struct RunSettings {
-  std::string folder = ".";   // where the three data files are
-  std::string commandTail;    // what follows the options on the command line
-  bool noLedger = false;      // keep no SEASON.DB
+  std::string folder = ".";  // where the three data files are
+  std::string commandTail;   // what follows the options on the command line
+  bool noLedger = false;     // keep no SEASON.DB
 };
 
 struct RunResult {

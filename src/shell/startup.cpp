@@ -28,10 +28,11 @@ void TellShell(Screen& s, const std::string& line) { s.stderrLines.push_back(lin
   ErrorHeading(s, "ERROR:");
   PrintText(s, " File `" + name + "' Is Not Found.", true);
   const std::string folder = FolderShown(s);
-  TellShell(s, name + " not found in " + folder +
-                   (name == "FOOTBALL.DAT"
-                        ? " (make a season folder with: quentaro-newseason " + folder + ")"
-                        : " (copy it from a fresh season folder made with: quentaro-newseason NEWDIR)"));
+  TellShell(
+      s, name + " not found in " + folder +
+             (name == "FOOTBALL.DAT"
+                  ? " (make a season folder with: quentaro-newseason " + folder + ")"
+                  : " (copy it from a fresh season folder made with: quentaro-newseason NEWDIR)"));
   AbortProgram(s);
 }
 
@@ -53,8 +54,9 @@ void TellShell(Screen& s, const std::string& line) { s.stderrLines.push_back(lin
   PrintText(s, " Cannot Read " + name, true);
   MoveCursor(s, 22, 51);
   PrintText(s, "Please Correct... ");
-  TellShell(s, "cannot read " + name + " in " + FolderShown(s) + ": " + reason +
-                   " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)");
+  TellShell(
+      s, "cannot read " + name + " in " + FolderShown(s) + ": " + reason +
+             " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)");
   AbortProgram(s);
 }
 
@@ -63,8 +65,9 @@ void TellShell(Screen& s, const std::string& line) { s.stderrLines.push_back(lin
   PrintText(s, "   Disk Is Write Protected.", true);
   MoveCursor(s, 22, 51);
   PrintText(s, "Please Correct... ");
-  TellShell(s, "cannot write in " + FolderShown(s) +
-                   " (let this user write the folder, or start in a season folder that can be written)");
+  TellShell(
+      s, "cannot write in " + FolderShown(s) +
+             " (let this user write the folder, or start in a season folder that can be written)");
   AbortProgram(s);
 }
 
@@ -86,7 +89,8 @@ void ReadWeekDatesInto(Program& p) {
   ScheduleFile schedule;
   OpenScheduleFile(schedule, p.FilePath("SCHEDULE.93"));  // a short file reads as zeros
   std::array<float, 22> dates = ReadWeekDates(schedule);
-  for (int w = 1; w <= 22; ++w) p.calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
+  for (int w = 1; w <= 22; ++w)
+    p.calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ std::optional<long> TodayNumber(const std::string& d) {
   if (d.size() != 10) return std::nullopt;
   for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
     if (!std::isdigit(static_cast<unsigned char>(d[static_cast<size_t>(i)]))) return std::nullopt;
-  if (std::isdigit(static_cast<unsigned char>(d[2])) || std::isdigit(static_cast<unsigned char>(d[5])))
+  if (std::isdigit(static_cast<unsigned char>(d[2])) ||
+      std::isdigit(static_cast<unsigned char>(d[5])))
     return std::nullopt;
   long month = std::stol(d.substr(0, 2));
   long day = std::stol(d.substr(3, 2));
@@ -45,10 +46,8 @@ void ReadStoredWeekState(const FootballFile& f, WeekState& week, Calendar& c) {
         }
       }
     }
-    if (!r.reviewMark.empty() && r.reviewMark[0] == 'N')
-      week.slateState = 1;
-    else
-      week.gamesReviewed += 1;
+    if (!r.reviewMark.empty() && r.reviewMark[0] == 'N') week.slateState = 1;
+    else week.gamesReviewed += 1;
   }
 }
 

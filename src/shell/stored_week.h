@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "program/program.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
-#include "program/program.h"
 
 namespace q {
 

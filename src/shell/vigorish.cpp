@@ -28,13 +28,11 @@ void DrawVigorishScreen(Screen& s) {
 
   DrawBox(s, 13, 2, 21, 47, 1, kHighlight);
   FillBox(s, 14, 3, 20, 46, kHighlight);
-  const char* help[7] = {"Vigorish: Professional Oddsmakers who take",
-                         "bets in Las Vegas charge a 10% Vigorish",
-                         "(or Fee) for losing bets.  [Ex. Bet $11 To",
-                         "Win $10]  If you want QUENTARO",
-                         "to track bets with Oddsmakers, enter 10%.",
-                         "If your bets are with friends, enter 0%.",
-                         "MORE: See QUENTAR5.DOC file - Page 5."};
+  const char* help[7] = {
+      "Vigorish: Professional Oddsmakers who take", "bets in Las Vegas charge a 10% Vigorish",
+      "(or Fee) for losing bets.  [Ex. Bet $11 To", "Win $10]  If you want QUENTARO",
+      "to track bets with Oddsmakers, enter 10%.",  "If your bets are with friends, enter 0%.",
+      "MORE: See QUENTAR5.DOC file - Page 5."};
   for (int i = 0; i < 7; ++i) {
     MoveCursor(s, 14 + i, 4);
     WriteAttr(s, help[i], kHighlight);
@@ -67,9 +65,7 @@ float AskVigorish(Program& p) {
   ClickZones clicks;
   clicks.slot = Slot::Screen;
   clicks.count = 2;
-  clicks.keyOf = [](int code) {
-    return code == 1 ? kEnter : code == 2 ? kTab : Key();
-  };
+  clicks.keyOf = [](int code) { return code == 1 ? kEnter : code == 2 ? kTab : Key(); };
   clicks.pressedAttr = kButtonPressed;
   clicks.normalAttr = kHighlight;
   clicks.flashTicks = 5;

@@ -8,8 +8,8 @@
 namespace q {
 
 struct WeekProposal {
-  int week = 1;       // proposed week 1-23
-  int highest = 22;   // 23 once every week date lies before today
+  int week = 1;         // proposed week 1-23
+  int highest = 22;     // 23 once every week date lies before today
   bool monday = false;  // today is the day after the proposed week's Sunday
 };
 

@@ -31,8 +31,8 @@ struct ClickZones {
 };
 
 struct Input {
-  Key key;      // never empty
-  int zone = 0;     // the code of the zone that gave the key, 0 for the keyboard
+  Key key;       // never empty
+  int zone = 0;  // the code of the zone that gave the key, 0 for the keyboard
 };
 
 // Waits for a key or a click that gives one. Without a mouse the keyboard

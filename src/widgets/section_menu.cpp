@@ -77,9 +77,8 @@ Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
   }
 }
 
-Key SectionIntro(Program& p, IntroEnd end, const std::string& title,
-                 const std::string& line1, const std::string& line2,
-                 const std::string& line3) {
+Key SectionIntro(Program& p, IntroEnd end, const std::string& title, const std::string& line1,
+                 const std::string& line2, const std::string& line3) {
   Screen& s = p.screen;
   HidePointer(s);
   SetColours(s, kWhite, kBlue);

@@ -24,9 +24,8 @@ Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
 // the frame of the screen that follows and returns once drawn.
 enum class IntroEnd { WaitForEnter, DrawOnly };
 // Returns Enter, Esc or F10 (quit request raised); no key when drawn only.
-Key SectionIntro(Program& p, IntroEnd end, const std::string& title,
-                 const std::string& line1, const std::string& line2,
-                 const std::string& line3);
+Key SectionIntro(Program& p, IntroEnd end, const std::string& title, const std::string& line1,
+                 const std::string& line2, const std::string& line3);
 
 // Variant 1 (review of an earlier week), 2 (weeks 19-20 entry), 3 (weeks 21-22).
 // Returns Enter, Esc or F10 (quit request raised).

@@ -64,7 +64,8 @@ class RecordingConsole : public q::HeadlessConsole {
  private:
   static bool Same(const Frame& a, const Frame& b) {
     return a.cursor == b.cursor && a.cursorRow == b.cursorRow && a.cursorCol == b.cursorCol &&
-           a.pointerVisible == b.pointerVisible && a.pointerRow == b.pointerRow && a.pointerCol == b.pointerCol;
+           a.pointerVisible == b.pointerVisible && a.pointerRow == b.pointerRow &&
+           a.pointerCol == b.pointerCol;
   }
 };
 
@@ -76,12 +77,22 @@ std::string Scan(int code) {
 
 bool KeyOfName(const std::string& name, std::string& key) {
   namespace s = q::scan;
-  static const std::map<std::string, std::string> kKeys = {
-      {"Enter", "\r"}, {"Esc", "\x1b"}, {"Tab", "\t"}, {"Backspace", "\b"},
-      {"Up", Scan(s::kUp)}, {"Down", Scan(s::kDown)}, {"Left", Scan(s::kLeft)},
-      {"Right", Scan(s::kRight)}, {"Home", Scan(s::kHome)}, {"End", Scan(s::kEnd)},
-      {"PgUp", Scan(s::kPgUp)}, {"PgDn", Scan(s::kPgDn)}, {"Ins", Scan(s::kIns)},
-      {"Del", Scan(s::kDel)}, {"F11", Scan(s::kF11)}, {"F12", Scan(s::kF12)}};
+  static const std::map<std::string, std::string> kKeys = {{"Enter", "\r"},
+                                                           {"Esc", "\x1b"},
+                                                           {"Tab", "\t"},
+                                                           {"Backspace", "\b"},
+                                                           {"Up", Scan(s::kUp)},
+                                                           {"Down", Scan(s::kDown)},
+                                                           {"Left", Scan(s::kLeft)},
+                                                           {"Right", Scan(s::kRight)},
+                                                           {"Home", Scan(s::kHome)},
+                                                           {"End", Scan(s::kEnd)},
+                                                           {"PgUp", Scan(s::kPgUp)},
+                                                           {"PgDn", Scan(s::kPgDn)},
+                                                           {"Ins", Scan(s::kIns)},
+                                                           {"Del", Scan(s::kDel)},
+                                                           {"F11", Scan(s::kF11)},
+                                                           {"F12", Scan(s::kF12)}};
   if (auto it = kKeys.find(name); it != kKeys.end()) {
     key = it->second;
     return true;
@@ -205,12 +216,14 @@ int main(int argc, char** argv) {
     for (int phase = 3; phase >= (blinks ? 0 : 3); --phase) {
       q::BlinkPhase p{(phase & 2) != 0, (phase & 1) != 0};
       q::RenderVga(s.frame, glyphs, p, px.data());
-      if (!WritePpm(stem + "-" + std::to_string(phase >> 1) + std::to_string(phase & 1) + ".ppm", px)) {
+      if (!WritePpm(stem + "-" + std::to_string(phase >> 1) + std::to_string(phase & 1) + ".ppm",
+                    px)) {
         std::cerr << "vga-reference: cannot write " << stem << "\n";
         return 1;
       }
     }
-    manifest << "  {\"stem\": " << Json(stem) << ", \"consumed\": " << s.consumed << ", \"last\": " << (n + 1 == console.shown.size() ? "true" : "false")
+    manifest << "  {\"stem\": " << Json(stem) << ", \"consumed\": " << s.consumed
+             << ", \"last\": " << (n + 1 == console.shown.size() ? "true" : "false")
              << ", \"blinks\": " << (blinks ? "true" : "false") << ", \"pointer\": ";
     if (s.frame.pointerVisible) {
       manifest << "[" << s.frame.pointerRow << ", " << s.frame.pointerCol << "]";

@@ -12,9 +12,9 @@
 #include "analysis/analysis.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
+#include "program/program.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "program/program.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
 #include "support/play_files.h"
@@ -79,7 +79,8 @@ struct AnalysisRun {
 
   void StoreSlate(const std::vector<SlateRecord>& slate) {
     Edit([&](FootballFile& f) {
-      for (size_t k = 0; k < slate.size(); ++k) WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
+      for (size_t k = 0; k < slate.size(); ++k)
+        WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
     });
   }
 
@@ -100,8 +101,7 @@ struct AnalysisRun {
   Next handedOn;
   int Analyse(bool runMode) {
     return RunSection(
-        p,
-        [this, runMode](Program& pr) { return handedOn = AnalyseGame(pr, runMode); },
+        p, [this, runMode](Program& pr) { return handedOn = AnalyseGame(pr, runMode); },
         [](const Next& n) { return n.place != Place::PlaysSummary; });
   }
 
@@ -110,8 +110,12 @@ struct AnalysisRun {
   int Attr(int row, int col) const { return con.Attr(row, col); }
 
   int Beeps() const { return ErrorBeeps(con); }
-  bool TextSeen(int row, int col, const std::string& utf8) const { return test::TextSeen(con, row, col, utf8); }
-  bool FlashSeen(int row, int left, int right, int attr) const { return test::FlashSeen(con, row, left, right, attr); }
+  bool TextSeen(int row, int col, const std::string& utf8) const {
+    return test::TextSeen(con, row, col, utf8);
+  }
+  bool FlashSeen(int row, int left, int right, int attr) const {
+    return test::FlashSeen(con, row, left, right, attr);
+  }
 };
 
 // An 80-column line with texts placed at columns.

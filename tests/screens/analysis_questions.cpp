@@ -10,8 +10,8 @@ namespace {
 // Types the spread, then stops at its confirmation with F10.
 struct SpreadCase {
   const char* typed;
-  int refusals;           // beeps before the last entry was taken
-  const char* verify;     // row 16 from column 33
+  int refusals;        // beeps before the last entry was taken
+  const char* verify;  // row 16 from column 33
 };
 
 TEST(AnalysisQuestions, SpreadChecksAndVerification) {
@@ -116,8 +116,8 @@ struct AdvantageCase {
 
 TEST(AnalysisQuestions, HomeFieldAdvantageDefaultsAndChecks) {
   const AdvantageCase cases[] = {
-      {false, "\r", 0, " 3  ?"},   {true, "\r", 0, " 4  ?"},    {false, "00\r", 0, " 0  ?"},
-      {true, "00\r", 0, " 4  ?"},  {false, "0\r", 0, " 0  ?"},  {true, "0\r", 0, " 0  ?"},
+      {false, "\r", 0, " 3  ?"},    {true, "\r", 0, " 4  ?"},       {false, "00\r", 0, " 0  ?"},
+      {true, "00\r", 0, " 4  ?"},   {false, "0\r", 0, " 0  ?"},     {true, "0\r", 0, " 0  ?"},
       {false, "10\r", 0, " 10  ?"}, {false, "11\r7\r", 1, " 7  ?"},
   };
   for (const AdvantageCase& c : cases) {

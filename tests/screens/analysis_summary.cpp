@@ -30,8 +30,10 @@ struct AnalysisSummary : ::testing::Test {
     set(3, 7, 24, 3.5f, 3, 40, 8, "NY GNTS", "Buffalo");
     set(4, 13, 10, -2, 4, 0, 3, "NY Jts", "MIAMI");
     set(5, 5, 12, 0, 3, 0, 1, "PHILADELPHIA*", "Detroit");
-    for (int k = 6; k <= 10; ++k) set(k, k + 10, k + 15, 1.5f, 3, 0, 1, UCase(TeamName(k + 10)) + "*", TeamName(k + 15));
-    st.plays = {{"DALLAS", "Chicago", -3}, {"Atlanta", "SAN FRANCISCO", 7}, {"Buffalo", "NY GNTS", 3.5f}};
+    for (int k = 6; k <= 10; ++k)
+      set(k, k + 10, k + 15, 1.5f, 3, 0, 1, UCase(TeamName(k + 10)) + "*", TeamName(k + 15));
+    st.plays = {
+        {"DALLAS", "Chicago", -3}, {"Atlanta", "SAN FRANCISCO", 7}, {"Buffalo", "NY GNTS", 3.5f}};
     st.weekBetTotal = 1290;
     run.p.week.chosenVigorish = 0.1f;
     run.p.week.resultsMode = 1;
@@ -69,8 +71,10 @@ std::string Mbf(float v) {
   return std::string(reinterpret_cast<const char*>(b), 4);
 }
 
-std::string SlateBytes(float home, float visitor, float spread, float hfa, float amount, float code) {
-  return Mbf(home) + "    " + Mbf(visitor) + Mbf(spread) + Mbf(hfa) + Mbf(amount) + Mbf(code) + "N   ";
+std::string SlateBytes(float home, float visitor, float spread, float hfa, float amount,
+                       float code) {
+  return Mbf(home) + "    " + Mbf(visitor) + Mbf(spread) + Mbf(hfa) + Mbf(amount) + Mbf(code) +
+         "N   ";
 }
 
 TEST_F(AnalysisSummary, StoresEverySlateRecordAndResetsTheWeek) {
@@ -83,7 +87,8 @@ TEST_F(AnalysisSummary, StoresEverySlateRecordAndResetsTheWeek) {
   // Beyond the week's ten games: zeros, code 0, review mark "N".
   const std::string empty = std::string(4, '\0') + "    " + std::string(20, '\0') + "N   ";
   for (int r = 41; r <= 44; ++r) EXPECT_EQ(RecordBytes(r), empty) << r;
-  EXPECT_EQ(RecordBytes(45), std::string(ReadWholeFile(run.folder.File("FOOTBALL.DAT"))).substr(44 * 32, 32));
+  EXPECT_EQ(RecordBytes(45),
+            std::string(ReadWholeFile(run.folder.File("FOOTBALL.DAT"))).substr(44 * 32, 32));
 
   FootballFile f;
   ASSERT_TRUE(OpenFootballFile(f, run.folder.File("FOOTBALL.DAT")));
@@ -110,8 +115,11 @@ TEST_F(AnalysisSummary, PlaysListAndMenu) {
   EXPECT_EQ(run.Line(10), Placed({{56, "GOOD LUCK!!"}}));
   EXPECT_EQ(run.Line(11), Placed({{10, stars}}));
   EXPECT_EQ(run.Attr(6, 20), 3);
-  EXPECT_EQ(run.Line(25), Placed({{4, " V  View Bets  "}, {20, " B  Print Bets "},
-                                  {36, " P  Print Plays "}, {53, " C  Continue "}, {67, "F10 Quit "}}));
+  EXPECT_EQ(run.Line(25), Placed({{4, " V  View Bets  "},
+                                  {20, " B  Print Bets "},
+                                  {36, " P  Print Plays "},
+                                  {53, " C  Continue "},
+                                  {67, "F10 Quit "}}));
   EXPECT_EQ(run.Attr(25, 4), 240);
   EXPECT_EQ(run.Attr(25, 20), 112);
   EXPECT_EQ(run.Attr(25, 23), 3);
@@ -136,16 +144,20 @@ TEST_F(AnalysisSummary, BettingSummaryAndBack) {
   EXPECT_EQ(run.Line(2), Placed({{27, "---------------------------"}}));
   EXPECT_EQ(run.Line(4), Placed({{11, "GAME #      BET      YOUR TEAM     SPREAD         VS."}}));
   EXPECT_EQ(run.Line(5), Placed({{11, "------      ---      ---------     ------         ---"}}));
-  EXPECT_EQ(run.Line(6), Placed({{14, "1"}, {20, "No Bet     DALLAS"}, {46, "- 3"}, {59, "Chicago"}}));
-  EXPECT_EQ(run.Line(7), Placed({{14, "2"}, {18, "  $1,250"}, {31, "Atlanta"}, {46, "+ 7"},
-                                 {59, "SAN FRANCISCO"}}));
+  EXPECT_EQ(run.Line(6),
+            Placed({{14, "1"}, {20, "No Bet     DALLAS"}, {46, "- 3"}, {59, "Chicago"}}));
+  EXPECT_EQ(
+      run.Line(7),
+      Placed({{14, "2"}, {18, "  $1,250"}, {31, "Atlanta"}, {46, "+ 7"}, {59, "SAN FRANCISCO"}}));
   // Code 8: the line names the home team, the stored visitor's spread turns round.
-  EXPECT_EQ(run.Line(8), Placed({{14, "3"}, {18, "     $40"}, {31, "NY GNTS"}, {46, "- 3.5"},
-                                 {59, "Buffalo"}}));
+  EXPECT_EQ(run.Line(8),
+            Placed({{14, "3"}, {18, "     $40"}, {31, "NY GNTS"}, {46, "- 3.5"}, {59, "Buffalo"}}));
   // Code 3: a bet on the visitor under no play.
-  EXPECT_EQ(run.Line(9), Placed({{14, "4"}, {18, "      $0"}, {31, "NY Jts"}, {46, "+ 2"}, {59, "MIAMI"}}));
-  EXPECT_EQ(run.Line(10), Placed({{14, "5"}, {20, "No Bet     PHILADELPHIA"}, {45, "Pick 'em"},
-                                  {59, "Detroit"}}));
+  EXPECT_EQ(run.Line(9),
+            Placed({{14, "4"}, {18, "      $0"}, {31, "NY Jts"}, {46, "+ 2"}, {59, "MIAMI"}}));
+  EXPECT_EQ(
+      run.Line(10),
+      Placed({{14, "5"}, {20, "No Bet     PHILADELPHIA"}, {45, "Pick 'em"}, {59, "Detroit"}}));
   EXPECT_EQ(run.Text(15, 11, 4), "  10");
   EXPECT_EQ(run.Line(16), Placed({{18, "--------"}}));
   EXPECT_EQ(run.Line(17), Placed({{18, "  $1,290   Total Amount Bet"}}));
@@ -198,9 +210,11 @@ TEST_F(AnalysisSummary, PrintPlaysAndPrintBets) {
   ASSERT_NE(feed, std::string::npos);
   const std::string bets = out.substr(feed + 1);
   EXPECT_EQ(PrintedLine(bets, 0), "QUENTARO  1993  Week # 3  (09/19/93)  Bets");
-  EXPECT_EQ(PrintedLine(bets, 2), "          GAME #      BET      YOUR TEAM     SPREAD         VS.");
-  EXPECT_EQ(PrintedLine(bets, 5), plain({{14, "2"}, {18, "  $1,250"}, {31, "Atlanta"}, {46, "+ 7"},
-                                       {59, "SAN FRANCISCO"}}));
+  EXPECT_EQ(PrintedLine(bets, 2),
+            "          GAME #      BET      YOUR TEAM     SPREAD         VS.");
+  EXPECT_EQ(
+      PrintedLine(bets, 5),
+      plain({{14, "2"}, {18, "  $1,250"}, {31, "Atlanta"}, {46, "+ 7"}, {59, "SAN FRANCISCO"}}));
   EXPECT_EQ(bets.back(), '\f');
   EXPECT_TRUE(run.FlashSeen(25, 36, 38, 31));
   EXPECT_TRUE(run.FlashSeen(25, 20, 22, 31));
@@ -237,14 +251,22 @@ void OpenHistory(AnalysisRun& run, int home, int visitor) {
 TEST(AnalysisHistory, ThreeMeetings) {
   AnalysisRun run;
   OpenHistory(run, kDallas, 5);
-  EXPECT_EQ(run.Text(19, 9, 62), "╔" + [] { std::string e; for (int i = 0; i < 60; ++i) e += "═"; return e; }() + "╗");
+  EXPECT_EQ(
+      run.Text(19, 9, 62), "╔" + [] {
+        std::string e;
+        for (int i = 0; i < 60; ++i) e += "═";
+        return e;
+      }() + "╗");
   EXPECT_EQ(run.Text(20, 13, 56), "Date       Visitor      Score   Home       Score  H.T.S.");
-  EXPECT_EQ(run.Text(21, 10, 60),
-            Placed({{10, " 10/04/92   Dallas            7  PHILADELPHIA   31   -3.5"}}).substr(9, 60));
-  EXPECT_EQ(run.Text(22, 10, 60),
-            Placed({{10, " 11/01/92   Philadelphia     10  DALLAS         20   -4"}}).substr(9, 60));
-  EXPECT_EQ(run.Text(23, 10, 60),
-            Placed({{10, " 01/10/93*  Philadelphia     10  DALLAS         34   -6.5"}}).substr(9, 60));
+  EXPECT_EQ(
+      run.Text(21, 10, 60),
+      Placed({{10, " 10/04/92   Dallas            7  PHILADELPHIA   31   -3.5"}}).substr(9, 60));
+  EXPECT_EQ(
+      run.Text(22, 10, 60),
+      Placed({{10, " 11/01/92   Philadelphia     10  DALLAS         20   -4"}}).substr(9, 60));
+  EXPECT_EQ(
+      run.Text(23, 10, 60),
+      Placed({{10, " 01/10/93*  Philadelphia     10  DALLAS         34   -6.5"}}).substr(9, 60));
   EXPECT_EQ(run.Text(24, 42, 24), "│ * = Post Season Game │");
   EXPECT_EQ(run.Attr(21, 11), 23);
   EXPECT_EQ(run.Attr(23, 60), 23);
@@ -342,10 +364,10 @@ TEST(AnalysisRunGames, RunAgainKeepsTheStoredBetInTheSlate) {
   AnalysisRun run(false, 22);  // one game
   run.p.week.stakeTotal = 50;
   run.StoreSlate({Stored(kDallas, kChicago, -3, 3, 50, 5)});
-  run.con.Type("\r");                             // the introduction
-  run.con.Type("-3\r\r\r\r").Type("b280\r");      // $80 on the visitor
-  run.con.Type("r").Type("-3\r\r\r\r");           // Run Again
-  run.con.Type("n").Type("v").Type("c");          // Next Game, the bets, Continue
+  run.con.Type("\r");                         // the introduction
+  run.con.Type("-3\r\r\r\r").Type("b280\r");  // $80 on the visitor
+  run.con.Type("r").Type("-3\r\r\r\r");       // Run Again
+  run.con.Type("n").Type("v").Type("c");      // Next Game, the bets, Continue
   ASSERT_EQ(RunGames(run), 0);
   const SlateRecord r = run.SlateOnDisk(1);
   EXPECT_EQ(r.homeTeam, kDallas);
@@ -354,7 +376,8 @@ TEST(AnalysisRunGames, RunAgainKeepsTheStoredBetInTheSlate) {
   EXPECT_EQ(BetOffsetOf(PickBetCodeOf(r.pickBetCode)), 1);
   EXPECT_EQ(r.reviewMark, "N   ");
   EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 50);
-  EXPECT_EQ(run.Line(6), Placed({{14, "1"}, {18, "     $50"}, {31, "DALLAS"}, {46, "- 3"}, {59, "Chicago"}}));
+  EXPECT_EQ(run.Line(6),
+            Placed({{14, "1"}, {18, "     $50"}, {31, "DALLAS"}, {46, "- 3"}, {59, "Chicago"}}));
   EXPECT_EQ(run.Line(8), Placed({{18, "     $50   Total Amount Bet"}}));
 }
 

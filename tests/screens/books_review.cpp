@@ -28,17 +28,19 @@ struct ReviewedWeek {
     OpenSeasonBooks(run.p.books, Db(), f, run.p.calendar, run.p.screen.stderrLines);
   }
   std::vector<std::string> Game(int k) {
-    return Query(Db(), "SELECT ifnull(visitor_score, 'NULL') || '-' || ifnull(home_score, "
-                       "'NULL') || ' ' || ifnull(ats, 'NULL') || ' ' || ifnull(pick_result, "
-                       "'NULL') || ' ' || ifnull(bet_result, 'NULL') || ' ' || ifnull(bet_pl, "
-                       "'NULL') || ' ' || (reviewed_at IS NOT NULL) FROM games WHERE game = " +
-                       std::to_string(k));
+    return Query(Db(),
+                 "SELECT ifnull(visitor_score, 'NULL') || '-' || ifnull(home_score, "
+                 "'NULL') || ' ' || ifnull(ats, 'NULL') || ' ' || ifnull(pick_result, "
+                 "'NULL') || ' ' || ifnull(bet_result, 'NULL') || ' ' || ifnull(bet_pl, "
+                 "'NULL') || ' ' || (reviewed_at IS NOT NULL) FROM games WHERE game = " +
+                     std::to_string(k));
   }
   std::vector<std::string> Figures() {
-    return Query(Db(), "SELECT ifnull(pl_week, 'NULL') || ' ' || ifnull(picks_won, 'NULL') || "
-                       "'/' || ifnull(picks_decided, 'NULL') || ' ' || ifnull(bets_won, 'NULL') "
-                       "|| '/' || ifnull(bets_decided, 'NULL') || ' ' || ifnull(pick_ties, "
-                       "'NULL') || ' ' || ifnull(bet_ties, 'NULL') FROM weeks");
+    return Query(Db(),
+                 "SELECT ifnull(pl_week, 'NULL') || ' ' || ifnull(picks_won, 'NULL') || "
+                 "'/' || ifnull(picks_decided, 'NULL') || ' ' || ifnull(bets_won, 'NULL') "
+                 "|| '/' || ifnull(bets_decided, 'NULL') || ' ' || ifnull(pick_ties, "
+                 "'NULL') || ' ' || ifnull(bet_ties, 'NULL') FROM weeks");
   }
 };
 
@@ -46,8 +48,8 @@ TEST(BooksReview, EachReviewedGameUpdatesItsRowAndTheWeek) {
   ReviewedWeek w;
   // Week 5 at 10 %: $100 on DALLAS -3 over the Giants, San Francisco +2.5
   // picked (code 7: the visitor) without a bet.
-  w.run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 2.5f, 7)},
-                  0.1f);
+  w.run.SaveSlate(
+      5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 2.5f, 7)}, 0.1f);
   w.Start(6);
   EXPECT_EQ(w.Game(1), std::vector<std::string>{"NULL-NULL NULL NULL NULL NULL 0"});
 

@@ -47,16 +47,18 @@ TEST(BooksSave, TheWeeksRowsAreWhatTheAnalysisShowed) {
   EXPECT_TRUE(w.run.p.screen.stderrLines.empty());
   // The analysis screen's figures of the worked example: N 20, Points/Yard
   // 28-34, Sum/Averages 27-37, Under / Over 54, BET DALLAS -3.
-  EXPECT_EQ(Query(w.Db(), "SELECT week || ' ' || game || ' ' || visitor_name || ' at ' || "
-                          "home_name || ' ' || spread || ' ' || hfa || ' ' || n_games || ' ' || "
-                          "py_visitor || '-' || py_home || ' ' || sa_visitor || '-' || sa_home || "
-                          "' ' || under_over || ' ' || pick || ' ' || bet_side || ' ' || "
-                          "bet_amount || ' ' || vigorish || ' ' || ifnull(home_score, 'NULL') "
-                          "FROM games"),
+  EXPECT_EQ(Query(w.Db(),
+                  "SELECT week || ' ' || game || ' ' || visitor_name || ' at ' || "
+                  "home_name || ' ' || spread || ' ' || hfa || ' ' || n_games || ' ' || "
+                  "py_visitor || '-' || py_home || ' ' || sa_visitor || '-' || sa_home || "
+                  "' ' || under_over || ' ' || pick || ' ' || bet_side || ' ' || "
+                  "bet_amount || ' ' || vigorish || ' ' || ifnull(home_score, 'NULL') "
+                  "FROM games"),
             std::vector<std::string>{
                 "22 1 Chicago at Dallas -3.0 3 20 28-34 27-37 54 home home 30.0 0.0 NULL"});
-  EXPECT_EQ(Query(w.Db(), "SELECT sunday || ' ' || vigorish || ' ' || previous_season || ' ' || "
-                          "ifnull(pl_week, 'NULL') FROM weeks"),
+  EXPECT_EQ(Query(w.Db(),
+                  "SELECT sunday || ' ' || vigorish || ' ' || previous_season || ' ' || "
+                  "ifnull(pl_week, 'NULL') FROM weeks"),
             std::vector<std::string>{IsoDateOf(WeekDate(w.run.p.calendar, 22)) + " 0.0 0 NULL"});
 
   // The week analysed and saved again (+1.5, a pick without a bet): its rows are replaced.
@@ -69,8 +71,9 @@ TEST(BooksSave, TheWeeksRowsAreWhatTheAnalysisShowed) {
   OpenSeasonBooks(again.p.books, w.Db(), f, again.p.calendar, again.p.screen.stderrLines);
   again.con.Type("1.5\r\r\r\r").Type("n").Type("c");
   ASSERT_EQ(again.Analyse(false), 0);
-  EXPECT_EQ(Query(w.Db(), "SELECT spread || ' ' || ifnull(pick, 'NULL') || ' ' || "
-                          "ifnull(bet_side, 'NULL') || ' ' || ifnull(bet_amount, 'NULL') FROM games"),
+  EXPECT_EQ(Query(w.Db(),
+                  "SELECT spread || ' ' || ifnull(pick, 'NULL') || ' ' || "
+                  "ifnull(bet_side, 'NULL') || ' ' || ifnull(bet_amount, 'NULL') FROM games"),
             std::vector<std::string>{"1.5 home NULL NULL"});
 }
 
@@ -83,13 +86,12 @@ struct Failing {
 };
 
 void Directory(const std::string& db) { std::filesystem::create_directory(db); }
-void Garbage(const std::string& db) {
-  std::ofstream(db) << std::string(4096, 'x');
-}
+void Garbage(const std::string& db) { std::ofstream(db) << std::string(4096, 'x'); }
 void Foreign(const std::string& db) { ASSERT_TRUE(Exec(db, "CREATE TABLE bets (x);")); }
 void Newer(const std::string& db) {
-  ASSERT_TRUE(Exec(db, "PRAGMA application_id=1364474163; PRAGMA user_version=2;"
-                       "CREATE TABLE games (x);"));
+  ASSERT_TRUE(Exec(db,
+                   "PRAGMA application_id=1364474163; PRAGMA user_version=2;"
+                   "CREATE TABLE games (x);"));
 }
 
 TEST(BooksSave, ALedgerThatFailsChangesNothingButOneLine) {

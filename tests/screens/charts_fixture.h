@@ -8,9 +8,9 @@
 
 #include "platform/cp437.h"
 #include "platform/headless.h"
+#include "program/program.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "program/program.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
 #include "support/play_files.h"
@@ -49,14 +49,19 @@ struct ChartsRun {
   std::string Text(int row, int col, int len) const { return con.Text(row, col, len); }
   int Attr(int row, int col) const { return con.Attr(row, col); }
 
-  bool FlashSeen(int row, int left, int right, int attr) const { return test::FlashSeen(con, row, left, right, attr); }
-  bool TextSeen(int row, int col, const std::string& utf8) const { return test::TextSeen(con, row, col, utf8); }
+  bool FlashSeen(int row, int left, int right, int attr) const {
+    return test::FlashSeen(con, row, left, right, attr);
+  }
+  bool TextSeen(int row, int col, const std::string& utf8) const {
+    return test::TextSeen(con, row, col, utf8);
+  }
   int Beeps() const { return ErrorBeeps(con); }
 
   // The code page 437 bytes of one screen row as last presented.
   std::string RowBytes(int row) const {
     std::string out;
-    for (int c = 1; c <= kCols; ++c) out += static_cast<char>(con.Cells()[static_cast<size_t>((row - 1) * kCols + c - 1)].ch);
+    for (int c = 1; c <= kCols; ++c)
+      out += static_cast<char>(con.Cells()[static_cast<size_t>((row - 1) * kCols + c - 1)].ch);
     return out;
   }
 };

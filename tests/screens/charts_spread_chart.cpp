@@ -20,7 +20,8 @@ std::string Repeat(const std::string& piece, int n) {
   return out;
 }
 
-const std::string kTitleRow = "╔" + Repeat("═", 13) + "│  Teams vs. The Spread  │" + Repeat("═", 13) + "╗";
+const std::string kTitleRow =
+    "╔" + Repeat("═", 13) + "│  Teams vs. The Spread  │" + Repeat("═", 13) + "╗";
 
 // Row 25 from column 22 to 79, naming the other conference.
 std::string Footer(const std::string& other) {
@@ -35,11 +36,11 @@ std::string ChartRow(const std::string& nameAndHistory, const std::string& curre
 struct SpreadChart : ::testing::Test {
   ChartsRun run;
   void SetUp() override {
-    run.SetAts(6, " -  -   ");    // Atlanta, NFC 1
-    run.SetAts(2, "9-7-0");       // Chicago, NFC 2
-    run.SetAts(17, "10-6-0");     // Dallas, NFC 3
-    run.SetAts(24, "9-10-0");     // Buffalo, AFC 1
-    run.SetAts(28, "10-10-0");    // Kansas City, AFC 7
+    run.SetAts(6, " -  -   ");  // Atlanta, NFC 1
+    run.SetAts(2, "9-7-0");     // Chicago, NFC 2
+    run.SetAts(17, "10-6-0");   // Dallas, NFC 3
+    run.SetAts(24, "9-10-0");   // Buffalo, AFC 1
+    run.SetAts(28, "10-10-0");  // Kansas City, AFC 7
   }
 };
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "charts/charts.h"
-#include "selection/game_selection.h"
 #include "screens/charts_fixture.h"
+#include "selection/game_selection.h"
 
 namespace q::test {
 namespace {
@@ -19,8 +19,8 @@ constexpr int kReturned = -1;
 constexpr char kChicago = 'B';
 constexpr char kWashington = 'W';
 constexpr char kBuffalo = 'X';
-constexpr int kOpenWeekRow = 7;      // week 3
-constexpr int kMondayWeekRow = 13;   // week 9
+constexpr int kOpenWeekRow = 7;     // week 3
+constexpr int kMondayWeekRow = 13;  // week 9
 
 std::string Keys(char c) { return std::string(1, c); }
 
@@ -32,10 +32,10 @@ std::string Repeat(const std::string& piece, int n) {
 
 // Columns 13-66 of a schedule line.
 std::string Line(const std::string& date, const std::string& visitor, const std::string& home) {
-  std::string line = "  " + date;                  // from column 13
-  line.resize(13, ' ');                             // to column 25
+  std::string line = "  " + date;  // from column 13
+  line.resize(13, ' ');            // to column 25
   line += visitor;
-  line.resize(34, ' ');                             // to column 46
+  line.resize(34, ' ');  // to column 46
   line += home;
   line.resize(54, ' ');
   return line;
@@ -223,8 +223,8 @@ TEST(TeamSchedules, PrintScheduleSendsTheScreenAsOnePage) {
   want += "\f\r\n";
   EXPECT_EQ(run.con.Printed(), want);
   EXPECT_EQ(PrintedLine(run.con.Printed(), 8 + kOpenWeekRow - 1),
-            Repeat(" ", 11) + "║  09/19/93" + Repeat(" ", 9) + "***  Open Week  ***" + Repeat(" ", 16) +
-                "║" + Repeat(" ", 13));
+            Repeat(" ", 11) + "║  09/19/93" + Repeat(" ", 9) + "***  Open Week  ***" +
+                Repeat(" ", 16) + "║" + Repeat(" ", 13));
   // The menu is back.
   EXPECT_EQ(run.Text(25, 10, 3), " N ");
   EXPECT_EQ(run.Attr(25, 34), 112);

@@ -11,8 +11,8 @@
 
 #include "platform/cp437.h"
 #include "platform/headless.h"
-#include "season/football_file.h"
 #include "program/program.h"
+#include "season/football_file.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
 #include "support/play_files.h"

@@ -77,9 +77,9 @@ TEST_F(EntryForm, WeeklyFiguresAreAddedToTheTotals) {
   EXPECT_EQ(run.Text(11, 10, 50), "Points Scored For     [ 14 ]?       0          14 ");
   EXPECT_EQ(run.Text(12, 10, 50), "Points Scored Against [ 120 ]?      0         120 ");
   EXPECT_EQ(run.Attr(7, 10), 3);
-  EXPECT_EQ(run.Attr(7, 46), 7);   // the weekly figure's last digit
-  EXPECT_EQ(run.Attr(7, 58), 7);   // the total's
-  EXPECT_EQ(run.Attr(7, 42), 0);   // the marker is gone
+  EXPECT_EQ(run.Attr(7, 46), 7);  // the weekly figure's last digit
+  EXPECT_EQ(run.Attr(7, 58), 7);  // the total's
+  EXPECT_EQ(run.Attr(7, 42), 0);  // the marker is gone
   EXPECT_EQ(run.Text(15, 15, 35), "Is All Of The Above Data Correct ? ");
   EXPECT_EQ(run.Team(2).stats, kChicago);
 }
@@ -166,9 +166,9 @@ TEST_F(EntryForm, CorrectionPointerWrapsAndEscReturnsToTheQuestion) {
 TEST_F(EntryForm, WeeklyCorrectionEndsInTheSameColumn) {
   run.con.Key(kEnter).Type("b");
   run.con.Type("85\r\r\r\r\r\r");
-  run.con.Key(kDown).Key(kEnter);  // NO
-  run.con.Key(kEsc);               // back to the question
-  run.con.Key(kDown).Key(kEnter);  // NO again
+  run.con.Key(kDown).Key(kEnter);    // NO
+  run.con.Key(kEsc);                 // back to the question
+  run.con.Key(kDown).Key(kEnter);    // NO again
   run.con.Key(kEnter).Type("15\r");  // correct row 7
   run.con.Key(kEnter);               // YES
   run.con.Key(kF10);
@@ -198,8 +198,8 @@ TEST_F(EntryForm, FifthDigitClearsTheField) {
 TEST(EntryFormMouse, ClickedTypeRowAndKeypad) {
   EntryRun run(1, /*mouse=*/true);
   run.SetStats(2, kChicago);
-  run.con.Click(14, 45);   // the year-to-date box
-  run.con.Click(6, 25);    // Chicago's label
+  run.con.Click(14, 45);  // the year-to-date box
+  run.con.Click(6, 25);   // Chicago's label
   // The keypad: 2, 0, 5, then its Enter; five more Enters from the keyboard.
   run.con.Click(12, 73).Click(18, 73).Click(14, 73).Click(20, 75).Type("\r\r\r\r\r");
   run.con.Key(kDown).Key(kEnter);  // NO

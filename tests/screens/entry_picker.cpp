@@ -2,8 +2,8 @@
 // the hidden teams, the mouse zones and the exit label.
 #include <gtest/gtest.h>
 
-#include "widgets/team_grid.h"
 #include "screens/entry_fixture.h"
+#include "widgets/team_grid.h"
 
 namespace q::test {
 namespace {
@@ -68,9 +68,9 @@ TEST(EntryPicker, AChosenTeamIsHiddenAndRefusedUntilTheStatesReset) {
   run.con.Type("Bb").Type("c");
   int first = 0, second = 0;
   ASSERT_EQ(run.Run([&] {
-              first = PickTeam(run.p, 6, PickContext::Statistics);
-              second = PickTeam(run.p, 6, PickContext::Statistics);
-            }),
+    first = PickTeam(run.p, 6, PickContext::Statistics);
+    second = PickTeam(run.p, 6, PickContext::Statistics);
+  }),
             -1);
   EXPECT_EQ(first, 2);
   EXPECT_EQ(second, 3);
@@ -92,10 +92,10 @@ TEST(EntryPicker, GameSelectionContextsFromRowFour) {
   run.con.Type("x").Type("n");
   int visitor = 0, home = 0;
   ASSERT_EQ(run.Run([&] {
-              visitor = PickTeam(run.p, 4, PickContext::FirstPick);
-              home = PickTeam(run.p, 4, PickContext::SecondPick);
-              PickTeam(run.p, 4, PickContext::AfterBoth);
-            }),
+    visitor = PickTeam(run.p, 4, PickContext::FirstPick);
+    home = PickTeam(run.p, 4, PickContext::SecondPick);
+    PickTeam(run.p, 4, PickContext::AfterBoth);
+  }),
             -1);
   EXPECT_EQ(visitor, 24);
   EXPECT_EQ(home, 14);
@@ -108,9 +108,9 @@ TEST(EntryPicker, GameSelectionContextsFromRowFour) {
   EXPECT_EQ(run.Text(23, 32, 5), "     ");
   EXPECT_FALSE(run.p.screen.clock.on);
   // Both teams hidden in the last drawing.
-  EXPECT_EQ(run.Attr(14, 64), 0);   // Buffalo
-  EXPECT_EQ(run.Attr(10, 28), 0);   // New England
-  EXPECT_EQ(run.Attr(10, 10), 3);   // Miami
+  EXPECT_EQ(run.Attr(14, 64), 0);  // Buffalo
+  EXPECT_EQ(run.Attr(10, 28), 0);  // New England
+  EXPECT_EQ(run.Attr(10, 10), 3);  // Miami
   EXPECT_EQ(run.p.matchup.startRow, 4);
 }
 

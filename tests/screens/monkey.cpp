@@ -2,7 +2,8 @@
 // one season's files, checking after every write that FOOTBALL.DAT is whole.
 //
 // The short run is part of the test suite. A long run:
-//   QUENTARO_MONKEY_SEEDS=500 QUENTARO_MONKEY_KEYS=5000 build-asan/screens_tests --gtest_filter='Monkey*'
+//   QUENTARO_MONKEY_SEEDS=500 QUENTARO_MONKEY_KEYS=5000 build-asan/screens_tests
+//   --gtest_filter='Monkey*'
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -36,7 +37,8 @@ std::vector<std::pair<int, size_t>> NumberFields() {
     for (const RecordField& f : table)
       if (f.kind == FieldKind::kMbf) fields.push_back({record, f.offset});
   };
-  for (int team = 1; team <= L::kTeamRecords; ++team) add(L::TeamRecordNumber(team), L::kTeamFields);
+  for (int team = 1; team <= L::kTeamRecords; ++team)
+    add(L::TeamRecordNumber(team), L::kTeamFields);
   add(L::kWeekRecord, L::kWeekFields);
   for (int k = 1; k <= L::kSlateRecords; ++k) add(L::SlateRecordNumber(k), L::kSlateFields);
   add(L::kSeasonRecord, L::kSeasonFields);
@@ -47,13 +49,15 @@ std::vector<std::pair<int, size_t>> NumberFields() {
 // round-trips through the codec byte for byte, every review mark is one of
 // the five letters.
 std::string CheckFootballFile(const std::string& bytes) {
-  if (bytes.size() < L::kFileBytes) return "FOOTBALL.DAT is " + std::to_string(bytes.size()) + " bytes";
+  if (bytes.size() < L::kFileBytes)
+    return "FOOTBALL.DAT is " + std::to_string(bytes.size()) + " bytes";
   for (auto [rec, off] : NumberFields()) {
     const auto* b = reinterpret_cast<const uint8_t*>(bytes.data()) + L::RecordStart(rec) + off;
     uint8_t again[4];
     SingleToMbf(MbfToSingle(b), again);
     if (std::memcmp(b, again, 4) != 0)
-      return "record " + std::to_string(rec) + " byte " + std::to_string(off) + " does not round-trip";
+      return "record " + std::to_string(rec) + " byte " + std::to_string(off) +
+             " does not round-trip";
   }
   for (int k = 1; k <= L::kSlateRecords; ++k) {
     int rec = L::SlateRecordNumber(k);
@@ -72,8 +76,8 @@ class MonkeyConsole : public HeadlessConsole {
   std::string ReadKey() override {
     struct stat st {};
     if (stat(path_.c_str(), &st) == 0 &&
-        (st.st_ino != ino_ || st.st_mtim.tv_nsec != mtime_.tv_nsec || st.st_mtim.tv_sec != mtime_.tv_sec ||
-         st.st_size != size_)) {
+        (st.st_ino != ino_ || st.st_mtim.tv_nsec != mtime_.tv_nsec ||
+         st.st_mtim.tv_sec != mtime_.tv_sec || st.st_size != size_)) {
       Stamp();
       ++writes;
       std::string problem = CheckFootballFile(test::ReadWholeFile(path_));
@@ -143,7 +147,8 @@ TEST(Monkey, RandomKeysKeepTheSeasonFileWhole) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     for (int run = 0; run < runsPerSeed; ++run) {
       MonkeyConsole console(folder.File("FOOTBALL.DAT"));
-      console.SetDate(dates[(static_cast<size_t>(seed) * 7 + static_cast<size_t>(run)) % std::size(dates)]);
+      console.SetDate(
+          dates[(static_cast<size_t>(seed) * 7 + static_cast<size_t>(run)) % std::size(dates)]);
       console.SetMousePresent(rng() % 4 != 0);
       console.SetPrinterReady(rng() % 2 == 0);
       Script(console, rng, keysPerRun);

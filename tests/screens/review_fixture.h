@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "program/program.h"
 #include "review/week_in_review.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
-#include "program/program.h"
 #include "shell/stored_week.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
@@ -25,8 +25,7 @@ inline constexpr int kNyGiants = 7;
 inline constexpr int kDallas = 17;
 
 // A saved game as the plays summary writes it: mark "N".
-inline SlateRecord SavedGame(int home, int visitor, float homeSpread, int code,
-                             float amount = 0) {
+inline SlateRecord SavedGame(int home, int visitor, float homeSpread, int code, float amount = 0) {
   SlateRecord r;
   r.homeTeam = static_cast<float>(home);
   r.visitorTeam = static_cast<float>(visitor);

@@ -23,11 +23,11 @@ std::string TeamBytes(const std::string& file) { return file.substr(0, 28 * 32);
 TEST(ReviewRecords, FourteenGamesFoldTheWeek) {
   ReviewRun run;
   std::vector<SlateRecord> games = {
-      Game(1, -3, 5, 100),    // 24-17: we won
-      Game(2, -3, 5, 100),    // 24-21: a tie with a bet
-      Game(3, -3.5f, 2, 100), // 24-21: the bet lost, 110 with the vigorish
-      Game(4, 7, 7),          // 10-14: the visitor pick lost
-      Game(5, 0, 1),          // 0-0: no action
+      Game(1, -3, 5, 100),     // 24-17: we won
+      Game(2, -3, 5, 100),     // 24-21: a tie with a bet
+      Game(3, -3.5f, 2, 100),  // 24-21: the bet lost, 110 with the vigorish
+      Game(4, 7, 7),           // 10-14: the visitor pick lost
+      Game(5, 0, 1),           // 0-0: no action
   };
   for (int k = 6; k <= 14; ++k) games.push_back(Game(k, -1, 4));  // 20-10: won
   run.SaveSlate(13, games, 0.1f);
@@ -45,7 +45,12 @@ TEST(ReviewRecords, FourteenGamesFoldTheWeek) {
   });
   run.Start(14);
   EXPECT_EQ(run.p.week.slateState, 2);
-  run.con.Type("24\r17\rYN" "24\r21\rYN" "24\r21\rYN" "10\r14\rYN" "\r\rYN");
+  run.con.Type(
+      "24\r17\rYN"
+      "24\r21\rYN"
+      "24\r21\rYN"
+      "10\r14\rYN"
+      "\r\rYN");
   for (int k = 6; k <= 14; ++k) run.con.Type(k < 14 ? "20\r10\rYN" : "20\r10\rY");
   run.RunToEnd();
 
@@ -178,7 +183,12 @@ TEST(ReviewRecords, ResultsAgainstTheSpreadJoinBothTeamsRecords) {
       }
     });
     run.Start(6);
-    run.con.Type("24\r17\rYN" "20\r21\rYN" "24\r21\rY").Key(kF10);
+    run.con
+        .Type(
+            "24\r17\rYN"
+            "20\r21\rYN"
+            "24\r21\rY")
+        .Key(kF10);
     EXPECT_EQ(run.Run(), 0);
     FootballFile f = run.File();
     const char* const* want[3] = {c.homeCovers, c.visitorCovers, c.push};
@@ -195,7 +205,11 @@ TEST(ReviewRecords, PlayoffWeekLeavesTheTeamsAlone) {
   run.SaveSlate(19, {Game(1, -3, 5, 50), Game(2, 3, 9, 50), Game(3, 0, 4), Game(4, 1.5f, 8, 20)});
   run.Start(19);
   const std::string before = run.Bytes();
-  run.con.Type("24\r17\rYN" "10\r20\rYN" "14\r14\rYN" "3\r0\rY");
+  run.con.Type(
+      "24\r17\rYN"
+      "10\r20\rYN"
+      "14\r14\rYN"
+      "3\r0\rY");
   run.RunToEnd();
 
   // This week under review and complete: no way back to the main menu.
@@ -216,7 +230,13 @@ TEST(ReviewRecords, PlayoffWeekLeavesTheTeamsAlone) {
   ReviewRun quit;
   WriteWholeFile(quit.folder.File("FOOTBALL.DAT"), before);
   quit.Start(19);
-  quit.con.Type("24\r17\rYN" "10\r20\rYN" "14\r14\rYN" "3\r0\rYM").Key(kF10);
+  quit.con
+      .Type(
+          "24\r17\rYN"
+          "10\r20\rYN"
+          "14\r14\rYN"
+          "3\r0\rYM")
+      .Key(kF10);
   EXPECT_EQ(quit.Run(), 0);
   EXPECT_EQ(quit.Beeps(), 1);
   EXPECT_EQ(quit.last.place, Place::Quit);
@@ -261,7 +281,9 @@ TEST(ReviewRecords, DamagedSlateNumbersAreReadByTheSeasonRules) {
   ReviewRun full;
   WriteWholeFile(full.folder.File("FOOTBALL.DAT"), before);
   full.Start(6);
-  full.con.Type("24\r17\rYN" "24\r17\r");
+  full.con.Type(
+      "24\r17\rYN"
+      "24\r17\r");
   full.RunToEnd();
   // Code 2.5 reads as 1: no bet, no play.
   EXPECT_EQ(full.Text(10, 13, 34), "None  {DALLAS  -3 }               ");
@@ -270,7 +292,11 @@ TEST(ReviewRecords, DamagedSlateNumbersAreReadByTheSeasonRules) {
   ReviewRun done;
   WriteWholeFile(done.folder.File("FOOTBALL.DAT"), before);
   done.Start(6);
-  done.con.Type("24\r17\rYN" "24\r17\rYN").Key(kF10);
+  done.con
+      .Type(
+          "24\r17\rYN"
+          "24\r17\rYN")
+      .Key(kF10);
   EXPECT_EQ(done.Run(), 0);
   FootballFile f = done.File();
   const std::string after = done.Bytes();

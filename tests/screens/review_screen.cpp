@@ -20,8 +20,8 @@ std::string Pad(std::string text, size_t width) {
 
 TEST(ReviewScreen, FrameGameAndPanelAfterASettledGame) {
   ReviewRun run;
-  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 2.5f, 7)},
-                0.1f);
+  run.SaveSlate(
+      5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 2.5f, 7)}, 0.1f);
   run.Start(6);
   run.con.Type("24\r17\rY");
   run.RunToEnd();
@@ -44,13 +44,13 @@ TEST(ReviewScreen, FrameGameAndPanelAfterASettledGame) {
             "     Games Bet: │  1 │  Stake: $ 100       Picks: │  2 │  Games Reviewed: 1     ");
 
   EXPECT_EQ(run.Attr(3, 30), 71);
-  EXPECT_EQ(run.Attr(4, 55), 0);   // shadow
-  EXPECT_EQ(run.Attr(7, 13), 112); // name bars
+  EXPECT_EQ(run.Attr(4, 55), 0);    // shadow
+  EXPECT_EQ(run.Attr(7, 13), 112);  // name bars
   EXPECT_EQ(run.Attr(7, 52), 112);
-  EXPECT_EQ(run.Attr(2, 13), 31);  // the week number
-  EXPECT_EQ(run.Attr(15, 20), 31); // a value
-  EXPECT_EQ(run.Attr(15, 6), 23);  // a label
-  EXPECT_EQ(run.Attr(10, 40), 21); // the cleared rest of the Bet line
+  EXPECT_EQ(run.Attr(2, 13), 31);   // the week number
+  EXPECT_EQ(run.Attr(15, 20), 31);  // a value
+  EXPECT_EQ(run.Attr(15, 6), 23);   // a label
+  EXPECT_EQ(run.Attr(10, 40), 21);  // the cleared rest of the Bet line
   EXPECT_EQ(run.Attr(23, 51), 240);
   EXPECT_EQ(run.Attr(25, 33), 112);
   EXPECT_EQ(run.Attr(25, 37), 23);
@@ -148,7 +148,11 @@ TEST(ReviewScreen, EscInTheConfirmationAsksForBothScoresAgain) {
 
   // The scores typed after Esc are the ones settled: 20 - 3 against 17.
   auto run = make();
-  run->con.Type("24\r17\r\x1b" "20\r17\ry").Key(kF10);
+  run->con
+      .Type(
+          "24\r17\r\x1b"
+          "20\r17\ry")
+      .Key(kF10);
   EXPECT_EQ(run->Run(), 0);
   EXPECT_EQ(run->Text(13, 36, 9), "   Tie   ");
   FootballFile f = run->File();
@@ -243,7 +247,8 @@ TEST(ReviewScreen, WideDollarFiguresKeepTheirBlanksBehind) {
 
 TEST(ReviewScreen, QuitDuringAGameKeepsTheGamesBefore) {
   ReviewRun run;
-  run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 1, 3, 40)});
+  run.SaveSlate(5,
+                {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 1, 3, 40)});
   run.Start(6);
   run.con.Type("24\r17\rYN2").Key(kF10);
   EXPECT_EQ(run.Run(), 0);
@@ -349,7 +354,8 @@ TEST(ReviewScreen, EndMenuPrintWithoutAPrinter) {
 TEST(ReviewScreen, MouseClicksStandForKeys) {
   auto make = [] {
     auto run = std::make_unique<ReviewRun>(true);
-    run->SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 1, 3, 40)});
+    run->SaveSlate(
+        5, {SavedGame(kDallas, kNyGiants, -3, 5, 100), SavedGame(kSanFrancisco, 2, 1, 3, 40)});
     run->Start(6);
     // Keypad 2, 4, Enter; 1, 7, Enter.
     run->con.Click(12, 73).Click(14, 69).Click(20, 75).Click(12, 69).Click(16, 69).Click(20, 75);
@@ -385,7 +391,8 @@ TEST(ReviewScreen, MouseClicksStandForKeys) {
   // Each click flashed its zone: the F10 zone in bright white on blue.
   bool flashed = false;
   for (const auto& snap : end->con.PauseLog())
-    flashed = flashed || (snap.cells[24 * 80 + 66].attr == 31 && snap.cells[24 * 80 + 66].ch == 'F');
+    flashed =
+        flashed || (snap.cells[24 * 80 + 66].attr == 31 && snap.cells[24 * 80 + 66].ch == 'F');
   EXPECT_TRUE(flashed);
 }
 

@@ -82,11 +82,13 @@ TEST(SelectionList, AChosenGamesTextIsBlanked) {
     run.con.Key(kEnter).Type(c.key).Key(kF10);  // F10 at the yes/no question
     ASSERT_EQ(Select(run), 0) << c.key;
     EXPECT_TRUE(run.AttrIs(c.row, c.left, c.right, 0)) << c.key;
-    EXPECT_EQ(run.Text(c.row, c.left, c.right - c.left + 1), std::string(c.right - c.left + 1, ' '));
+    EXPECT_EQ(run.Text(c.row, c.left, c.right - c.left + 1),
+              std::string(c.right - c.left + 1, ' '));
     EXPECT_EQ(run.Attr(c.row, c.left - 4), 112) << c.key;  // the label stays
     const std::string visitor = c.visitor, home = c.home;
-    EXPECT_EQ(run.Text(22, 22 - static_cast<int>(visitor.size()) / 2, static_cast<int>(visitor.size())),
-              visitor);
+    EXPECT_EQ(
+        run.Text(22, 22 - static_cast<int>(visitor.size()) / 2, static_cast<int>(visitor.size())),
+        visitor);
     EXPECT_EQ(run.Text(22, 57 - static_cast<int>(home.size()) / 2, static_cast<int>(home.size())),
               home);
     EXPECT_EQ(run.Text(19, 37, 6), "  YES ");

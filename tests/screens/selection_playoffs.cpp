@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "entry/data_entry.h"
-#include "widgets/team_grid.h"
 #include "screens/entry_fixture.h"
 #include "selection/game_selection.h"
+#include "widgets/team_grid.h"
 
 namespace q::test {
 namespace {
@@ -23,14 +23,14 @@ TEST(SelectionPlayoffs, WeekNineteenOffersOnlyTheEightTeamsEntered) {
   run.con.Key(kEnter);  // weekly data
   run.con.Key(kEnter);  // past the warning
   EnterTeams(run.con, "abcdefgh");
-  run.con.Key(kEnter);               // the game selection's introduction
-  run.con.Type("x");                 // Buffalo was not entered: refused
-  run.con.Type("a").Type("a");       // San Francisco visits; chosen already: refused
-  run.con.Type("h");                 // Phoenix at home
-  run.con.Key(kDown).Key(kEnter);    // no: both free again
-  run.con.Type("h").Type("A");       // Phoenix at San Francisco
-  run.con.Key(kEnter);               // yes
-  run.con.Key(kF10);                 // the analysis' first question
+  run.con.Key(kEnter);             // the game selection's introduction
+  run.con.Type("x");               // Buffalo was not entered: refused
+  run.con.Type("a").Type("a");     // San Francisco visits; chosen already: refused
+  run.con.Type("h");               // Phoenix at home
+  run.con.Key(kDown).Key(kEnter);  // no: both free again
+  run.con.Type("h").Type("A");     // Phoenix at San Francisco
+  run.con.Key(kEnter);             // yes
+  run.con.Key(kF10);               // the analysis' first question
   ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
   EXPECT_EQ(run.Beeps(), 2);
   EXPECT_EQ(run.p.entry.teamsEntered, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -56,10 +56,10 @@ TEST(SelectionPlayoffs, GridOfTheGameSelection) {
   ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
   EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 1        * * * * ");
   EXPECT_EQ(run.Text(4, 6, 17), " A  San Francisco");
-  EXPECT_EQ(run.Attr(4, 10), 0);            // not entered: hidden
-  EXPECT_EQ(run.Attr(14, 64), 3);           // Buffalo, row 14
-  EXPECT_EQ(run.Attr(10, 10), 0);           // Miami, chosen
-  EXPECT_EQ(run.Attr(16, 46), 3);           // New Orleans
+  EXPECT_EQ(run.Attr(4, 10), 0);   // not entered: hidden
+  EXPECT_EQ(run.Attr(14, 64), 3);  // Buffalo, row 14
+  EXPECT_EQ(run.Attr(10, 10), 0);  // Miami, chosen
+  EXPECT_EQ(run.Attr(16, 46), 3);  // New Orleans
   EXPECT_EQ(run.Text(18, 6, 12), "F10 Exit QNT");
   EXPECT_EQ(run.Text(22, 20, 5), "Miami");  // centred on column 22
   EXPECT_EQ(run.Text(23, 37, 6), "- AT -");
@@ -79,10 +79,10 @@ TEST(SelectionPlayoffs, WithAMouseOnlyTheEnteredTeamsCanBeClicked) {
   run.con.Key(kEnter).Key(kEnter);
   EnterTeams(run.con, "bq");  // Chicago, Dallas
   run.con.Key(kEnter);
-  run.con.Click(4, 7);        // San Francisco's label: its zone reports nothing
-  run.con.Click(4, 25);       // Chicago visits
-  run.con.Click(12, 7);       // Dallas, on row 12 of the grid from row 4
-  run.con.Key(kF10);          // at the yes/no question
+  run.con.Click(4, 7);   // San Francisco's label: its zone reports nothing
+  run.con.Click(4, 25);  // Chicago visits
+  run.con.Click(12, 7);  // Dallas, on row 12 of the grid from row 4
+  run.con.Key(kF10);     // at the yes/no question
   ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
   EXPECT_EQ(run.Beeps(), 0);
   const auto& zones = Zones(run.p.screen, Slot::Grid);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "season/football_file.h"
-#include "screen/screen.h"
 #include "program/program.h"
+#include "screen/screen.h"
+#include "season/football_file.h"
 #include "shell/run.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
@@ -61,7 +61,8 @@ struct ShellRun {
       WeekRecord w = ReadWeekRecord(f);
       w.settingsText = settings;
       WriteWeekRecord(f, w);
-      for (size_t k = 0; k < slate.size(); ++k) WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
+      for (size_t k = 0; k < slate.size(); ++k)
+        WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
     });
   }
 

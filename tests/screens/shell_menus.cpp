@@ -5,8 +5,8 @@
 #include "screen/screen.h"
 #include "shell/flow.h"
 #include "shell/menus.h"
-#include "widgets/section_menu.h"
 #include "shell_fixture.h"
+#include "widgets/section_menu.h"
 
 namespace q::test {
 namespace {
@@ -75,7 +75,8 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
       }
     }
     // Every refused key and the three keys without a meaning beep once.
-    EXPECT_EQ(r.Beeps(), static_cast<int>(c.refused.size()) + 3) << "state " << c.slateState << " week " << c.week;
+    EXPECT_EQ(r.Beeps(), static_cast<int>(c.refused.size()) + 3)
+        << "state " << c.slateState << " week " << c.week;
     EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ");
   }
 }
@@ -133,7 +134,8 @@ TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
   } screens[] = {
       {"main menu", [](Program& p) { MainMenu(p); }},
       {"submenu", [](Program& p) { SectionMenu(p, "T", "a", "b", "c"); }},
-      {"introduction", [](Program& p) { SectionIntro(p, IntroEnd::WaitForEnter, "T", "a", "b", "c"); }},
+      {"introduction",
+       [](Program& p) { SectionIntro(p, IntroEnd::WaitForEnter, "T", "a", "b", "c"); }},
   };
   for (const auto& c : screens) {
     ShellRun r;
@@ -165,7 +167,8 @@ TEST(ShellSubmenu, SectionMenuKeys) {
 TEST(ShellIntro, Screens) {
   ShellRun r;
   r.console.Type("a").Type("\r");
-  EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "       The Week In Review       ", "line one", "line two", "line three"),
+  EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "       The Week In Review       ",
+                         "line one", "line two", "line three"),
             kEnter);
   r.Show();
   EXPECT_EQ(r.Text(7, 23, 32), "       The Week In Review       ");
@@ -187,8 +190,9 @@ TEST(ShellIntro, Screens) {
   EXPECT_TRUE(flashed);
 
   ShellRun e;
-  EXPECT_EQ(SectionIntro(e.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "       Select Data Type To Be Entered       ",
-                         std::string(44, ' '), std::string(44, ' ')),
+  EXPECT_EQ(SectionIntro(e.p(), IntroEnd::DrawOnly, "       Data Entry Section       ",
+                         "       Select Data Type To Be Entered       ", std::string(44, ' '),
+                         std::string(44, ' ')),
             Key());
   e.Show();
   EXPECT_EQ(e.Text(11, 17, 44), "       Select Data Type To Be Entered       ");
@@ -212,7 +216,10 @@ TEST(ShellIntro, MouseAndKeys) {
     ShellRun r;
     if (c.clickRow) r.console.Click(c.clickRow, c.clickCol, c.button);
     if (!c.key.empty()) r.console.Key(c.key);
-    EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""), c.result) << c.name;
+    EXPECT_EQ(
+        SectionIntro(r.p(), IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""),
+        c.result)
+        << c.name;
     r.Show();
     EXPECT_EQ(Tones(r), 0u) << c.name;
   }
@@ -228,7 +235,8 @@ TEST(ShellReview, WarningOnlyForAnEarlierWeek) {
     // F4, Enter at the introduction, then F10 wherever that leads.
     r.console.Key(kF4).Type("\r").Key(kF10);
     EXPECT_EQ(Menu(r, 1, c.week, c.last), 0);
-    EXPECT_EQ(r.Text(9, 21, 8) == "WARNING:", c.warned) << c.last << " " << c.week << "\n" << r.Dump();
+    EXPECT_EQ(r.Text(9, 21, 8) == "WARNING:", c.warned) << c.last << " " << c.week << "\n"
+                                                        << r.Dump();
   }
 }
 

@@ -91,7 +91,9 @@ TEST(ShellStartUp, ADataFileThatIsNotAFileIsNamedSo) {
   struct Case {
     const char* name;
     bool fifo;
-  } cases[] = {{"FOOTBALL.DAT", false}, {"FOOTBALL.DAT", true}, {"SCHEDULE.93", false},
+  } cases[] = {{"FOOTBALL.DAT", false},
+               {"FOOTBALL.DAT", true},
+               {"SCHEDULE.93", false},
                {"1992STAT.DAT", true}};
   for (const Case& c : cases) {
     ShellRun r;
@@ -111,9 +113,9 @@ TEST(ShellStartUp, ADataFileThatIsNotAFileIsNamedSo) {
     EXPECT_EQ(r.Text(21, 45, 22), "Is Not A Regular File.");
     EXPECT_EQ(r.Attr(21, 45), 23);
     ASSERT_EQ(r.stderrLines.size(), 1u);
-    EXPECT_EQ(r.stderrLines[0], std::string(c.name) + " in " +
-                                    std::filesystem::canonical(r.folder.path()).string() +
-                                    " is not a regular file (put the season's file there in its place)");
+    EXPECT_EQ(r.stderrLines[0],
+              std::string(c.name) + " in " + std::filesystem::canonical(r.folder.path()).string() +
+                  " is not a regular file (put the season's file there in its place)");
   }
 }
 
@@ -142,10 +144,11 @@ struct ProtectedResult {
 
 ProtectedResult RunWriteProtected() {
   ShellRun r;
-  std::filesystem::permissions(r.folder.path(),
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec |
-                                   std::filesystem::perms::group_read | std::filesystem::perms::group_exec);
+  std::filesystem::permissions(
+      r.folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                           std::filesystem::perms::others_read |
+                           std::filesystem::perms::others_exec |
+                           std::filesystem::perms::group_read | std::filesystem::perms::group_exec);
   auto check = [&r]() {
     int status = r.Run();
     bool seen = r.Text(20, 38, 34) == " ERROR:   Disk Is Write Protected." &&
@@ -180,9 +183,9 @@ TEST(ShellStartUp, SystemDateCheck) {
   struct Case {
     const char* date;
     bool accepted;
-  } cases[] = {{"05-08-1993", false}, {"05-09-1993", true},  {"12-20-2026", true},
-               {"01-01-2000", true},  {"12-31-1992", false}, {"1993-05-09", false},
-               {"13-01-1993", false}, {"", false}};
+  } cases[] = {
+      {"05-08-1993", false}, {"05-09-1993", true},  {"12-20-2026", true},  {"01-01-2000", true},
+      {"12-31-1992", false}, {"1993-05-09", false}, {"13-01-1993", false}, {"", false}};
   for (const Case& c : cases) {
     ShellRun r;
     r.console.SetDate(c.date);
@@ -242,7 +245,8 @@ TEST(ShellRules, CountsOfTheSavedSlate) {
   WeekState w;
   Calendar c;
   ReadStoredWeekState(
-      Image("0190", {Slate(1, 0, "N"), Slate(2, 20, "W"), Slate(5, 10, "N"), Slate(7, 0, "Y")}), w, c);
+      Image("0190", {Slate(1, 0, "N"), Slate(2, 20, "W"), Slate(5, 10, "N"), Slate(7, 0, "Y")}), w,
+      c);
   EXPECT_EQ(w.slateGames, 4);
   EXPECT_EQ(w.playsCount, 2);
   EXPECT_EQ(w.gamesBet, 2);
@@ -267,7 +271,8 @@ TEST(ShellRules, UnreadableFileReadsAsZeros) {
 TEST(ShellRules, SlateStateOnceTheWeekIsKnown) {
   struct Case {
     int last, current, before, after;
-  } cases[] = {{5, 6, 1, 2}, {5, 5, 1, 1}, {18, 1, 1, 0}, {18, 1, 2, 0}, {1, 1, 1, 1}, {5, 7, 0, 0}};
+  } cases[] = {{5, 6, 1, 2},  {5, 5, 1, 1}, {18, 1, 1, 0},
+               {18, 1, 2, 0}, {1, 1, 1, 1}, {5, 7, 0, 0}};
   for (const Case& k : cases) {
     WeekState w;
     w.slateState = k.before;

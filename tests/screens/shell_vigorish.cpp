@@ -67,7 +67,8 @@ TEST(ShellVigorish, PreviousYearQuestion) {
     int week;
     bool asked;
     bool yesFirst;
-  } cases[] = {{1, true, true}, {5, true, true}, {6, true, false}, {18, true, false}, {19, false, false}};
+  } cases[] = {
+      {1, true, true}, {5, true, true}, {6, true, false}, {18, true, false}, {19, false, false}};
   for (const Case& c : cases) {
     ShellRun r;
     r.console.Type("\r\r");

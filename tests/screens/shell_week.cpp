@@ -13,7 +13,8 @@ Calendar SeasonCalendar(float today) {
   EXPECT_TRUE(OpenScheduleFile(f, SeasonDataDir() + "/SCHEDULE.93"));
   std::array<float, 22> dates = ReadWeekDates(f);
   Calendar c;
-  for (int w = 1; w <= 22; ++w) c.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
+  for (int w = 1; w <= 22; ++w)
+    c.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
   c.weekDate[23] = today;
   return c;
 }
@@ -23,8 +24,8 @@ TEST(ShellWeekRules, Proposal) {
     float today;
     int week, highest;
     bool monday;
-  } cases[] = {{930509, 1, 22, false}, {930905, 1, 22, false}, {930912, 2, 22, false},
-               {930913, 2, 22, true},  {930914, 3, 22, false}, {931101, 9, 22, true},
+  } cases[] = {{930509, 1, 22, false},  {930905, 1, 22, false},  {930912, 2, 22, false},
+               {930913, 2, 22, true},   {930914, 3, 22, false},  {931101, 9, 22, true},
                {931102, 10, 22, false}, {1261220, 23, 23, false}};
   for (const Case& k : cases) {
     WeekProposal w = ProposeWeek(SeasonCalendar(k.today));
@@ -122,7 +123,7 @@ TEST(ShellWeek, EnterBelowTheLastWeekRunIsRefused) {
   r.Store("0 70");
   r.console.SetDate("10-09-1993");  // week 6 proposed
   r.console.Type("\r");
-  r.console.Key(kUp).Type("\r");  // week 7: accepted
+  r.console.Key(kUp).Type("\r");    // week 7: accepted
   r.console.Key(kDown).Type("\r");  // no
   r.console.Key(kF10);
   EXPECT_EQ(r.Run(), 0) << r.Dump();
@@ -162,7 +163,8 @@ TEST(ShellWeek, MouseButtonsAndBadKeys) {
   // Each click flashed its zone black on cyan.
   int flashes = 0;
   for (const auto& snap : r.console.PauseLog())
-    if (snap.cells[(9 - 1) * 80 + (55 - 1)].attr == 48 || snap.cells[(11 - 1) * 80 + (30 - 1)].attr == 48)
+    if (snap.cells[(9 - 1) * 80 + (55 - 1)].attr == 48 ||
+        snap.cells[(11 - 1) * 80 + (30 - 1)].attr == 48)
       ++flashes;
   EXPECT_GE(flashes, 3);
 }

@@ -60,16 +60,18 @@ TEST_F(Entry, SignedFields) {
   };
   const Case cases[] = {
       {"-1.5\r", 1, "-1.5", 0},
-      {"-1.5.\r", 1, "-1.5", 1},    // a second "."
-      {"1-2\r", 1, "12", 1},        // "-" after the first character
+      {"-1.5.\r", 1, "-1.5", 1},  // a second "."
+      {"1-2\r", 1, "12", 1},      // "-" after the first character
       {".5\r", 1, ".5", 0},
       {"-.\r", 1, "-.", 0},
-      {"-.5\r", 0, "5", 2},         // digits only
-      {"1.\b.5\r", 1, "1.5", 0},    // a new "." after the old one was taken back
-      {"1.5\b.\r", 1, "1.", 1},     // the "." still stands
-      {"\b12\r", 0, "12", 1},       // Backspace at an empty field
+      {"-.5\r", 0, "5", 2},       // digits only
+      {"1.\b.5\r", 1, "1.5", 0},  // a new "." after the old one was taken back
+      {"1.5\b.\r", 1, "1.", 1},   // the "." still stands
+      {"\b12\r", 0, "12", 1},     // Backspace at an empty field
       {"\r", 0, "", 0},
-      {"a/:\t\x1b" "7\r", 1, "7", 5},
+      {"a/:\t\x1b"
+       "7\r",
+       1, "7", 5},
   };
   for (const Case& c : cases) {
     console.ClearRecords();
@@ -165,7 +167,8 @@ TEST(Keypad, CellsZonesAndPointer) {
   for (size_t i = 0; i < 14; ++i) {
     const Zone& z = zones[i];
     EXPECT_EQ((std::array<int, 5>{z.top, z.left, z.bottom, z.right, z.code}),
-              (std::array<int, 5>{expected[i][0], expected[i][1], expected[i][2], expected[i][3], expected[i][4]}))
+              (std::array<int, 5>{expected[i][0], expected[i][1], expected[i][2], expected[i][3],
+                                  expected[i][4]}))
         << "zone " << i + 1;
   }
   EXPECT_TRUE(console.LastFrame().pointerVisible);

@@ -148,7 +148,10 @@ TEST_F(Printer, TheRowOffsetMovesTheDialog) {
 TEST_F(Printer, PrintScreenSendsTheRowsAndStopsAtAFailure) {
   console.SetPrinterReady(true);
   MoveCursor(s, 1, 1);
-  WriteAttr(s, "\x01" "AB╔", 7);
+  WriteAttr(s,
+            "\x01"
+            "AB╔",
+            7);
   int port = 1;
   PrintScreen(s, port);
   EXPECT_EQ(port, 1);

@@ -39,7 +39,8 @@ inline void ReadCalendarDates(const TempFolder& folder, Calendar& calendar) {
   ScheduleFile schedule;
   EXPECT_TRUE(OpenScheduleFile(schedule, folder.File("SCHEDULE.93")));
   const auto dates = ReadWeekDates(schedule);
-  for (int w = 1; w <= 22; ++w) calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
+  for (int w = 1; w <= 22; ++w)
+    calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
 }
 
 }  // namespace q::test

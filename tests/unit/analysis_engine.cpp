@@ -27,7 +27,10 @@ TEST(AnalysisEngine, WorkedExample) {
   EXPECT_EQ(pr.rawTotal, 54);
   EXPECT_EQ(pr.u, 54);
 
-  struct Case { float spread; int pick; };
+  struct Case {
+    float spread;
+    int pick;
+  };
   for (Case c : {Case{-3, kHomePick}, Case{-7.5f, kNoPlay}, Case{3, kHomePick},
                  Case{-12, kVisitorPick}, Case{-6, kNoPlay}, Case{-10, kNoPlay}}) {
     EXPECT_EQ(PickBase(pr, 0.0f - c.spread), c.pick) << "spread " << c.spread;
@@ -47,9 +50,11 @@ TEST(AnalysisEngine, PreviousSeasonAddsTotalsAndThirtyGames) {
 }
 
 TEST(AnalysisEngine, LowTotalsArePulledHalfWayTowardsThirtyEight) {
-  struct Case { int raw, shown; };
-  for (Case c : {Case{37, 38}, Case{36, 37}, Case{31, 35}, Case{30, 34}, Case{20, 29},
-                 Case{38, 38}, Case{39, 39}, Case{54, 54}, Case{0, 19}}) {
+  struct Case {
+    int raw, shown;
+  };
+  for (Case c : {Case{37, 38}, Case{36, 37}, Case{31, 35}, Case{30, 34}, Case{20, 29}, Case{38, 38},
+                 Case{39, 39}, Case{54, 54}, Case{0, 19}}) {
     EXPECT_EQ(UnderOver(c.raw), c.shown) << c.raw;
   }
   // Through the whole computation: 60 points in all over 2 games is 30, shown as 34.
@@ -111,7 +116,10 @@ TEST(AnalysisEngine, HugeFiguresSaturate) {
 }
 
 TEST(AnalysisEngine, SpreadsAndTheirStoredForms) {
-  struct Case { float s; bool ok; };
+  struct Case {
+    float s;
+    bool ok;
+  };
   for (Case c : {Case{21.5f, true}, Case{-21.5f, true}, Case{22, false}, Case{21.6f, false},
                  Case{3.5f, true}, Case{2.25f, false}, Case{0, true}, Case{-0.5f, true},
                  Case{7.1f, false}}) {
@@ -123,7 +131,9 @@ TEST(AnalysisEngine, SpreadsAndTheirStoredForms) {
   EXPECT_FALSE(std::signbit(PickedSpread(kVisitorPick, 0)));
   EXPECT_FLOAT_EQ(HomeSpreadOf(3, 8), -3);
   EXPECT_FLOAT_EQ(HomeSpreadOf(3, 6), 3);
-  struct Offset { int code, offset; };
+  struct Offset {
+    int code, offset;
+  };
   for (Offset o : {Offset{1, 0}, Offset{2, 1}, Offset{3, 2}, Offset{4, 0}, Offset{6, 2},
                    Offset{8, 1}, Offset{9, 2}, Offset{0, 0}}) {
     EXPECT_EQ(BetOffsetOf(o.code), o.offset) << o.code;

@@ -13,9 +13,9 @@
 namespace q::test {
 
 // One saved game: the plays summary's half of a row.
-inline LedgerGame SavedGame(int week, int game, int visitor, int home, double spread,
-                            Side pick, Side bet, double amount, double vigorish,
-                            int pyV, int pyH, int saV, int saH) {
+inline LedgerGame SavedGame(int week, int game, int visitor, int home, double spread, Side pick,
+                            Side bet, double amount, double vigorish, int pyV, int pyH, int saV,
+                            int saH) {
   LedgerGame g;
   g.week = week;
   g.game = game;
@@ -91,11 +91,13 @@ inline bool WriteReportFixture(Ledger& ledger, std::string& error) {
       if (row.betResult) {
         f.plWeek += *row.betPl;
         if (*row.betResult == 'W') ++f.betsWon;
-        if (*row.betResult == 'T') ++f.betTies; else ++f.betsDecided;
+        if (*row.betResult == 'T') ++f.betTies;
+        else ++f.betsDecided;
       }
       if (row.pickResult) {
         if (*row.pickResult == 'W') ++f.picksWon;
-        if (*row.pickResult == 'T') ++f.pickTies; else ++f.picksDecided;
+        if (*row.pickResult == 'T') ++f.pickTies;
+        else ++f.picksDecided;
       }
       w.figures = f;
       if (!ledger.RecordReview(w, row, error)) return false;

@@ -31,8 +31,9 @@ TEST(BooksImport, RefusalsNameTheLineAndTheColumn) {
       {header + "1,100,200,110,210\nAtlantis,1,2,3,4\n",
        {"line 3, column 1 (team): \"Atlantis\" is not a team (a number 1 to 28 or a name as "
         "the program spells it)"}},
-      {header + "29,1,2,3,4\n", {"line 2, column 1 (team): \"29\" is not a team (a number 1 to "
-                                 "28 or a name as the program spells it)"}},
+      {header + "29,1,2,3,4\n",
+       {"line 2, column 1 (team): \"29\" is not a team (a number 1 to "
+        "28 or a name as the program spells it)"}},
       {header + "ny gnts,1,2,3,4\n2,1,2,3,4\nNY Gnts,1,2,3,4\n",
        {"line 4, column 1 (team): NY Gnts is already on line 2"}},
       {header + "1,100,,110,210\n", {"line 2, column 3 (pass_for): the figure is missing"}},
@@ -80,9 +81,10 @@ TEST(BooksImport, WeeklyFiguresAddAndTotalsReplace) {
 
   std::vector<ImportRow> rows;
   std::vector<ImportRefusal> refusals;
-  ASSERT_TRUE(ParseImport("Rush_Against, team ,pass_for,rush_for,pass_against\r\n"
-                          "5,San Francisco,7,85,0\r\n",
-                          ImportKind::Weekly, rows, refusals));
+  ASSERT_TRUE(
+      ParseImport("Rush_Against, team ,pass_for,rush_for,pass_against\r\n"
+                  "5,San Francisco,7,85,0\r\n",
+                  ImportKind::Weekly, rows, refusals));
   std::vector<TeamChange> changes;
   ASSERT_TRUE(PlanImport(f, ImportKind::Weekly, rows, changes, refusals));
   ApplyImport(f, changes);
@@ -96,9 +98,10 @@ TEST(BooksImport, WeeklyFiguresAddAndTotalsReplace) {
             std::string::npos)
       << ChangeTable(ImportKind::Weekly, changes);
 
-  ASSERT_TRUE(ParseImport("team,rush_for,pass_for,rush_against,pass_against,points_for,"
-                          "points_against\n1,1000,2000,900,1800,0,150\n",
-                          ImportKind::Totals, rows, refusals));
+  ASSERT_TRUE(
+      ParseImport("team,rush_for,pass_for,rush_against,pass_against,points_for,"
+                  "points_against\n1,1000,2000,900,1800,0,150\n",
+                  ImportKind::Totals, rows, refusals));
   ASSERT_TRUE(PlanImport(f, ImportKind::Totals, rows, changes, refusals));
   ApplyImport(f, changes);
   EXPECT_EQ(ReadTeamRecord(f, 1).stats, (std::array<float, 6>{1000, 2000, 900, 1800, 0, 150}));

@@ -115,8 +115,9 @@ TEST(BooksLedger, AWeekSavedAgainReplacesItsRows) {
             std::vector<std::string>{"4"});
   EXPECT_EQ(Query(path, "SELECT bet_pl FROM games WHERE week = 1 ORDER BY game"),
             (std::vector<std::string>{"100.0", "-55.0", "NULL"}));
-  EXPECT_EQ(Query(path, "SELECT picks_won || '/' || picks_decided || ' ' || pl_week || ' ' || "
-                        "pick_ties FROM weeks WHERE week = 2"),
+  EXPECT_EQ(Query(path,
+                  "SELECT picks_won || '/' || picks_decided || ' ' || pl_week || ' ' || "
+                  "pick_ties FROM weeks WHERE week = 2"),
             std::vector<std::string>{"1/2 40.0 1"});
 
   // Week 2 run again with two games: the old four rows and their results go.
@@ -129,11 +130,13 @@ TEST(BooksLedger, AWeekSavedAgainReplacesItsRows) {
   LedgerGame a = fx[3].saved, b = fx[4].saved;
   a.spread = -3.5;
   ASSERT_TRUE(ledger.SaveWeek(w, {a, b}, error)) << error;
-  EXPECT_EQ(Query(path, "SELECT game || ' ' || spread || ' ' || ifnull(reviewed_at, '-') || ' ' "
-                        "|| ifnull(ats, '-') FROM games WHERE week = 2 ORDER BY game"),
+  EXPECT_EQ(Query(path,
+                  "SELECT game || ' ' || spread || ' ' || ifnull(reviewed_at, '-') || ' ' "
+                  "|| ifnull(ats, '-') FROM games WHERE week = 2 ORDER BY game"),
             (std::vector<std::string>{"1 -3.5 - -", "2 0.0 - -"}));
-  EXPECT_EQ(Query(path, "SELECT vigorish || ' ' || previous_season || ' ' || "
-                        "ifnull(pl_week, 'none') FROM weeks WHERE week = 2"),
+  EXPECT_EQ(Query(path,
+                  "SELECT vigorish || ' ' || previous_season || ' ' || "
+                  "ifnull(pl_week, 'none') FROM weeks WHERE week = 2"),
             std::vector<std::string>{"0.1 0 none"});
   // Week 1 is untouched.
   EXPECT_EQ(Query(path, "SELECT count(*) FROM games WHERE week = 1 AND reviewed_at IS NOT NULL"),
@@ -151,8 +154,8 @@ TEST(BooksLedger, AReviewKeepsWhatTheSaveKnew) {
   w.sunday = "1993-10-03";
   w.vigorish = 0.1;
   w.previousSeason = true;
-  LedgerGame saved = test::SavedGame(5, 1, 2, 1, -3, Side::Home, Side::Visitor, 15, 0.1, 20, 27,
-                                     17, 24);
+  LedgerGame saved =
+      test::SavedGame(5, 1, 2, 1, -3, Side::Home, Side::Visitor, 15, 0.1, 20, 27, 17, 24);
   ASSERT_TRUE(ledger.SaveWeek(w, {saved}, error)) << error;
 
   // The review knows only what the slate holds, and the scores.
@@ -164,20 +167,23 @@ TEST(BooksLedger, AReviewKeepsWhatTheSaveKnew) {
   w.previousSeason.reset();
   w.figures = WeekFigures{-16.5, 1, 1, 0, 1, 0, 0};
   ASSERT_TRUE(ledger.RecordReview(w, reviewed, error)) << error;
-  EXPECT_EQ(Query(path, "SELECT n_games || ' ' || py_home || ' ' || saved_at || ' ' || "
-                        "home_score || '-' || visitor_score || ' ' || ats || ' ' || "
-                        "pick_result || ' ' || bet_result || ' ' || bet_pl FROM games"),
+  EXPECT_EQ(Query(path,
+                  "SELECT n_games || ' ' || py_home || ' ' || saved_at || ' ' || "
+                  "home_score || '-' || visitor_score || ' ' || ats || ' ' || "
+                  "pick_result || ' ' || bet_result || ' ' || bet_pl FROM games"),
             std::vector<std::string>{"20 27 2024-01-01T12:00:00Z 27-20 home W L -16.5"});
-  EXPECT_EQ(Query(path, "SELECT previous_season || ' ' || pl_week || ' ' || bets_decided "
-                        "FROM weeks"),
+  EXPECT_EQ(Query(path,
+                  "SELECT previous_season || ' ' || pl_week || ' ' || bets_decided "
+                  "FROM weeks"),
             std::vector<std::string>{"1 -16.5 1"});
 
   // A review of a game the ledger never saw writes the row whole.
   LedgerGame unseen = reviewed;
   unseen.game = 2;
   ASSERT_TRUE(ledger.RecordReview(w, unseen, error)) << error;
-  EXPECT_EQ(Query(path, "SELECT ifnull(n_games, 'NULL') || ' ' || bet_result FROM games "
-                        "WHERE game = 2"),
+  EXPECT_EQ(Query(path,
+                  "SELECT ifnull(n_games, 'NULL') || ' ' || bet_result FROM games "
+                  "WHERE game = 2"),
             std::vector<std::string>{"NULL L"});
 }
 
@@ -189,7 +195,8 @@ TEST(BooksLedger, TheManualShowsTheSchema) {
             std::string::npos);
   EXPECT_NE(manual.find("PRAGMA user_version = " + std::to_string(kLedgerVersion) + ";"),
             std::string::npos);
-  for (const std::string& column : GamesColumns()) EXPECT_NE(manual.find(column), std::string::npos);
+  for (const std::string& column : GamesColumns())
+    EXPECT_NE(manual.find(column), std::string::npos);
 }
 
 // The ledger's settlement of a row agrees with the review's own, for every

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "books/file_slate.h"
-#include "common/basic.h"
 #include "books/ledger.h"
+#include "common/basic.h"
 #include "review/season_update.h"
 #include "review/settlement.h"
 #include "season/football_file.h"
@@ -81,12 +81,16 @@ class Season {
     FootballFile f = Open();
     const SlateRecord r = ReadSlateRecord(f, k);
     const int code = PickBetCodeOf(r.pickBetCode);
-    const Settlement settled = SettleGame(code, homeScore, visitorScore,
-                                          HomeSpreadOf(r.pickSpread, code), r.betAmount, 0.1f,
-                                          visit_.week);
+    const Settlement settled =
+        SettleGame(code, homeScore, visitorScore, HomeSpreadOf(r.pickSpread, code), r.betAmount,
+                   0.1f, visit_.week);
     run_.gamesReviewed += 1;
-    const ReviewedGame g{k, TeamNumberOf(r.homeTeam), TeamNumberOf(r.visitorTeam), homeScore,
-                         visitorScore, settled.letter};
+    const ReviewedGame g{k,
+                         TeamNumberOf(r.homeTeam),
+                         TeamNumberOf(r.visitorTeam),
+                         homeScore,
+                         visitorScore,
+                         settled.letter};
     ApplyReviewedGame(f, g, visit_, run_);
     Commit(f);
 
@@ -194,18 +198,20 @@ TEST(BooksReconcile, ASaveTheLedgerMissedIsWrittenFromTheSlate) {
   ASSERT_TRUE(ledger.Reconcile(season.Slate(), kNow, &n, error)) << error;
   EXPECT_EQ(n.rowsWritten, 10);
   EXPECT_TRUE(n.weekWritten);
-  EXPECT_EQ(Query(db, "SELECT game || ' ' || visitor_name || ' at ' || home_name || ' ' || "
-                      "spread || ' ' || ifnull(pick, '-') || ' ' || ifnull(bet_side, '-') || ' ' "
-                      "|| ifnull(bet_amount, '-') || ' ' || vigorish || ' ' || "
-                      "ifnull(n_games, 'NULL') || ' ' || saved_at FROM games WHERE game <= 3 "
-                      "ORDER BY game"),
+  EXPECT_EQ(Query(db,
+                  "SELECT game || ' ' || visitor_name || ' at ' || home_name || ' ' || "
+                  "spread || ' ' || ifnull(pick, '-') || ' ' || ifnull(bet_side, '-') || ' ' "
+                  "|| ifnull(bet_amount, '-') || ' ' || vigorish || ' ' || "
+                  "ifnull(n_games, 'NULL') || ' ' || saved_at FROM games WHERE game <= 3 "
+                  "ORDER BY game"),
             (std::vector<std::string>{
                 "1 Chicago at San Francisco -3.0 home home 100.0 0.1 NULL " + kNow,
                 "2 Denver at Indianapolis 2.5 visitor visitor 50.0 0.1 NULL " + kNow,
                 "3 Atlanta at Philadelphia -7.0 home - - 0.1 NULL " + kNow}));
   EXPECT_EQ(Query(db, "SELECT count(*) FROM games"), std::vector<std::string>{"10"});
-  EXPECT_EQ(Query(db, "SELECT sunday || ' ' || ifnull(previous_season, 'NULL') || ' ' || "
-                      "ifnull(pl_week, 'NULL') FROM weeks"),
+  EXPECT_EQ(Query(db,
+                  "SELECT sunday || ' ' || ifnull(previous_season, 'NULL') || ' ' || "
+                  "ifnull(pl_week, 'NULL') FROM weeks"),
             std::vector<std::string>{"1993-09-19 NULL NULL"});
 
   // In line with the file now: nothing more is written, the file untouched.
@@ -246,15 +252,15 @@ TEST(BooksReconcile, AReviewTheLedgerMissedIsWrittenFromTheMarks) {
   ReconcileCount n;
   ASSERT_TRUE(b.Reconcile(season.Slate(), kNow, &n, error)) << error;
   EXPECT_EQ(n.rowsWritten, 2);
-  EXPECT_EQ(Query(db, "SELECT game || ' ' || ifnull(home_score, 'NULL') || ' ' || "
-                      "ifnull(ats, 'NULL') || ' ' || ifnull(pick_result, 'NULL') || ' ' || "
-                      "ifnull(bet_result, 'NULL') || ' ' || ifnull(bet_pl, 'NULL') || ' ' || "
-                      "ifnull(reviewed_at, 'NULL') || ' ' || n_games FROM games WHERE game <= 4"
-                      " ORDER BY game"),
-            (std::vector<std::string>{"1 24 home W W 100.0 " + kNow + " 4",
-                                      "2 NULL home L L -55.0 " + kNow + " 4",
-                                      "3 NULL NULL NULL NULL NULL " + kNow + " 4",
-                                      "4 NULL NULL NULL NULL NULL NULL 4"}));
+  EXPECT_EQ(Query(db,
+                  "SELECT game || ' ' || ifnull(home_score, 'NULL') || ' ' || "
+                  "ifnull(ats, 'NULL') || ' ' || ifnull(pick_result, 'NULL') || ' ' || "
+                  "ifnull(bet_result, 'NULL') || ' ' || ifnull(bet_pl, 'NULL') || ' ' || "
+                  "ifnull(reviewed_at, 'NULL') || ' ' || n_games FROM games WHERE game <= 4"
+                  " ORDER BY game"),
+            (std::vector<std::string>{
+                "1 24 home W W 100.0 " + kNow + " 4", "2 NULL home L L -55.0 " + kNow + " 4",
+                "3 NULL NULL NULL NULL NULL " + kNow + " 4", "4 NULL NULL NULL NULL NULL NULL 4"}));
   // The week's figures as the panel showed them, from the week record.
   ASSERT_TRUE(FiguresOf(db, kWeek).has_value());
   EXPECT_EQ(FiguresOf(db, kWeek), FiguresOf(whole, kWeek));
@@ -338,8 +344,9 @@ TEST(BooksReconcile, AWeekSavedAgainThatTheLedgerMissedLosesItsResults) {
   ASSERT_TRUE(ledger.Reconcile(season.Slate(), kNow, &n, error)) << error;
   EXPECT_EQ(n.rowsWritten, 2);  // game 1 rewritten, game 2's results cleared
   EXPECT_EQ(n.rowsRemoved, 1);
-  EXPECT_EQ(Query(db, "SELECT game || ' ' || spread || ' ' || ifnull(n_games, 'NULL') || ' ' || "
-                      "ifnull(reviewed_at, 'NULL') FROM games WHERE game <= 2 ORDER BY game"),
+  EXPECT_EQ(Query(db,
+                  "SELECT game || ' ' || spread || ' ' || ifnull(n_games, 'NULL') || ' ' || "
+                  "ifnull(reviewed_at, 'NULL') FROM games WHERE game <= 2 ORDER BY game"),
             (std::vector<std::string>{"1 -3.5 NULL NULL", "2 2.5 4 NULL"}));
   EXPECT_EQ(Query(db, "SELECT count(*) FROM games WHERE reviewed_at IS NOT NULL OR game = 10"),
             std::vector<std::string>{"0"});

@@ -86,10 +86,9 @@ TEST(BooksReport, FiguresOfTheFixtureSeason) {
   ASSERT_EQ(f.teams.size(), 28u);
   EXPECT_EQ(f.teams.front().name, "Atlanta");  // conference order
   const std::map<int, Record> expected = {
-      {1, R(1, 0, 0)},  {2, R(0, 1, 0)},  {3, R(1, 0, 0)},  {4, R(0, 1, 0)},
-      {5, R(0, 0, 1)},  {6, R(0, 0, 1)},  {7, R(0, 0, 1)},  {8, R(0, 0, 1)},
-      {9, R(0, 1, 0)},  {10, R(1, 0, 0)}, {11, R(0, 1, 0)}, {12, R(1, 0, 0)},
-      {13, R(0, 0, 0)}, {14, R(0, 0, 0)}, {28, R(0, 0, 0)}};
+      {1, R(1, 0, 0)},  {2, R(0, 1, 0)},  {3, R(1, 0, 0)},  {4, R(0, 1, 0)},  {5, R(0, 0, 1)},
+      {6, R(0, 0, 1)},  {7, R(0, 0, 1)},  {8, R(0, 0, 1)},  {9, R(0, 1, 0)},  {10, R(1, 0, 0)},
+      {11, R(0, 1, 0)}, {12, R(1, 0, 0)}, {13, R(0, 0, 0)}, {14, R(0, 0, 0)}, {28, R(0, 0, 0)}};
   for (const auto& [team, r] : expected) EXPECT_EQ(ats[team], r) << "team " << team;
 
   EXPECT_EQ(f.bestWeek, 1);

@@ -42,12 +42,9 @@ TEST(ChartsSpreadHistory, RecordsEndInColumns37_46And55) {
 
 TEST(ChartsSpreadHistory, SampleRowsAsTheChartShowsThem) {
   // Atlanta (NFC 1), San Francisco (NFC 12), Kansas City (AFC 7).
-  EXPECT_EQ(RowFromName(1).substr(16),
-            "Atlanta         7-9-0    9-7-0    6-8-2");
-  EXPECT_EQ(RowFromName(12).substr(16),
-            "San Francisco   7-8-1    8-8-0    7-8-1");
-  EXPECT_EQ(RowFromName(21).substr(16),
-            "Kansas City    11-5-0   6-10-0    8-7-1");
+  EXPECT_EQ(RowFromName(1).substr(16), "Atlanta         7-9-0    9-7-0    6-8-2");
+  EXPECT_EQ(RowFromName(12).substr(16), "San Francisco   7-8-1    8-8-0    7-8-1");
+  EXPECT_EQ(RowFromName(21).substr(16), "Kansas City    11-5-0   6-10-0    8-7-1");
 }
 
 TEST(ChartsSpreadCurrent, OneBlankRuleAndSixCharacterCut) {

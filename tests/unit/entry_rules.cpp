@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "entry/entry_figures.h"
-#include "widgets/team_grid.h"
 #include "selection/game_list.h"
+#include "widgets/team_grid.h"
 
 namespace q {
 namespace {
@@ -43,7 +43,8 @@ TEST(EntryRules, TeamKeys) {
   EXPECT_EQ(TeamOfKey(Key('Z')), 26);
   EXPECT_EQ(TeamOfKey(Key('1')), 27);
   EXPECT_EQ(TeamOfKey(Key('2')), 28);
-  for (const Key key : {Key('3'), Key('0'), Key('['), Key('@'), Key('`'), Key('{'), Key(), kEnter, kF1})
+  for (const Key key :
+       {Key('3'), Key('0'), Key('['), Key('@'), Key('`'), Key('{'), Key(), kEnter, kF1})
     EXPECT_EQ(TeamOfKey(key), 0) << key.Console();
 }
 

@@ -30,10 +30,10 @@ TEST(SeasonMbf, KnownBytes) {
     float value;
   };
   const Case cases[] = {
-      {{0x00, 0x00, 0x00, 0x81}, 1.0f},   {{0x00, 0x00, 0x80, 0x81}, -1.0f},
-      {{0x00, 0x00, 0x00, 0x82}, 2.0f},   {{0x00, 0x00, 0x00, 0x80}, 0.5f},
-      {{0x00, 0x00, 0x20, 0x84}, 10.0f},  {{0x00, 0x00, 0x48, 0x86}, 50.0f},
-      {{0x00, 0x00, 0xC0, 0x82}, -3.0f},  {{0x00, 0x00, 0x00, 0x00}, 0.0f},
+      {{0x00, 0x00, 0x00, 0x81}, 1.0f},  {{0x00, 0x00, 0x80, 0x81}, -1.0f},
+      {{0x00, 0x00, 0x00, 0x82}, 2.0f},  {{0x00, 0x00, 0x00, 0x80}, 0.5f},
+      {{0x00, 0x00, 0x20, 0x84}, 10.0f}, {{0x00, 0x00, 0x48, 0x86}, 50.0f},
+      {{0x00, 0x00, 0xC0, 0x82}, -3.0f}, {{0x00, 0x00, 0x00, 0x00}, 0.0f},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MbfToSingle(c.bytes.data()), c.value) << c.value;
@@ -68,8 +68,8 @@ TEST(SeasonMbf, RoundTripsWholeNumbersAndDollars) {
   // Every MBF value the format can hold comes back byte for byte.
   std::mt19937 rng(1993);
   for (int i = 0; i < 20000; ++i) {
-    Four b{static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
-           static_cast<uint8_t>(rng()), static_cast<uint8_t>(3 + rng() % 253)};
+    Four b{static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
+           static_cast<uint8_t>(3 + rng() % 253)};
     EXPECT_EQ(Encode(MbfToSingle(b.data())), b);
   }
 }
@@ -117,8 +117,8 @@ TEST(SeasonSettings, TextBothWays) {
     int last, mode;
   };
   const Case cases[] = {
-      {"1 51", 0.1f, 5, 1}, {"0120", 0.0f, 12, 0}, {"0 00", 0.0f, 0, 0},
-      {"1221", 0.1f, 22, 1}, {"0 7 ", 0.0f, 7, 0}, {"", 0.0f, 0, 0},
+      {"1 51", 0.1f, 5, 1},  {"0120", 0.0f, 12, 0}, {"0 00", 0.0f, 0, 0},
+      {"1221", 0.1f, 22, 1}, {"0 7 ", 0.0f, 7, 0},  {"", 0.0f, 0, 0},
       {"x?!z", 0.0f, 0, 0},  {"0.50", 0.0f, 0, 0},  // ".5" rounds to the even 0
   };
   for (const Case& c : cases) {
@@ -134,8 +134,17 @@ TEST(SeasonGuards, TeamNumbersAndCodes) {
     float v;
     int team;
   };
-  const TeamCase teams[] = {{1, 1},   {28, 28}, {0, 0},     {29, 0},   {30, 0},      {-1, 0},
-                            {2.4f, 0}, {27.5f, 0}, {0.6f, 0}, {1e30f, 0}, {-1e30f, 0},
+  const TeamCase teams[] = {{1, 1},
+                            {28, 28},
+                            {0, 0},
+                            {29, 0},
+                            {30, 0},
+                            {-1, 0},
+                            {2.4f, 0},
+                            {27.5f, 0},
+                            {0.6f, 0},
+                            {1e30f, 0},
+                            {-1e30f, 0},
                             {std::numeric_limits<float>::quiet_NaN(), 0},
                             {std::numeric_limits<float>::infinity(), 0}};
   for (const TeamCase& c : teams) EXPECT_EQ(TeamNumberOf(c.v), c.team) << c.v;
@@ -145,7 +154,13 @@ TEST(SeasonGuards, TeamNumbersAndCodes) {
     float v;
     int code;
   };
-  const CodeCase codes[] = {{1, 1}, {5, 5}, {9, 9}, {2.5f, 1}, {0, 1}, {10, 1}, {-4, 1},
+  const CodeCase codes[] = {{1, 1},
+                            {5, 5},
+                            {9, 9},
+                            {2.5f, 1},
+                            {0, 1},
+                            {10, 1},
+                            {-4, 1},
                             {std::numeric_limits<float>::quiet_NaN(), 1},
                             {std::numeric_limits<float>::infinity(), 1}};
   for (const CodeCase& c : codes) EXPECT_EQ(PickBetCodeOf(c.v), c.code) << c.v;
@@ -199,7 +214,7 @@ TEST(SeasonCalendar, TeamTableAndConferenceOrder) {
 }
 
 TEST(SeasonCalendar, GamesPerWeekAndWeekFigures) {
-  const int games[23] = {0, 14, 14, 10, 10, 11, 11, 10, 10, 12, 12, 13,
+  const int games[23] = {0,  14, 14, 10, 10, 11, 11, 10, 10, 12, 12, 13,
                          13, 14, 14, 14, 14, 14, 14, 4,  4,  2,  1};
   int regular = 0, all = 0;
   for (int w = 1; w <= 22; ++w) {
@@ -218,9 +233,9 @@ TEST(SeasonCalendar, GamesPerWeekAndWeekFigures) {
   struct Case {
     int week, before, thisWeek, slate;
   };
-  const Case cases[] = {{1, 0, 14, 28},   {3, 28, 10, 28},  {12, 127, 13, 28}, {18, 210, 14, 28},
-                        {19, 224, 4, 8},  {20, 228, 4, 8},  {21, 232, 2, 4},   {22, 234, 1, 2},
-                        {23, 235, 1, 0}};
+  const Case cases[] = {{1, 0, 14, 28},    {3, 28, 10, 28}, {12, 127, 13, 28},
+                        {18, 210, 14, 28}, {19, 224, 4, 8}, {20, 228, 4, 8},
+                        {21, 232, 2, 4},   {22, 234, 1, 2}, {23, 235, 1, 0}};
   for (const Case& c : cases) {
     Calendar cal;
     cal.currentWeek = c.week;

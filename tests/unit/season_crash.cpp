@@ -50,14 +50,14 @@ void Stamp(FootballFile& f, int gen) {
   WriteWeekRecord(f, w);
   for (int k = 1; k <= 14; ++k) {
     SlateRecord s;
-    s.homeTeam = s.visitorTeam = s.pickSpread = s.homeFieldAdvantage = s.betAmount =
-        s.pickBetCode = g;
+    s.homeTeam = s.visitorTeam = s.pickSpread = s.homeFieldAdvantage = s.betAmount = s.pickBetCode =
+        g;
     s.reviewMark = text;
     WriteSlateRecord(f, k, s);
   }
   SeasonRecord season = ReadSeasonRecord(f);  // the texts are carried
-  season.betsYtd = season.betTiesYtd = season.pickTiesYtd = season.picksWonYtd =
-      season.playsYtd = g;
+  season.betsYtd = season.betTiesYtd = season.pickTiesYtd = season.picksWonYtd = season.playsYtd =
+      g;
   WriteSeasonRecord(f, season);
 }
 
@@ -65,7 +65,10 @@ void Stamp(FootballFile& f, int gen) {
 int Generation(const FootballFile& f) {
   const int gen = static_cast<int>(ReadWeekRecord(f).plBefore);
   const float g = static_cast<float>(gen);
-  auto pad = [](std::string s, size_t n) { s.resize(n, ' '); return s; };
+  auto pad = [](std::string s, size_t n) {
+    s.resize(n, ' ');
+    return s;
+  };
   const std::string text = std::to_string(gen);
   bool same = true;
   for (int t = 1; t <= 28; ++t) {
@@ -84,8 +87,8 @@ int Generation(const FootballFile& f) {
     same = same && s.reviewMark == pad(text, 4).substr(0, 4);
   }
   SeasonRecord season = ReadSeasonRecord(f);
-  for (float v : {season.betsYtd, season.betTiesYtd, season.pickTiesYtd, season.picksWonYtd,
-                  season.playsYtd})
+  for (float v :
+       {season.betsYtd, season.betTiesYtd, season.pickTiesYtd, season.picksWonYtd, season.playsYtd})
     same = same && v == g;
   return same ? gen : -1;
 }

@@ -25,7 +25,9 @@ TEST(SeasonDump, FootballFileLines) {
   const std::string path = folder.File("FOOTBALL.DAT");
   std::string bytes = test::ReadWholeFile(test::SeasonDataDir() + "/FOOTBALL.DAT");
   bytes[football_layout::RecordStart(football_layout::kUnusedRecord)] = '\x01';
-  bytes += "\xff" "AB";
+  bytes +=
+      "\xff"
+      "AB";
   FootballFile f;
   f.bytes.assign(bytes.begin(), bytes.end());
   f.open = true;
@@ -85,8 +87,9 @@ TEST(SeasonDump, ScheduleAndPreviousLines) {
 
   r = Dump({test::SeasonDataDir() + "/1992STAT.DAT"});
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(HasLine(r.output, "totals 1 San Francisco: RYF 2315 PYF 3880 RYA 1418 PYA 3369 "
-                                "PTF 431 PTA 236"));
+  EXPECT_TRUE(HasLine(r.output,
+                      "totals 1 San Francisco: RYF 2315 PYF 3880 RYA 1418 PYA 3369 "
+                      "PTF 431 PTA 236"));
   EXPECT_TRUE(HasLine(r.output, "week 21: date 930131"));
   EXPECT_TRUE(HasLine(r.output,
                       "game 235: week 21 visitor 24 (Buffalo) home 17 (Dallas) visitor_score 17 "

@@ -64,9 +64,9 @@ TEST(SeasonLeftovers, OnlyRegularFilesOfTheSaveName) {
   test::WriteWholeFile(outside.File("precious"), "keep");
   for (const char* name : {".FOOTBALL.DAT.new-a1B2c3", ".FOOTBALL.DAT.new-XXXXXX"})
     test::WriteWholeFile(folder.File(name), "half");
-  const char* kept[] = {".FOOTBALL.DAT.new-abc",     ".FOOTBALL.DAT.new-abcdefg",
-                        ".FOOTBALL.DAT.new-ab.cde",  "FOOTBALL.DAT.new-abcdef",
-                        ".SCHEDULE.93.new-abcdef",   "FOOTBALL.DAT"};
+  const char* kept[] = {".FOOTBALL.DAT.new-abc",    ".FOOTBALL.DAT.new-abcdefg",
+                        ".FOOTBALL.DAT.new-ab.cde", "FOOTBALL.DAT.new-abcdef",
+                        ".SCHEDULE.93.new-abcdef",  "FOOTBALL.DAT"};
   for (const char* name : kept) test::WriteWholeFile(folder.File(name), "other");
   fs::create_symlink(outside.File("precious"), folder.File(".FOOTBALL.DAT.new-link01"));
   fs::create_directory(folder.File(".FOOTBALL.DAT.new-dir001"));

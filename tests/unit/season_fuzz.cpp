@@ -40,7 +40,8 @@ Bytes RandomFile(std::mt19937& rng, const Bytes& real) {
       break;
     default:
       b = real;
-      for (unsigned i = 0, n = 1 + rng() % 64; i < n; ++i) b[rng() % b.size()] = static_cast<uint8_t>(rng());
+      for (unsigned i = 0, n = 1 + rng() % 64; i < n; ++i)
+        b[rng() % b.size()] = static_cast<uint8_t>(rng());
       if (rng() % 4 == 0) b.resize(b.size() + rng() % 100, static_cast<uint8_t>(rng()));
       break;
   }

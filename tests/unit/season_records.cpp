@@ -1,7 +1,7 @@
 // Whole records of the three files at their byte offsets, short and damaged
 // images, bytes that no write touches, and the all-or-nothing commit.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -411,8 +411,8 @@ TEST(SeasonFootball, AnUnwritableFileIsAFailureWithItsReason) {
   if (geteuid() == 0) {
     // The folder is open to everyone, so only the file's own mode can refuse.
     fs::permissions(folder.path(), fs::perms::all);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
-                              fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
   } else {
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   }
@@ -518,21 +518,20 @@ TEST(SeasonPrevious, RecordsAtTheirOffsets) {
   const std::string path = folder.File("1992STAT.DAT");
   Bytes b(2830, 0x11);
   for (size_t i = 0; i < 6; ++i) {
-    PutInt16(b, 2 * i, static_cast<int16_t>(100 + i));        // team 1: bytes 0-11
+    PutInt16(b, 2 * i, static_cast<int16_t>(100 + i));         // team 1: bytes 0-11
     PutInt16(b, 324 + 2 * i, static_cast<int16_t>(2800 + i));  // team 28: bytes 324-335
   }
   SingleToMbf(920906, b.data() + 336);  // week 1
   SingleToMbf(930131, b.data() + 456);  // week 21
   for (size_t i = 0; i < 5; ++i) {
-    PutInt16(b, 480 + 2 * i, static_cast<int16_t>(i + 1));     // game 1 from byte 480
-    PutInt16(b, 2820 + 2 * i, static_cast<int16_t>(i + 50));   // game 235 ends at 2829
+    PutInt16(b, 480 + 2 * i, static_cast<int16_t>(i + 1));    // game 1 from byte 480
+    PutInt16(b, 2820 + 2 * i, static_cast<int16_t>(i + 50));  // game 235 ends at 2829
   }
   PutInt16(b, 2828, -65);
   test::WriteWholeFile(path, ToString(b));
 
   EXPECT_EQ(ReadTeamTotals(path, 1), (std::array<int16_t, 6>{100, 101, 102, 103, 104, 105}));
-  EXPECT_EQ(ReadTeamTotals(path, 28),
-            (std::array<int16_t, 6>{2800, 2801, 2802, 2803, 2804, 2805}));
+  EXPECT_EQ(ReadTeamTotals(path, 28), (std::array<int16_t, 6>{2800, 2801, 2802, 2803, 2804, 2805}));
   EXPECT_EQ(ReadTeamTotals(path, 29), (std::array<int16_t, 6>{}));
   EXPECT_EQ(ReadTeamTotals(path, 0), (std::array<int16_t, 6>{}));
 
@@ -557,12 +556,11 @@ TEST(SeasonPrevious, RecordsAtTheirOffsets) {
 }
 
 TEST(SeasonPrevious, WeekOfGame) {
-  const std::pair<int, int> cases[] = {{1, 1},    {13, 1},   {14, 2},   {27, 2},   {28, 3},
-                                       {52, 4},   {53, 5},   {75, 6},   {76, 7},   {88, 7},
-                                       {100, 8},  {112, 9},  {126, 10}, {140, 11}, {154, 12},
-                                       {168, 13}, {182, 14}, {196, 15}, {210, 16}, {224, 17},
-                                       {225, 18}, {228, 18}, {229, 19}, {232, 19}, {233, 20},
-                                       {234, 20}, {235, 21}, {0, 0},    {236, 0}};
+  const std::pair<int, int> cases[] = {
+      {1, 1},    {13, 1},   {14, 2},   {27, 2},   {28, 3},   {52, 4},   {53, 5},   {75, 6},
+      {76, 7},   {88, 7},   {100, 8},  {112, 9},  {126, 10}, {140, 11}, {154, 12}, {168, 13},
+      {182, 14}, {196, 15}, {210, 16}, {224, 17}, {225, 18}, {228, 18}, {229, 19}, {232, 19},
+      {233, 20}, {234, 20}, {235, 21}, {0, 0},    {236, 0}};
   for (auto [game, week] : cases) EXPECT_EQ(WeekOfGame(game), week) << game;
 }
 

@@ -3,19 +3,19 @@
 // the other end.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <stdexcept>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <termios.h>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/terminal.h"
 #include "platform/terminfo.h"
@@ -39,7 +39,9 @@ class Pty {
     close(master_);
   }
   int terminal() const { return slave_; }
-  void Send(const std::string& bytes) const { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  void Send(const std::string& bytes) const {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
   // Everything the program has written since the last call.
   std::string Output() {
     char buf[65536];
@@ -96,8 +98,8 @@ TEST(TerminalConsole, EntersAndLeavesTheTerminalsModesWithItsTerminfoStrings) {
     EXPECT_NE(entered.find("\x1b[?1006h"), std::string::npos);
     c.Restore();
     std::string left = pty.Output();
-    for (const char* s : {"\x1b(B\x1b[m", "\x1b[?1000l", "\x1b[?7h", "\x1b[2 q", "\x1b[?12l\x1b[?25h",
-                          "\x1b[24;1H"}) {
+    for (const char* s : {"\x1b(B\x1b[m", "\x1b[?1000l", "\x1b[?7h", "\x1b[2 q",
+                          "\x1b[?12l\x1b[?25h", "\x1b[24;1H"}) {
       EXPECT_NE(left.find(s), std::string::npos) << s;
     }
   }
@@ -111,8 +113,8 @@ TEST(TerminalConsole, UnknownTerminalOrOneWithoutCursorAddressingIsRefusedUntouc
     const char* term;
     const char* says;
   };
-  for (const Case& k : {Case{"dumb", "cannot move the cursor"}, Case{"no-such-terminal-x", "not known"},
-                        Case{"", "TERM is not set"}}) {
+  for (const Case& k : {Case{"dumb", "cannot move the cursor"},
+                        Case{"no-such-terminal-x", "not known"}, Case{"", "TERM is not set"}}) {
     TerminalSettings s = Xterm();
     s.term = k.term;
     try {
@@ -234,12 +236,9 @@ TEST(TerminalCaps, TheEntriesOfCommonTerminals) {
     bool mouse;
   };
   const Case cases[] = {
-      {"xterm-256color", 256, "\x1b[?25l", true},
-      {"xterm", 8, "\x1b[?25l", true},
-      {"tmux-256color", 256, "\x1b[?25l", true},
-      {"screen", 8, "\x1b[?25l", true},
-      {"linux", 8, "\x1b[?25l\x1b[?1c", true},
-      {"vt100", -1, "", false},
+      {"xterm-256color", 256, "\x1b[?25l", true}, {"xterm", 8, "\x1b[?25l", true},
+      {"tmux-256color", 256, "\x1b[?25l", true},  {"screen", 8, "\x1b[?25l", true},
+      {"linux", 8, "\x1b[?25l\x1b[?1c", true},    {"vt100", -1, "", false},
   };
   for (const Case& k : cases) {
     TerminalCaps caps;

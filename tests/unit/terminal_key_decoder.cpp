@@ -23,9 +23,11 @@ std::vector<std::string> Events(KeyDecoder& d) {
         out.push_back(e.key);
       }
     } else {
-      const char* act = e.action == InputEvent::Press ? "P" : e.action == InputEvent::Release ? "R" : "V";
-      out.push_back(std::string("M") + act + std::to_string(e.button) + "@" + std::to_string(e.row) +
-                    "," + std::to_string(e.col));
+      const char* act = e.action == InputEvent::Press     ? "P"
+                        : e.action == InputEvent::Release ? "R"
+                                                          : "V";
+      out.push_back(std::string("M") + act + std::to_string(e.button) + "@" +
+                    std::to_string(e.row) + "," + std::to_string(e.col));
     }
   }
   return out;
@@ -58,18 +60,25 @@ struct Case {
 TEST(TerminalKeyDecoder, EveryKeyAsXtermTmuxAndScreenSendIt) {
   const std::vector<Case> cases = {
       {"F1-F4 SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {Scan(59), Scan(60), Scan(61), Scan(62)}},
-      {"F1-F4 CSI tilde", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {Scan(59), Scan(60), Scan(61), Scan(62)}},
+      {"F1-F4 CSI tilde",
+       "\x1b[11~\x1b[12~\x1b[13~\x1b[14~",
+       {Scan(59), Scan(60), Scan(61), Scan(62)}},
       {"F1-F4 Linux console", "\x1b[[A\x1b[[D", {Scan(59), Scan(62)}},
       {"F1 with Shift (xterm)", "\x1b[1;2P", {Scan(59)}},
-      {"F5-F12", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+      {"F5-F12",
+       "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
        {Scan(63), Scan(64), Scan(65), Scan(66), Scan(67), Scan(68), Scan(133), Scan(134)}},
       {"F10 with Ctrl", "\x1b[21;5~", {Scan(68)}},
       {"arrows CSI", "\x1b[A\x1b[B\x1b[C\x1b[D", {Scan(72), Scan(80), Scan(77), Scan(75)}},
       {"arrows SS3", "\x1bOA\x1bOB\x1bOC\x1bOD", {Scan(72), Scan(80), Scan(77), Scan(75)}},
       {"arrow with Ctrl", "\x1b[1;5A", {Scan(72)}},
       {"Home End CSI", "\x1b[H\x1b[F\x1b[1~\x1b[4~", {Scan(71), Scan(79), Scan(71), Scan(79)}},
-      {"Home End SS3 and rxvt", "\x1bOH\x1bOF\x1b[7~\x1b[8~", {Scan(71), Scan(79), Scan(71), Scan(79)}},
-      {"PgUp PgDn Ins Del", "\x1b[5~\x1b[6~\x1b[2~\x1b[3~", {Scan(73), Scan(81), Scan(82), Scan(83)}},
+      {"Home End SS3 and rxvt",
+       "\x1bOH\x1bOF\x1b[7~\x1b[8~",
+       {Scan(71), Scan(79), Scan(71), Scan(79)}},
+      {"PgUp PgDn Ins Del",
+       "\x1b[5~\x1b[6~\x1b[2~\x1b[3~",
+       {Scan(73), Scan(81), Scan(82), Scan(83)}},
       {"Enter Tab Backspace", "\r\t\x7f\x08", {"\r", "\t", "\b", "\b"}},
       {"letters digits punctuation", "aZ9 ,.-/", {"a", "Z", "9", " ", ",", ".", "-", "/"}},
       {"Esc Esc then a key", "\x1b\x1b\x1b[A", {"\x1b", "\x1b", Scan(72)}},
@@ -139,7 +148,9 @@ TEST(TerminalKeyDecoder, SgrMouseReportsPressReleaseMotionAndRightButton) {
 
 TEST(TerminalKeyDecoder, EightBitTerminalReadsLatin1) {
   KeyDecoder d(false);
-  d.Feed("\xe9" "a");
+  d.Feed(
+      "\xe9"
+      "a");
   EXPECT_EQ(Events(d), (std::vector<std::string>{"\x82", "a"}));
 }
 
@@ -156,17 +167,23 @@ TEST(TerminalKeyDecoder, KeysOfTheTerminfoEntryWhereverTheyEnd) {
   // The Linux console's Shift-Tab is Esc Tab, which alone would read as Alt
   // with Tab; and a made-up terminal's F1 that no built-in form knows.
   KeyDecoder d(true, {{"\x1b\t", Ext(15)}, {"\x1bz1", Ext(59)}, {"\x1bz", Ext(60)}});
-  d.Feed("\x1b\t" "\x1bz1" "\x1b[A");
+  d.Feed(
+      "\x1b\t"
+      "\x1bz1"
+      "\x1b[A");
   EXPECT_EQ(Events(d), (std::vector<std::string>{Scan(15), Scan(59), Scan(72)}));
   // "\x1bz" begins a longer entry, so it is not taken on its own
-  d.Feed("\x1bz" "x");
+  d.Feed(
+      "\x1bz"
+      "x");
   EXPECT_EQ(Events(d), (std::vector<std::string>{"x"}));
 }
 
 TEST(TerminalKeyDecoder, RandomStreamsNeverCrashAndReadTheSameInAnySlicing) {
   // Bytes that make up sequences, weighted toward Esc and the sequence
   // grammar, with control bytes, UTF-8 leads and continuations.
-  static const char kGrammar[] = "\x1b\x1b\x1b\x1b[[[[OOO<<;;;;0123456789~~MmMmABCDHFPQRSZ?\r\t\x7f\x08 ax";
+  static const char kGrammar[] =
+      "\x1b\x1b\x1b\x1b[[[[OOO<<;;;;0123456789~~MmMmABCDHFPQRSZ?\r\t\x7f\x08 ax";
   static const char kOdd[] = "\0\x03\x9b\xc3\xa9\xe2\x94\x80\xff\x80";
   const std::string alphabet =
       std::string(kGrammar, sizeof kGrammar - 1) + std::string(kOdd, sizeof kOdd - 1);

@@ -45,8 +45,12 @@ TEST(TerminalOptions, TheWindowTheFontAndTheSound) {
   EXPECT_EQ(o.commandTail, "/s");
   EXPECT_EQ(ParseOptions({"--sound=off"}).sound, SoundMode::Off);
   EXPECT_EQ(ParseOptions({"--sound", "card"}).sound, SoundMode::Card);
-  for (auto args : std::vector<std::vector<std::string>>{
-           {"--sound"}, {"--sound", "loud"}, {"--sound="}, {"--font"}, {"--font="}, {"--window=yes"}}) {
+  for (auto args : std::vector<std::vector<std::string>>{{"--sound"},
+                                                         {"--sound", "loud"},
+                                                         {"--sound="},
+                                                         {"--font"},
+                                                         {"--font="},
+                                                         {"--window=yes"}}) {
     EXPECT_NE(ParseOptions(args).error, "") << args[0];
   }
 }
@@ -122,7 +126,7 @@ TEST(NextRunDate, FirstSundayOrTheTuesdayAfterTheLastWeekRun) {
   struct Case {
     int last;
     const char* date;
-  } cases[] = {{0, "09-05-1993"},  {1, "09-07-1993"},  {5, "10-05-1993"}, {9, "11-02-1993"},
+  } cases[] = {{0, "09-05-1993"},  {1, "09-07-1993"},  {5, "10-05-1993"},  {9, "11-02-1993"},
                {18, "12-28-1993"}, {22, "02-01-1994"}, {19, "01-01-1994"}, {3, "09-05-1993"},
                {23, "09-05-1993"}, {-1, "09-05-1993"}};
   for (const Case& c : cases) EXPECT_EQ(NextRunDate(c.last, dates), c.date) << c.last;

@@ -21,17 +21,17 @@ TEST(TerminalColours, SgrForEachModeAndTheAttributesTheScreensUse) {
   };
   const Case cases[] = {
       {7, ColourMode::Sixteen, "\x1b[0;37;40m"},
-      {23, ColourMode::Sixteen, "\x1b[0;37;44m"},     // white on blue
-      {71, ColourMode::Sixteen, "\x1b[0;37;41m"},     // white on red
-      {48, ColourMode::Sixteen, "\x1b[0;30;46m"},     // black on cyan
-      {112, ColourMode::Sixteen, "\x1b[0;30;47m"},    // black on white
-      {15, ColourMode::Sixteen, "\x1b[0;97;40m"},     // bright white
-      {8, ColourMode::Sixteen, "\x1b[0;90;40m"},      // dark grey
+      {23, ColourMode::Sixteen, "\x1b[0;37;44m"},   // white on blue
+      {71, ColourMode::Sixteen, "\x1b[0;37;41m"},   // white on red
+      {48, ColourMode::Sixteen, "\x1b[0;30;46m"},   // black on cyan
+      {112, ColourMode::Sixteen, "\x1b[0;30;47m"},  // black on white
+      {15, ColourMode::Sixteen, "\x1b[0;97;40m"},   // bright white
+      {8, ColourMode::Sixteen, "\x1b[0;90;40m"},    // dark grey
       {24, ColourMode::Sixteen, "\x1b[0;90;44m"},
       {14, ColourMode::Sixteen, "\x1b[0;93;40m"},     // yellow: bright brown
       {143, ColourMode::Sixteen, "\x1b[0;97;40;5m"},  // blinking bright white
       {240, ColourMode::Sixteen, "\x1b[0;30;47;5m"},
-      {15, ColourMode::Eight, "\x1b[0;1;37;40m"},     // bright as bold
+      {15, ColourMode::Eight, "\x1b[0;1;37;40m"},  // bright as bold
       {8, ColourMode::Eight, "\x1b[0;1;30;40m"},
       {207, ColourMode::Eight, "\x1b[0;1;37;41;5m"},
       {6, ColourMode::Eight, "\x1b[0;33;40m"},

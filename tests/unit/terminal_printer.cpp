@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
-#include <unistd.h>
-#include <fstream>
-#include <sys/stat.h>
 
 #include "platform/printer.h"
 #include "support/paths.h"

@@ -30,7 +30,10 @@ TEST(ToolkitCp437, GlyphsOfTheScreenTexts) {
 }
 
 TEST(ToolkitCp437, ControlBytesStayThemselvesAndTheRestBecomesAQuestionMark) {
-  EXPECT_EQ(Utf8ToCp437("a\x1d" "b\r\n"), "a\x1d" "b\r\n");
+  EXPECT_EQ(Utf8ToCp437("a\x1d"
+                        "b\r\n"),
+            "a\x1d"
+            "b\r\n");
   EXPECT_EQ(Utf8ToCp437("€"), "?");
   EXPECT_EQ(Utf8ToCp437("😀x"), "?x");
   EXPECT_EQ(Utf8ToCp437("\xFFx"), "?x") << "an invalid byte";

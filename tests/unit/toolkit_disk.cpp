@@ -67,7 +67,8 @@ TEST_F(ToolkitDisk, DriveWritableNeverTouchesAFileOrLinkOfTheProbesName) {
   EXPECT_FALSE(std::filesystem::exists(nowhere));
   // Only the planted files remain: the probes were removed.
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path()))
+    ++entries;
   EXPECT_EQ(entries, 2);
 }
 

@@ -18,7 +18,8 @@ struct ToolkitInput : ::testing::Test {
 
 TEST_F(ToolkitInput, PollMouseLastZoneWinsAndNegativeCodesReportThePosition) {
   const std::vector<Zone> zones = {
-      {1, 1, 1, 10, 65}, {5, 5, 10, 20, 66}, {5, 30, 5, 40, -1}, {20, 1, 20, 5, 0}, {6, 6, 7, 7, 67},
+      {1, 1, 1, 10, 65}, {5, 5, 10, 20, 66}, {5, 30, 5, 40, -1},
+      {20, 1, 20, 5, 0}, {6, 6, 7, 7, 67},
   };
   LoadZones(s, Slot::Grid, zones);
   EXPECT_EQ(s.pointerCount, 0) << "loading a list shows the pointer";

@@ -21,12 +21,12 @@ TEST(ToolkitKeys, TheNamedKeysAreWhatTheTerminalSends) {
     const char* bytes;
     Key key;
   } cases[] = {
-      {"\r", kEnter},          {"\x7f", kBackspace},   {"\t", kTab},          {"\x1b[Z", kShiftTab},
-      {"\x1bOP", kF1},         {"\x1b[12~", kF2},      {"\x1bOR", kF3},       {"\x1b[[D", kF4},
-      {"\x1b[15~", kF5},       {"\x1b[21~", kF10},     {"\x1b[23~", kF11},    {"\x1b[24~", kF12},
-      {"\x1b[A", kUp},         {"\x1bOB", kDown},      {"\x1b[1;5D", kLeft},  {"\x1b[C", kRight},
-      {"\x1b[H", kHome},       {"\x1b[4~", kEnd},      {"\x1b[5~", kPgUp},    {"\x1b[6~", kPgDn},
-      {"\x1b[2~", kIns},       {"\x1b[3~", kDel},      {"m", Key('m')},
+      {"\r", kEnter},    {"\x7f", kBackspace}, {"\t", kTab},         {"\x1b[Z", kShiftTab},
+      {"\x1bOP", kF1},   {"\x1b[12~", kF2},    {"\x1bOR", kF3},      {"\x1b[[D", kF4},
+      {"\x1b[15~", kF5}, {"\x1b[21~", kF10},   {"\x1b[23~", kF11},   {"\x1b[24~", kF12},
+      {"\x1b[A", kUp},   {"\x1bOB", kDown},    {"\x1b[1;5D", kLeft}, {"\x1b[C", kRight},
+      {"\x1b[H", kHome}, {"\x1b[4~", kEnd},    {"\x1b[5~", kPgUp},   {"\x1b[6~", kPgDn},
+      {"\x1b[2~", kIns}, {"\x1b[3~", kDel},    {"m", Key('m')},
   };
   for (const auto& c : cases) EXPECT_EQ(Decoded(c.bytes), c.key) << c.bytes + 1;
   KeyDecoder d;

@@ -45,8 +45,10 @@ TEST_F(ToolkitSound, MusicCommands) {
   EXPECT_EQ(console.Tones()[1].hz, 4434 / 8) << "D flat an octave up";
   EXPECT_EQ(console.Tones()[2].hz, 4186 / 64) << "note 1 is C of octave 0";
   EXPECT_EQ(console.Tones()[3].hz, 5274 / 16);
-  EXPECT_NEAR(static_cast<double>(console.Tones()[0].micros), 512 * kUnit, 2) << "legato sounds the full length";
-  EXPECT_NEAR(static_cast<double>(console.Tones()[3].micros), 256 * 6 / 8 * kUnit, 2) << "staccato, eighth note";
+  EXPECT_NEAR(static_cast<double>(console.Tones()[0].micros), 512 * kUnit, 2)
+      << "legato sounds the full length";
+  EXPECT_NEAR(static_cast<double>(console.Tones()[3].micros), 256 * 6 / 8 * kUnit, 2)
+      << "staccato, eighth note";
 }
 
 TEST_F(ToolkitSound, ErrorBeepTonesAndBell) {
@@ -55,7 +57,8 @@ TEST_F(ToolkitSound, ErrorBeepTonesAndBell) {
   const int hz[] = {659, 523, 659, 523};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(console.Tones()[static_cast<size_t>(i)].hz, hz[i]);
-    EXPECT_EQ(TickOf(console.Tones()[static_cast<size_t>(i)].startMicros), i + 1) << "after the leading tick";
+    EXPECT_EQ(TickOf(console.Tones()[static_cast<size_t>(i)].startMicros), i + 1)
+        << "after the leading tick";
   }
   EXPECT_EQ(console.Tick(), 5);
   EXPECT_EQ(console.Bells(), 1);

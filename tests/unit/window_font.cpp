@@ -23,7 +23,8 @@ void Put32(std::string& b, uint32_t v) {
 
 // A PSF2 font of 8 x 16 glyphs, glyph g filled with the byte g + 1, and a
 // Unicode table giving glyph g the code points of table[g].
-std::string Psf2(const std::vector<std::vector<char32_t>>& table, uint32_t width = 8, uint32_t height = 16) {
+std::string Psf2(const std::vector<std::vector<char32_t>>& table, uint32_t width = 8,
+                 uint32_t height = 16) {
   std::string b;
   Put32(b, 0x864ab572u);
   Put32(b, 0);
@@ -58,7 +59,8 @@ std::string Psf2(const std::vector<std::vector<char32_t>>& table, uint32_t width
 void WriteGzip(const std::string& path, const std::string& bytes) {
   gzFile f = gzopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  ASSERT_EQ(gzwrite(f, bytes.data(), static_cast<unsigned>(bytes.size())), static_cast<int>(bytes.size()));
+  ASSERT_EQ(gzwrite(f, bytes.data(), static_cast<unsigned>(bytes.size())),
+            static_cast<int>(bytes.size()));
   gzclose(f);
 }
 
@@ -178,7 +180,9 @@ TEST(WindowFont, AMissingFontNamesTheFileAndForTheDefaultThePackage) {
     LoadVgaFont(dir.File("gone.psf.gz"));
     ADD_FAILURE();
   } catch (const FontError& e) {
-    EXPECT_NE(std::string(e.what()).find(dir.File("gone.psf.gz") + " is missing"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(dir.File("gone.psf.gz") + " is missing"),
+              std::string::npos)
+        << e.what();
   }
   // Without the default font, the message says where to get it.
   const std::string msg = MissingFontMessage(kConsoleFontPath);

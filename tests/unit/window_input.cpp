@@ -27,33 +27,66 @@ TEST(WindowInput, KeysGiveWhatTheTerminalGivesForThem) {
     const char* terminal;  // what xterm sends
   };
   const Case cases[] = {
-      {SDLK_F1, 0, "\x1bOP"}, {SDLK_F2, 0, "\x1bOQ"}, {SDLK_F3, 0, "\x1bOR"}, {SDLK_F4, 0, "\x1bOS"},
-      {SDLK_F5, 0, "\x1b[15~"}, {SDLK_F6, 0, "\x1b[17~"}, {SDLK_F7, 0, "\x1b[18~"}, {SDLK_F8, 0, "\x1b[19~"},
-      {SDLK_F9, 0, "\x1b[20~"}, {SDLK_F10, 0, "\x1b[21~"}, {SDLK_F11, 0, "\x1b[23~"}, {SDLK_F12, 0, "\x1b[24~"},
+      {SDLK_F1, 0, "\x1bOP"},
+      {SDLK_F2, 0, "\x1bOQ"},
+      {SDLK_F3, 0, "\x1bOR"},
+      {SDLK_F4, 0, "\x1bOS"},
+      {SDLK_F5, 0, "\x1b[15~"},
+      {SDLK_F6, 0, "\x1b[17~"},
+      {SDLK_F7, 0, "\x1b[18~"},
+      {SDLK_F8, 0, "\x1b[19~"},
+      {SDLK_F9, 0, "\x1b[20~"},
+      {SDLK_F10, 0, "\x1b[21~"},
+      {SDLK_F11, 0, "\x1b[23~"},
+      {SDLK_F12, 0, "\x1b[24~"},
       {SDLK_F10, KMOD_LSHIFT, "\x1b[21;2~"},
-      {SDLK_UP, 0, "\x1b[A"}, {SDLK_DOWN, 0, "\x1b[B"}, {SDLK_RIGHT, 0, "\x1b[C"}, {SDLK_LEFT, 0, "\x1b[D"},
-      {SDLK_HOME, 0, "\x1b[H"}, {SDLK_END, 0, "\x1b[F"}, {SDLK_PAGEUP, 0, "\x1b[5~"}, {SDLK_PAGEDOWN, 0, "\x1b[6~"},
-      {SDLK_INSERT, 0, "\x1b[2~"}, {SDLK_DELETE, 0, "\x1b[3~"},
-      {SDLK_ESCAPE, 0, "\x1b"}, {SDLK_TAB, 0, "\t"}, {SDLK_TAB, KMOD_LSHIFT, "\x1b[Z"},
-      {SDLK_BACKSPACE, 0, "\x7f"}, {SDLK_RETURN, 0, "\r"}, {SDLK_KP_ENTER, KMOD_NUM, "\r"},
+      {SDLK_UP, 0, "\x1b[A"},
+      {SDLK_DOWN, 0, "\x1b[B"},
+      {SDLK_RIGHT, 0, "\x1b[C"},
+      {SDLK_LEFT, 0, "\x1b[D"},
+      {SDLK_HOME, 0, "\x1b[H"},
+      {SDLK_END, 0, "\x1b[F"},
+      {SDLK_PAGEUP, 0, "\x1b[5~"},
+      {SDLK_PAGEDOWN, 0, "\x1b[6~"},
+      {SDLK_INSERT, 0, "\x1b[2~"},
+      {SDLK_DELETE, 0, "\x1b[3~"},
+      {SDLK_ESCAPE, 0, "\x1b"},
+      {SDLK_TAB, 0, "\t"},
+      {SDLK_TAB, KMOD_LSHIFT, "\x1b[Z"},
+      {SDLK_BACKSPACE, 0, "\x7f"},
+      {SDLK_RETURN, 0, "\r"},
+      {SDLK_KP_ENTER, KMOD_NUM, "\r"},
       // the keypad without Num Lock
-      {SDLK_KP_8, 0, "\x1b[A"}, {SDLK_KP_2, 0, "\x1b[B"}, {SDLK_KP_4, 0, "\x1b[D"}, {SDLK_KP_6, 0, "\x1b[C"},
-      {SDLK_KP_7, 0, "\x1b[H"}, {SDLK_KP_1, 0, "\x1b[F"}, {SDLK_KP_9, 0, "\x1b[5~"}, {SDLK_KP_3, 0, "\x1b[6~"},
-      {SDLK_KP_0, 0, "\x1b[2~"}, {SDLK_KP_PERIOD, 0, "\x1b[3~"},
+      {SDLK_KP_8, 0, "\x1b[A"},
+      {SDLK_KP_2, 0, "\x1b[B"},
+      {SDLK_KP_4, 0, "\x1b[D"},
+      {SDLK_KP_6, 0, "\x1b[C"},
+      {SDLK_KP_7, 0, "\x1b[H"},
+      {SDLK_KP_1, 0, "\x1b[F"},
+      {SDLK_KP_9, 0, "\x1b[5~"},
+      {SDLK_KP_3, 0, "\x1b[6~"},
+      {SDLK_KP_0, 0, "\x1b[2~"},
+      {SDLK_KP_PERIOD, 0, "\x1b[3~"},
       // Ctrl letters
-      {SDLK_a, KMOD_LCTRL, "\x01"}, {SDLK_s, KMOD_RCTRL, "\x13"}, {SDLK_h, KMOD_LCTRL, "\x08"},
-      {SDLK_m, KMOD_LCTRL, "\r"}, {SDLK_LEFTBRACKET, KMOD_LCTRL, "\x1b"},
+      {SDLK_a, KMOD_LCTRL, "\x01"},
+      {SDLK_s, KMOD_RCTRL, "\x13"},
+      {SDLK_h, KMOD_LCTRL, "\x08"},
+      {SDLK_m, KMOD_LCTRL, "\r"},
+      {SDLK_LEFTBRACKET, KMOD_LCTRL, "\x1b"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(KeyOfSdlKey(c.sym, c.mod), FromTerminal(c.terminal)) << "key " << c.sym << " mod " << c.mod;
+    EXPECT_EQ(KeyOfSdlKey(c.sym, c.mod), FromTerminal(c.terminal))
+        << "key " << c.sym << " mod " << c.mod;
   }
 }
 
 TEST(WindowInput, CharactersComeAsTextAndTheRestGivesNothing) {
   // With Num Lock the keypad types its characters: as text, not as keys.
-  for (SDL_Keycode k : {SDLK_KP_8, SDLK_KP_5, SDLK_KP_0, SDLK_KP_PERIOD}) EXPECT_EQ(KeyOfSdlKey(k, KMOD_NUM), "");
+  for (SDL_Keycode k : {SDLK_KP_8, SDLK_KP_5, SDLK_KP_0, SDLK_KP_PERIOD})
+    EXPECT_EQ(KeyOfSdlKey(k, KMOD_NUM), "");
   EXPECT_EQ(KeyOfSdlKey(SDLK_KP_5, 0), "") << "the keypad's middle key is no key";
-  for (SDL_Keycode k : {SDLK_a, SDLK_7, SDLK_SPACE, SDLK_LSHIFT, SDLK_CAPSLOCK}) EXPECT_EQ(KeyOfSdlKey(k, 0), "");
+  for (SDL_Keycode k : {SDLK_a, SDLK_7, SDLK_SPACE, SDLK_LSHIFT, SDLK_CAPSLOCK})
+    EXPECT_EQ(KeyOfSdlKey(k, 0), "");
   // Ctrl-C and Ctrl-Z are a terminal's signals, not keys.
   EXPECT_EQ(KeyOfSdlKey(SDLK_c, KMOD_LCTRL), "");
   EXPECT_EQ(KeyOfSdlKey(SDLK_z, KMOD_LCTRL), "");
@@ -101,11 +134,12 @@ TEST(WindowInput, ThePointsCell) {
     CellPos cell;
   };
   const ViewRect one{0, 0, 720, 400}, two{240, 140, 1440, 800};
-  for (const Case& c : {Case{one, 0, 0, {1, 1}}, Case{one, 8, 15, {1, 1}}, Case{one, 9, 16, {2, 2}},
-                        Case{one, 719, 399, {25, 80}}, Case{one, 193, 56, {4, 22}},
-                        Case{two, 240 + 18, 140 + 32, {2, 2}}, Case{two, 240 + 17, 140 + 31, {1, 1}},
-                        Case{two, 0, 0, {1, 1}},           // in the border: the nearest cell
-                        Case{two, 1919, 1079, {25, 80}}}) {
+  for (const Case& c :
+       {Case{one, 0, 0, {1, 1}}, Case{one, 8, 15, {1, 1}}, Case{one, 9, 16, {2, 2}},
+        Case{one, 719, 399, {25, 80}}, Case{one, 193, 56, {4, 22}},
+        Case{two, 240 + 18, 140 + 32, {2, 2}}, Case{two, 240 + 17, 140 + 31, {1, 1}},
+        Case{two, 0, 0, {1, 1}},  // in the border: the nearest cell
+        Case{two, 1919, 1079, {25, 80}}}) {
     EXPECT_EQ(CellAtPoint(c.picture, c.x, c.y), c.cell) << c.x << "," << c.y;
   }
 }

@@ -20,10 +20,13 @@ struct WindowRender : ::testing::Test {
   std::vector<uint32_t> px = std::vector<uint32_t>(static_cast<size_t>(kVgaWidth) * kVgaHeight);
 
   void SetUp() override { frame.cells = &cells; }
-  void Put(int row, int col, uint8_t ch, uint8_t attr) { cells[(row - 1) * kCols + (col - 1)] = Cell{ch, attr}; }
+  void Put(int row, int col, uint8_t ch, uint8_t attr) {
+    cells[(row - 1) * kCols + (col - 1)] = Cell{ch, attr};
+  }
   void Render(BlinkPhase phase = {}) { RenderVga(frame, glyphs, phase, px.data()); }
   uint32_t At(int row, int col, int x, int y) const {
-    return px[static_cast<size_t>(((row - 1) * kCellHeight + y) * kVgaWidth + (col - 1) * kCellWidth + x)];
+    return px[static_cast<size_t>(((row - 1) * kCellHeight + y) * kVgaWidth +
+                                  (col - 1) * kCellWidth + x)];
   }
   // The cell's box as the font draws the glyph in these colours; the ninth
   // column as given.
@@ -42,11 +45,13 @@ struct WindowRender : ::testing::Test {
 TEST_F(WindowRender, EveryGlyphInItsBoxWithTheNinthColumnOfTheLineDrawingCharacters) {
   // All 256 characters, each in other colours, over rows 1-4 (row 4 ends
   // with blank cells).
-  for (int c = 0; c < 256; ++c) Put(c / 80 + 1, c % 80 + 1, static_cast<uint8_t>(c), static_cast<uint8_t>(c % 128));
+  for (int c = 0; c < 256; ++c)
+    Put(c / 80 + 1, c % 80 + 1, static_cast<uint8_t>(c), static_cast<uint8_t>(c % 128));
   Render();
   for (int c = 0; c < 256; ++c) {
     const uint8_t attr = static_cast<uint8_t>(c % 128);
-    ExpectGlyph(c / 80 + 1, c % 80 + 1, c, DosRgb(attr & 15), DosRgb(attr >> 4), c >= 0xC0 && c <= 0xDF);
+    ExpectGlyph(c / 80 + 1, c % 80 + 1, c, DosRgb(attr & 15), DosRgb(attr >> 4),
+                c >= 0xC0 && c <= 0xDF);
   }
   // The line pieces join across cells: the horizontal line runs through
   // the ninth column, a shaded block outside 0xC0-0xDF does not.
@@ -59,8 +64,9 @@ TEST_F(WindowRender, EveryGlyphInItsBoxWithTheNinthColumnOfTheLineDrawingCharact
 }
 
 TEST_F(WindowRender, ThePaletteIsTheTextModes) {
-  const uint32_t expected[16] = {0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-                                 0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff};
+  const uint32_t expected[16] = {0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa,
+                                 0xaa5500, 0xaaaaaa, 0x555555, 0x5555ff, 0x55ff55, 0x55ffff,
+                                 0xff5555, 0xff55ff, 0xffff55, 0xffffff};
   for (int colour = 0; colour < 16; ++colour) {
     Put(1, colour + 1, 0xDB, static_cast<uint8_t>(colour));  // a full block in the colour
     Put(2, colour + 1, ' ', static_cast<uint8_t>((colour & 7) << 4));
@@ -92,8 +98,8 @@ TEST_F(WindowRender, BlinkPhasesRunAtTheTextModesRate) {
     bool text, cursor;
   };
   for (const Case c : {Case{0, true, true}, Case{114000, true, true}, Case{114300, true, false},
-                       Case{228100, true, false}, Case{228400, false, true}, Case{342600, false, false},
-                       Case{456700, true, true}}) {
+                       Case{228100, true, false}, Case{228400, false, true},
+                       Case{342600, false, false}, Case{456700, true, true}}) {
     const BlinkPhase p = BlinkPhaseAt(c.micros);
     EXPECT_EQ(p.text, c.text) << c.micros;
     EXPECT_EQ(p.cursor, c.cursor) << c.micros;
