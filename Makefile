@@ -7,7 +7,7 @@ PLAY ?= play
 DATE ?= next
 ARGS ?=
 
-.PHONY: all deps run report test unit e2e bench install clean
+.PHONY: all deps run report test unit e2e bench install clean format format-check
 
 all: deps
 	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF >/dev/null
@@ -47,6 +47,15 @@ bench: all
 PREFIX ?= /usr/local
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The project's style is .clang-format; CI refuses code that is not in it.
+format:
+	@tools/ensure-deps.sh format
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check:
+	@tools/ensure-deps.sh format
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed: installs them
 # with apt-get when run as root, otherwise stops with the command to run.
-#   tools/ensure-deps.sh build|test|bench
+#   tools/ensure-deps.sh build|test|bench|format
 set -euo pipefail
 
 build=(cmake g++ make pkg-config libncurses-dev libgtest-dev libsqlite3-dev libsdl2-dev zlib1g-dev console-data)
 test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux sqlite3 chromium xvfb xdotool imagemagick openbox)
 bench=("${test[@]}" dialog)
+format=(git clang-format)
 
 case "${1:-build}" in
   build) wanted=("${build[@]}") ;;
   test) wanted=("${test[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
-  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+  format) wanted=("${format[@]}") ;;
+  *) echo "usage: $0 build|test|bench|format" >&2; exit 2 ;;
 esac
 
 missing=()
