@@ -14,6 +14,7 @@
 // or the file cannot be read or written, 2 for bad usage.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ int Refused(const std::string& file, const std::vector<q::ImportRefusal>& refusa
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond a file-size limit, or into a closed pipe, fails with its
+  // error and the tool says so, instead of dying half way without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   std::string dir = ".", file;
   bool totals = false, dryRun = false;
   for (int i = 1; i < argc; ++i) {

@@ -8,6 +8,7 @@
 #include <langinfo.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,6 +44,10 @@ bool Put(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond a file-size limit, or into a closed pipe, fails with its
+  // error and the tool says so, instead of dying half way without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   std::string dir = ".", csv, html;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
