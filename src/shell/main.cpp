@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
   // One program per season folder, checked before the screen is touched.
   q::FolderLockResult locking = q::AcquireFolderLock(folder);
   if (locking.outcome == q::FolderLockOutcome::Busy) {
-    TellShell("the season in " + folder +
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::canonical(folder, ec);
+    TellShell("the season in " + (ec ? folder : shown.string()) +
               " is already open in another QUENTARO (end that one first)");
     return 1;
   }

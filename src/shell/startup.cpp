@@ -28,11 +28,14 @@ void TellShell(Screen& s, const std::string& line) { s.stderrLines.push_back(lin
   ErrorHeading(s, "ERROR:");
   PrintText(s, " File `" + name + "' Is Not Found.", true);
   const std::string folder = FolderShown(s);
-  TellShell(
-      s, name + " not found in " + folder +
-             (name == "FOOTBALL.DAT"
-                  ? " (make a season folder with: quentaro-newseason " + folder + ")"
-                  : " (copy it from a fresh season folder made with: quentaro-newseason NEWDIR)"));
+  struct stat st {};
+  const bool isFolder = ::stat(s.folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  std::string advice;
+  if (!isFolder) advice = " (that is not a folder: give --dir the season folder)";
+  else if (name == "FOOTBALL.DAT")
+    advice = " (make a season folder with: quentaro-newseason " + folder + ")";
+  else advice = " (copy it from a fresh season folder made with: quentaro-newseason NEWDIR)";
+  TellShell(s, name + " not found in " + folder + advice);
   AbortProgram(s);
 }
 

@@ -53,8 +53,8 @@ class Folder(unittest.TestCase):
             with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder, stderr=err) as second:
                 self.assertEqual(second.wait_exit(), 1)
                 self.assertEqual(second.output_bytes, b"", "the screen was touched")
-            self.assertEqual(read(err), "quentaro: the season in . is already open in another "
-                                        "QUENTARO (end that one first)\n")
+            self.assertEqual(read(err), "quentaro: the season in %s is already open in another "
+                                        "QUENTARO (end that one first)\n" % os.path.realpath(folder))
             # The first one runs on untouched.
             first.quiet()
             self.assertEqual(first.rows(), screen)
@@ -118,7 +118,8 @@ class Folder(unittest.TestCase):
                           stderr=err) as t:
             t.wait_text(20, 38, "ERROR: File `FOOTBALL.DAT' Is Not Found.", timeout=20)
             self.assertEqual(t.wait_exit(), 1)
-        self.assertIn("FOOTBALL.DAT not found in %s" % afile, read(err))
+        self.assertEqual(read(err), "quentaro: FOOTBALL.DAT not found in %s (that is not a folder: "
+                                    "give --dir the season folder)\n" % afile)
 
     def test_help_version_and_an_unknown_option(self):
         for args in (["-h"], ["--help"]):
