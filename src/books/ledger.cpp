@@ -335,7 +335,9 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
     return LedgerStatus::Failed;
   }
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 2000);
+  // Another reader (a user's own query) holds the file only for a moment;
+  // longer than this and the write is given up, so the screens never wait.
+  sqlite3_busy_timeout(db, 250);
   auto fail = [&](LedgerStatus status, const std::string& why) {
     error = why;
     sqlite3_close_v2(db);

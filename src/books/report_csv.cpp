@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "books/csv.h"
@@ -7,6 +8,19 @@
 #include "season/calendar.h"
 
 namespace q {
+
+std::string Format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
+  return text;
+}
 
 std::string PlainNumber(double v) {
   char text[64];

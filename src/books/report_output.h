@@ -27,4 +27,7 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source);
 // without a point, others with up to two decimals ("-3.5", "16.5", "0.1").
 std::string PlainNumber(double v);
 
+// printf's formatting into a string of whatever length it takes.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace q

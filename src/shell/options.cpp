@@ -26,14 +26,14 @@ namespace {
 // One option: its long name, its one-letter name (0 for none), whether it
 // takes a value, and what it does to the options (returns a usage error, or
 // ""). A new option is one more line in kOptions.
-struct OptionSpec {
+struct OptionRow {
   const char* name;
   char letter;
   bool takesValue;
   std::string (*apply)(Options& o, const std::string& value);
 };
 
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     {"date", 0, true,
      [](Options& o, const std::string& v) -> std::string {
        if (v != "next" && !ValidDate(v))
@@ -119,12 +119,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
   std::string shortOptions = "+:";
   std::vector<option> longOptions;
   for (int i = 0; i < kOptionCount; ++i) {
-    const OptionSpec& spec = kOptions[i];
+    const OptionRow& row = kOptions[i];
     longOptions.push_back(
-        {spec.name, spec.takesValue ? required_argument : no_argument, nullptr, 256 + i});
-    if (spec.letter) {
-      shortOptions += spec.letter;
-      if (spec.takesValue) shortOptions += ':';
+        {row.name, row.takesValue ? required_argument : no_argument, nullptr, 256 + i});
+    if (row.letter) {
+      shortOptions += row.letter;
+      if (row.takesValue) shortOptions += ':';
     }
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});

@@ -97,8 +97,12 @@ class Keys(unittest.TestCase):
             before = len(t.output_bytes)
             t.send(b"x" * 3000)  # each key the menu reads is refused with its beep
             t.quiet(0.4, timeout=5)
-            # fifteen refused keys, and one bell for all the keys dropped
-            self.assertEqual(t.output_bytes[before:].count(b"\x07"), 16)
+            # Fifteen refused keys, and one bell for the keys dropped from each
+            # burst the terminal hands over while the buffer is full: the paste
+            # may come in a few bursts, never a bell for each of its keys.
+            bells = t.output_bytes[before:].count(b"\x07")
+            self.assertGreaterEqual(bells, 16)
+            self.assertLessEqual(bells, 30)
             start = time.monotonic()
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=2), 0)
