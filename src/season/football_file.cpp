@@ -130,18 +130,7 @@ int PickBetCodeOf(float value) {
 
 bool OpenFootballFile(FootballFile& f, const std::string& path, std::string* error) {
   f.path = path;
-  // No season ever writes more than its records: a longer file is not one of
-  // ours (or was damaged), and is refused before anything shows it as a season.
-  // A read of at most one byte more tells.
-  f.open = ReadFileImage(path, f.bytes, error, L::kFileBytes + 1);
-  if (f.open && f.bytes.size() > L::kFileBytes) {
-    if (error) {
-      *error = "cannot read " + path + ": longer than a season's file (" +
-               std::to_string(L::kFileBytes) + " bytes)";
-    }
-    f.bytes.clear();
-    f.open = false;
-  }
+  f.open = ReadFileImage(path, f.bytes, error);
   return f.open;
 }
 

@@ -119,24 +119,19 @@ TEST(ShellStartUp, ADataFileThatIsNotAFileIsNamedSo) {
   }
 }
 
-// A file longer than any season writes (one byte more, or a huge one) is not
-// shown as a season: the start ends at once.
-TEST(ShellStartUp, AFootballFileLongerThanASeasonEndsTheStart) {
-  for (const uintmax_t size : {uintmax_t{1441}, uintmax_t{kMaxImageBytes} + 1}) {
-    ShellRun r;
-    std::filesystem::resize_file(r.folder.File("FOOTBALL.DAT"), size);  // sparse
-    r.console.SetDate("09-05-1993");
-    EXPECT_EQ(r.Run(), 1) << size;
-    EXPECT_EQ(r.Text(20, 38, 31), "ERROR: Cannot Read FOOTBALL.DAT") << size << r.Dump();
-    EXPECT_EQ(r.Attr(20, 45), 23);
-    EXPECT_EQ(r.Text(22, 51, 18), "Please Correct... ");
-    EXPECT_TRUE(r.Text(5, 20, 13) != "Please Enter ");  // no week was proposed
-    ASSERT_EQ(r.stderrLines.size(), 1u);
-    EXPECT_NE(r.stderrLines[0].find("cannot read FOOTBALL.DAT in /"), std::string::npos);
-    EXPECT_NE(r.stderrLines[0].find("longer than a season's file (1440 bytes)"), std::string::npos)
-        << r.stderrLines[0];
-    EXPECT_EQ(std::filesystem::file_size(r.folder.File("FOOTBALL.DAT")), size);
-  }
+TEST(ShellStartUp, AFootballFileTooLargeToReadEndsTheStart) {
+  ShellRun r;
+  std::filesystem::resize_file(r.folder.File("FOOTBALL.DAT"), kMaxImageBytes + 1);  // sparse
+  r.console.SetDate("09-05-1993");
+  EXPECT_EQ(r.Run(), 1);
+  EXPECT_EQ(r.Text(20, 38, 31), "ERROR: Cannot Read FOOTBALL.DAT") << r.Dump();
+  EXPECT_EQ(r.Attr(20, 45), 23);
+  EXPECT_EQ(r.Text(22, 51, 18), "Please Correct... ");
+  EXPECT_TRUE(r.Text(5, 20, 13) != "Please Enter ");  // no week was proposed
+  ASSERT_EQ(r.stderrLines.size(), 1u);
+  EXPECT_NE(r.stderrLines[0].find("cannot read FOOTBALL.DAT in /"), std::string::npos);
+  EXPECT_NE(r.stderrLines[0].find("file too large"), std::string::npos) << r.stderrLines[0];
+  EXPECT_EQ(std::filesystem::file_size(r.folder.File("FOOTBALL.DAT")), kMaxImageBytes + 1);
 }
 
 // Runs the program with the folder write protected and reports the row-20
