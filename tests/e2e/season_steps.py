@@ -4,6 +4,7 @@ start-up walk is startup.to_main_menu). Every wait names what it waits for;
 a timed-out wait shows the screen."""
 
 import os
+import time
 
 import harness
 from startup import MAIN_MENU_LABELS, wait_main_menu  # noqa: F401 (the replay's names for them)
@@ -42,9 +43,20 @@ class Step:
         return False
 
 
+def _settled(t, read, want, seconds=5):
+    """What `read` gives once it gives `want`, or after `seconds`: on a loaded
+    machine the screen may still be drawing when a check looks."""
+    end = time.monotonic() + seconds
+    got = read()
+    while got != want and time.monotonic() < end:
+        time.sleep(0.02)
+        got = read()
+    return got
+
+
 def check_text(t, row, col, text):
-    """An exact text at a place now (after the screen has settled)."""
-    got = t.text(row, col, len(text))
+    """An exact text at a place (once the screen has drawn it)."""
+    got = _settled(t, lambda: t.text(row, col, len(text)), text)
     assert got == text, "row %d, column %d: %r, expected %r\n%s" % (row, col, got, text, t.dump())
 
 
@@ -52,7 +64,7 @@ _check_text = check_text
 
 
 def check_attr(t, row, col, attr):
-    got = t.dos_attr(row, col)
+    got = _settled(t, lambda: t.dos_attr(row, col), attr)
     assert got == attr, "row %d, column %d: attribute %d, expected %d\n%s" % (
         row, col, got, attr, t.dump())
 
