@@ -21,7 +21,6 @@ namespace q {
 
 namespace {
 
-constexpr size_t kTypeAhead = 15;    // keys the type-ahead buffer holds
 constexpr int64_t kEscWait = 50000;  // a lone Esc: no byte after it for 50 ms
 
 // What the signal handlers need: the terminal's saved and raw modes and the
@@ -374,15 +373,10 @@ void TerminalConsole::Present(const Frame& frame) {
 void TerminalConsole::Apply(const InputEvent& e, bool keysToo) {
   if (e.kind == InputEvent::Key) {
     if (!keysToo) return;
-    if (keys_.size() < kTypeAhead) {
-      keys_.push_back(e.key);
-    } else if (!overflowed_) {
-      // The type-ahead is full: the key is lost, as on the PC, and one bell
-      // says so for all the keys lost until the program takes one (the
-      // terminal's bell whatever the speaker is, unless sound is off).
-      overflowed_ = true;
-      if (!speaker_->Silent()) Write("\a");
-    }
+    // A key beyond the type-ahead's room is lost, with one bell for all the
+    // keys lost until the program takes one (the terminal's bell whatever the
+    // speaker is, unless sound is off).
+    if (keys_.Push(e.key) && !speaker_->Silent()) Write("\a");
     return;
   }
   if (!mouseOn_) return;
@@ -465,11 +459,8 @@ void TerminalConsole::WaitInput(int64_t deadline) {
 std::string TerminalConsole::ReadKey() {
   HandleSignals();
   Pump();
-  if (tooSmall_ || keys_.empty()) return "";  // keys wait while the screen cannot be seen
-  std::string k = std::move(keys_.front());
-  keys_.pop_front();
-  overflowed_ = false;
-  return k;
+  if (tooSmall_) return "";  // keys wait while the screen cannot be seen
+  return keys_.Pop();
 }
 
 void TerminalConsole::WaitForInput(int64_t deadline) {
@@ -490,8 +481,7 @@ void TerminalConsole::WaitForInput(int64_t deadline) {
 
 void TerminalConsole::DiscardKeys() {
   HandleSignals();
-  keys_.clear();
-  overflowed_ = false;
+  keys_.Clear();
   // Everything the terminal has sent so far: keys go, mouse reports count.
   ReadTerminal(false);
   if (decoder_.Pending()) {

@@ -13,7 +13,6 @@
 
 #include <csignal>
 #include <ctime>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +25,7 @@
 #include "platform/printer.h"
 #include "platform/speaker.h"
 #include "platform/terminfo.h"
+#include "platform/type_ahead.h"
 
 namespace q {
 
@@ -113,10 +113,9 @@ class TerminalConsole : public Console {
   int termRows_ = 25, termCols_ = 80;
   bool tooSmall_ = false;
 
-  std::deque<std::string> keys_;  // the type-ahead buffer
-  bool overflowed_ = false;       // keys were dropped since the last one taken
-  int64_t pendingSince_ = -1;     // when an unfinished sequence began
-  bool mouseNews_ = false;        // a mouse report not yet told by a wait or Mouse()
+  TypeAhead keys_;
+  int64_t pendingSince_ = -1;  // when an unfinished sequence began
+  bool mouseNews_ = false;     // a mouse report not yet told by a wait or Mouse()
   MouseState mouse_;
   bool leftLatch_ = false, rightLatch_ = false;
   bool restored_ = false;

@@ -140,8 +140,8 @@ void WindowConsole::MouseAt(int x, int y) {
 
 void WindowConsole::Handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:  // the window's close button
-      keys_.push_back(F10());
+    case SDL_QUIT:  // the window's close button: F10, even when the type-ahead is full
+      keys_.PushPastRoom(F10());
       break;
     case SDL_KEYDOWN: {
       const SDL_Keycode sym = e.key.keysym.sym;
@@ -154,13 +154,13 @@ void WindowConsole::Handle(const SDL_Event& e) {
         break;
       }
       std::string k = KeyOfSdlKey(sym, mod);
-      if (!k.empty()) keys_.push_back(std::move(k));
+      if (!k.empty()) Type(std::move(k));
       break;
     }
     case SDL_TEXTINPUT:
       // Alt with a letter is no key of ours, as in the terminal.
       if (SDL_GetModState() & KMOD_LALT) break;
-      for (std::string& k : KeysOfText(e.text.text)) keys_.push_back(std::move(k));
+      for (std::string& k : KeysOfText(e.text.text)) Type(std::move(k));
       break;
     case SDL_MOUSEMOTION:
       if (mouseOn_) MouseAt(e.motion.x, e.motion.y);
@@ -190,6 +190,10 @@ void WindowConsole::Handle(const SDL_Event& e) {
       break;
     default: break;
   }
+}
+
+void WindowConsole::Type(std::string key) {
+  if (keys_.Push(std::move(key))) Bell();
 }
 
 void WindowConsole::Pump() {
@@ -225,10 +229,7 @@ void WindowConsole::WaitEvents(int64_t deadline) {
 
 std::string WindowConsole::ReadKey() {
   Pump();
-  if (keys_.empty()) return "";
-  std::string k = std::move(keys_.front());
-  keys_.pop_front();
-  return k;
+  return keys_.Pop();
 }
 
 void WindowConsole::WaitForInput(int64_t deadline) {
@@ -246,7 +247,7 @@ void WindowConsole::WaitForInput(int64_t deadline) {
 
 void WindowConsole::DiscardKeys() {
   Pump();
-  keys_.clear();
+  keys_.Clear();
 }
 
 MouseState WindowConsole::Mouse() {

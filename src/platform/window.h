@@ -8,7 +8,6 @@
 // size; its close button is F10. One WindowConsole per process.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "platform/printer.h"
 #include "platform/psf_font.h"
 #include "platform/speaker.h"
+#include "platform/type_ahead.h"
 #include "platform/vga_render.h"
 #include "platform/window_view.h"
 
@@ -66,6 +66,9 @@ class WindowConsole : public Console {
  private:
   void Pump();
   void Handle(const SDL_Event& e);
+  // Into the type-ahead: a key beyond its room is lost, with one bell for
+  // all the keys lost until the program takes one.
+  void Type(std::string key);
   void MouseAt(int x, int y);
   void Draw();
   void RedrawIfBlinked();
@@ -90,7 +93,7 @@ class WindowConsole : public Console {
   bool haveFrame_ = false;
   BlinkPhase shown_{};
 
-  std::deque<std::string> keys_;
+  TypeAhead keys_;
   MouseState mouse_;
   bool leftLatch_ = false, rightLatch_ = false;
   bool mouseNews_ = false;  // a mouse event not yet told by a wait or Mouse()
