@@ -12,10 +12,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/terminfo.h"
+#include "platform/wall_clock.h"
 
 namespace q {
 
@@ -174,10 +176,6 @@ std::string FromEnvironment(const std::optional<std::string>& given, const char*
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
 
-int64_t Micros(const timespec& t) {
-  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
-
 }  // namespace
 
 std::string TerminalConsole::TooSmallMessage(int rows, int cols) {
@@ -215,7 +213,7 @@ TerminalConsole::TerminalConsole(const TerminalSettings& settings, int in, int o
                utf8_, caps_),
       decoder_(utf8_, caps_.keys),
       printer_(settings.printer) {
-  clock_gettime(CLOCK_MONOTONIC, &start_);
+  start_ = MonotonicMicros();
   speaker_.emplace(settings.sound);
 
   g_tty.in = in_;
@@ -509,11 +507,7 @@ void TerminalConsole::MoveMouse(int x, int y) {
 
 // ---- time -------------------------------------------------------------------
 
-int64_t TerminalConsole::NowMicros() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return Micros(now) - Micros(start_);
-}
+int64_t TerminalConsole::NowMicros() { return MonotonicMicros() - start_; }
 
 void TerminalConsole::WaitUntil(int64_t micros) {
   while (true) {
@@ -524,24 +518,9 @@ void TerminalConsole::WaitUntil(int64_t micros) {
   }
 }
 
-double TerminalConsole::SecondsSinceMidnight() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-         static_cast<double>(now.tv_nsec) / 1e9;
-}
+double TerminalConsole::SecondsSinceMidnight() { return LocalSecondsSinceMidnight(); }
 
-std::string TerminalConsole::SystemDate() {
-  if (!date_.empty()) return date_;
-  time_t now = time(nullptr);
-  tm local{};
-  localtime_r(&now, &local);
-  char buf[16];
-  strftime(buf, sizeof buf, "%m-%d-%Y", &local);
-  return buf;
-}
+std::string TerminalConsole::SystemDate() { return date_.empty() ? LocalDate() : date_; }
 
 void TerminalConsole::Bell() {
   if (speaker_->RingsBell()) Write("\a");

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <csignal>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,7 +104,7 @@ class TerminalConsole : public Console {
   KeyDecoder decoder_;
   Printer printer_;
   std::optional<Speaker> speaker_;
-  timespec start_{};
+  int64_t start_ = 0;  // the monotonic clock at the console's start
 
   CellGrid cells_{};
   Frame frame_{};

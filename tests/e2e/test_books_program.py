@@ -12,6 +12,7 @@ import unittest
 
 import books_fixture as books
 import harness
+import season_steps
 from slate_fixture import replay_rest, store_slate, week_games
 import startup
 
@@ -54,15 +55,8 @@ def save_week_five(folder, args=(), stderr=None):
         t.key("F3")
         t.wait_text(7, 23, "      Run This Weeks Games      ")
         t.key("Enter")
-        t.wait_text(8, 15, "What Is The Spread For SAN FRANCISCO? ")
-        t.type("-7")
-        t.key("Enter")
-        t.wait_text(16, 33, " SAN FRANCISCO - 7 ")
-        t.key("Enter")
-        t.wait_text(6, 10, "How Many Points As A Home Field Advantage")
-        t.key("Enter")
-        t.wait_text(10, 20, "Home Field Advantage =  3  ?")
-        t.key("Enter")
+        season_steps.answer_spread(t, "San Francisco", "-7")
+        season_steps.answer_advantage(t, "", 3)
         t.wait_text(25, 3, " B  Bet ")
         # N: the games played of both teams (#WP), and 30 with the 1992 season.
         previous = any("Previous Season Statistics Included" in r for r in t.rows())
