@@ -16,6 +16,8 @@ The runners (Term: pyte in a pty; Tmux: a tmux pane) share the readers:
     cell(row, col) -> .char .fg .bg .bold .blink .reverse .bright
     dos_attr(row, col)  attrs(row, col, length)
     wait_text(row, col, text, timeout)  wait_gone(...)  wait_for(pred, timeout)
+    expect(read, expected): waits for read(t) == expected, for an assertion
+    on a screen the program may still be drawing
 and the senders: send(bytes)  key(name, times)  type(text)  resize(rows, cols)
 signal(sig)  wait_exit(timeout)  close(). Term adds click/press/release/move
 (SGR mouse reports), quiet(seconds), watch(name, pred)/wait_seen(name) for
@@ -274,6 +276,15 @@ class _ScreenReader:
                 raise AssertionError("timed out after %ss waiting for %s\n%s"
                                      % (timeout, what, self.dump()))
             time.sleep(0.02)
+
+    def expect(self, read, expected, timeout=10, what="the screen"):
+        """Waits until read(self) == expected, as an assertion does once: the
+        program may still be drawing when the first part of a screen shows."""
+        try:
+            self.wait_for(lambda t: read(t) == expected, timeout, what)
+        except AssertionError:
+            raise AssertionError("%s is %r, expected %r\n%s"
+                                 % (what, read(self), expected, self.dump())) from None
 
     def wait_text(self, row, col, text, timeout=10):
         self.wait_for(lambda t: t.text(row, col, len(text)) == text, timeout,

@@ -56,8 +56,8 @@ class RunThisWeeksGames(unittest.TestCase):
             t.wait_text(8, 1, "SAN FRANCISCO")
             t.wait_text(10, 8, "[ Previous Season Statistics Included ]")
             t.wait_text(25, 3, " B  Bet ")
-            self.assertEqual(t.dos_attr(25, 3), 112)
-            self.assertEqual(t.dos_attr(25, 6), 3)
+            t.expect(lambda t: t.dos_attr(25, 3), 112, what="t.dos_attr(25, 3)")
+            t.expect(lambda t: t.dos_attr(25, 6), 3, what="t.dos_attr(25, 6)")
 
             # A copy of the screen on the printer; the label flashes back.
             t.type("p")

@@ -29,8 +29,8 @@ def main():
         t.key("Enter")
         t.wait_text(1, 28, "│  Teams vs. The Spread  │")
         t.wait_text(3, 39, "NFC")
-        assert t.text(8, 17, 48) == "Chicago        10-6-0    9-7-0   5-11-0    0-0-0", t.dump()
-        assert t.text(25, 22, 13) == " ◄─┘  For AFC", t.dump()
+        t.wait_text(8, 17, "Chicago        10-6-0    9-7-0   5-11-0    0-0-0")
+        t.wait_text(25, 22, " ◄─┘  For AFC")
 
         # Print it: the page goes to the file, the footer comes back.
         t.type("p")
@@ -54,7 +54,7 @@ def main():
         t.click(25, 24)
         t.wait_text(3, 39, "AFC")
         t.wait_text(25, 22, " ◄─┘  For NFC")
-        assert t.text(13, 17, 48) == "Kansas City    11-5-0   6-10-0    8-7-1    0-0-0", t.dump()
+        t.wait_text(13, 17, "Kansas City    11-5-0   6-10-0    8-7-1    0-0-0")
 
         # C: back to the Data Section.
         t.type("c")
@@ -69,11 +69,11 @@ def main():
         t.type("w")
         t.wait_text(1, 22, "│  Washington 1993 Team Schedule  │")
         t.wait_text(13, 15, "11/01/93m  Washington           BUFFALO")
-        assert t.text(8, 15, 8) == "09/26/93", t.dump()
-        assert t.text(8, 32, 19) == "***  Open Week  ***", t.dump()
-        assert t.text(5, 15, 42) == "09/06/93m  Dallas               WASHINGTON", t.dump()
-        assert t.dos_attr(5, 47) & 0x7F == 31, t.dos_attr(5, 47)
-        assert t.dos_attr(5, 26) & 0x7F == 23, t.dos_attr(5, 26)
+        t.wait_text(8, 15, "09/26/93")
+        t.wait_text(8, 32, "***  Open Week  ***")
+        t.wait_text(5, 15, "09/06/93m  Dallas               WASHINGTON")
+        t.wait_for(lambda t: t.dos_attr(5, 47) & 0x7F == 31 and t.dos_attr(5, 26) & 0x7F == 23,
+                   what="the home team bright, the visitor plain")
 
         # Esc: back to the Data Section, then F10 ends the run.
         t.key("Esc")

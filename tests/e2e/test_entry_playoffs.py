@@ -67,9 +67,9 @@ class PlayoffWeekWithTheMouse(unittest.TestCase):
             t.wait_text(2, 19, " * * * *       GAME # 1        * * * * ")
             t.wait_text(18, 6, "F10 Exit QNT")
             t.wait_text(23, 37, "- AT -")
-            self.assertEqual(t.text(14, 64, 7), "Buffalo")
-            self.assertEqual(t.dos_attr(14, 64), 3)
-            self.assertEqual(t.dos_attr(14, 46), 0)  # Washington: hidden
+            t.expect(lambda t: t.text(14, 64, 7), "Buffalo", what="t.text(14, 64, 7)")
+            t.expect(lambda t: t.dos_attr(14, 64), 3, what="t.dos_attr(14, 64)")
+            t.expect(lambda t: t.dos_attr(14, 46), 0, what="t.dos_attr(14, 46)")  # Washington: hidden
             t.click(14, 25)  # Minnesota's label: nothing
             t.type("w")      # Washington: refused
             t.click(16, 61)  # Kansas City visits

@@ -67,11 +67,11 @@ class WeekOneEntryAndSelection(unittest.TestCase):
             # The data type: weekly, the blinking frame on the left box.
             t.wait_text(14, 20, "  Weekly Data  ")
             t.wait_text(14, 39, " Year To Date Data ")
-            self.assertEqual(t.dos_attr(13, 19), 240)
-            self.assertEqual(t.dos_attr(13, 38), 112)
+            t.expect(lambda t: t.dos_attr(13, 19), 240, what="t.dos_attr(13, 19)")
+            t.expect(lambda t: t.dos_attr(13, 38), 112, what="t.dos_attr(13, 38)")
             t.key("Tab")
             t.wait_for(lambda t: t.dos_attr(13, 38) == 240, what="the year-to-date frame blinks")
-            self.assertEqual(t.dos_attr(13, 19), 112)
+            t.expect(lambda t: t.dos_attr(13, 19), 112, what="t.dos_attr(13, 19)")
             t.key("Tab")
             t.wait_for(lambda t: t.dos_attr(13, 19) == 240, what="the weekly frame blinks")
             t.key("Enter")
@@ -124,7 +124,7 @@ class WeekOneEntryAndSelection(unittest.TestCase):
                 t.wait_text(18, 6, "F10 Exit QNT")
                 letter = chr(64 + g)
                 if g == 1:
-                    self.assertEqual(t.text(4, 6, 24), " A  NY Gnts  At  CHICAGO")
+                    t.expect(lambda t: t.text(4, 6, 24), " A  NY Gnts  At  CHICAGO", what="t.text(4, 6, 24)")
                     t.type("O")  # beyond the last game: refused
                 if g == 2:
                     t.type("a")  # already analysed: refused

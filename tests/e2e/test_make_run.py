@@ -57,7 +57,7 @@ class MakeRun(unittest.TestCase):
             t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=300)
             t.wait_text(11, 32, " 6")
             t.wait_text(11, 39, "10/10/93")
-            self.assertEqual(t.text(22, 56, 22), " Last Week Run Was  5 ")
+            t.expect(lambda t: t.text(22, 56, 22), " Last Week Run Was  5 ", what="t.text(22, 56, 22)")
             t.key("Enter")
             t.wait_text(16, 23, "Is Week # 6 (10/10/93) Correct ?")
             t.key("F10")

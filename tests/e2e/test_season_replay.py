@@ -701,7 +701,7 @@ class SeasonReplay(unittest.TestCase):
                 self.assertTrue(lines[0].startswith("09/06/93m"), lines[0])
                 for w, expected in enumerate(lines, start=1):
                     check_text(t, 4 + w, 15, expected)
-                self.assertEqual(t.dos_attr(5, 26) & 0x7F, 31)   # Dallas, the visitor
+                t.expect(lambda t: t.dos_attr(5, 26) & 0x7F, 31, what="t.dos_attr(5, 26) & 0x7F")   # Dallas, the visitor
                 t.type("p")
                 t.wait_text(25, 34, " P  Print Schedule ")
                 t.quiet(0.3)

@@ -19,13 +19,13 @@ class StartToMainMenu(unittest.TestCase):
 
             # Monday after week 5's Sunday: week 5, "Last", "Monday" blinking.
             t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=20)
-            self.assertEqual(t.text(11, 20, 6), "Monday")
-            self.assertEqual(t.dos_attr(11, 20), 143)
+            t.expect(lambda t: t.text(11, 20, 6), "Monday", what="t.text(11, 20, 6)")
+            t.expect(lambda t: t.dos_attr(11, 20), 143, what="t.dos_attr(11, 20)")
             t.wait_text(11, 32, " 5")
             t.wait_text(11, 39, "10/03/93")
-            self.assertEqual(t.dos_attr(11, 32), 71)
-            self.assertEqual(t.text(22, 56, 22), " Last Week Run Was  0 ")
-            self.assertEqual(t.text(9, 54, 3), " ↑ ")
+            t.expect(lambda t: t.dos_attr(11, 32), 71, what="t.dos_attr(11, 32)")
+            t.expect(lambda t: t.text(22, 56, 22), " Last Week Run Was  0 ", what="t.text(22, 56, 22)")
+            t.expect(lambda t: t.text(9, 54, 3), " ↑ ", what="t.text(9, 54, 3)")
 
             # Up and Down with the keys, then Enter and the confirmation.
             t.key("Up")
@@ -34,7 +34,7 @@ class StartToMainMenu(unittest.TestCase):
             t.wait_text(11, 32, " 5")
             t.key("Enter")
             t.wait_text(16, 23, "Is Week # 5 (10/03/93) Correct ?")
-            self.assertEqual(t.text(15, 19, 41), "The Correct Week Number Is VERY Important")
+            t.expect(lambda t: t.text(15, 19, 41), "The Correct Week Number Is VERY Important", what="t.text(15, 19, 41)")
             t.wait_text(19, 37, "  YES ")
             t.key("Enter")
 
@@ -49,29 +49,29 @@ class StartToMainMenu(unittest.TestCase):
             t.wait_text(8, 36, "Include")
             t.wait_text(11, 32, "Previous Year's")
             t.wait_text(19, 37, "  YES ")
-            self.assertEqual(t.dos_attr(19, 38), 112)
+            t.expect(lambda t: t.dos_attr(19, 38), 112, what="t.dos_attr(19, 38)")
             t.key("Enter")
 
             # The main menu of a fresh season: nothing to review or run.
             t.wait_text(4, 31, "      Data Section       ")
-            self.assertEqual(t.text(9, 31, 25), " Game Selection Section  ")
-            self.assertEqual(t.text(14, 31, 25), "  Run This Weeks Games   ")
-            self.assertEqual(t.text(19, 31, 25), "   The Week In Review    ")
-            self.assertEqual(t.text(4, 19, 7), "║ F1  ║")
-            self.assertEqual(t.dos_attr(4, 40), 23)
-            self.assertEqual(t.dos_attr(9, 40), 23)
-            self.assertEqual(t.dos_attr(14, 40), 24)
-            self.assertEqual(t.dos_attr(19, 40), 24)
-            self.assertEqual(t.dos_attr(10, 17), 71)
-            self.assertEqual(t.dos_attr(10, 62), 0)
-            self.assertEqual(t.dos_attr(1, 1), 23)
+            t.expect(lambda t: t.text(9, 31, 25), " Game Selection Section  ", what="t.text(9, 31, 25)")
+            t.expect(lambda t: t.text(14, 31, 25), "  Run This Weeks Games   ", what="t.text(14, 31, 25)")
+            t.expect(lambda t: t.text(19, 31, 25), "   The Week In Review    ", what="t.text(19, 31, 25)")
+            t.expect(lambda t: t.text(4, 19, 7), "║ F1  ║", what="t.text(4, 19, 7)")
+            t.expect(lambda t: t.dos_attr(4, 40), 23, what="t.dos_attr(4, 40)")
+            t.expect(lambda t: t.dos_attr(9, 40), 23, what="t.dos_attr(9, 40)")
+            t.expect(lambda t: t.dos_attr(14, 40), 24, what="t.dos_attr(14, 40)")
+            t.expect(lambda t: t.dos_attr(19, 40), 24, what="t.dos_attr(19, 40)")
+            t.expect(lambda t: t.dos_attr(10, 17), 71, what="t.dos_attr(10, 17)")
+            t.expect(lambda t: t.dos_attr(10, 62), 0, what="t.dos_attr(10, 62)")
+            t.expect(lambda t: t.dos_attr(1, 1), 23, what="t.dos_attr(1, 1)")
 
             # A click on the F1 key box opens the Data Section submenu.
             t.quiet()
             t.click(4, 22)
             t.wait_text(3, 28, "    Data   Section    ")
-            self.assertEqual(t.text(9, 31, 25), "       Data Entry        ")
-            self.assertEqual(t.dos_attr(3, 30), 48)
+            t.expect(lambda t: t.text(9, 31, 25), "       Data Entry        ", what="t.text(9, 31, 25)")
+            t.expect(lambda t: t.dos_attr(3, 30), 48, what="t.dos_attr(3, 30)")
 
             # A right click outside its key boxes goes back to the main menu.
             t.quiet()
@@ -109,16 +109,16 @@ class StartToMainMenu(unittest.TestCase):
             t.key("Enter")
 
             t.wait_text(19, 31, "   The Week In Review    ")
-            self.assertEqual(t.dos_attr(14, 40), 24)  # an earlier week waits: no run
-            self.assertEqual(t.dos_attr(19, 40), 23)
+            t.expect(lambda t: t.dos_attr(14, 40), 24, what="t.dos_attr(14, 40)")  # an earlier week waits: no run
+            t.expect(lambda t: t.dos_attr(19, 40), 23, what="t.dos_attr(19, 40)")
             t.key("F4")
             t.wait_text(7, 23, "       The Week In Review       ")
             t.wait_text(21, 49, " Press  ◄─┘ ")
             t.key("Enter")
             t.wait_text(9, 21, "WARNING: You Will Review Week # 5.")
-            self.assertEqual(t.text(11, 30, 17), "This Is Week # 7.")
-            self.assertEqual(t.dos_attr(9, 22), 159)
-            self.assertEqual(t.text(13, 22, 34), "◄─┘ = Continue    Esc = Main Menu ")
+            t.expect(lambda t: t.text(11, 30, 17), "This Is Week # 7.", what="t.text(11, 30, 17)")
+            t.expect(lambda t: t.dos_attr(9, 22), 159, what="t.dos_attr(9, 22)")
+            t.expect(lambda t: t.text(13, 22, 34), "◄─┘ = Continue    Esc = Main Menu ", what="t.text(13, 22, 34)")
             t.key("Esc")
             t.wait_text(4, 31, "      Data Section       ")
             t.key("F10")

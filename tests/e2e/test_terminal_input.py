@@ -54,7 +54,7 @@ class Keys(unittest.TestCase):
             t.send(b"\x1b[99~" + harness.KEYS["Down"])  # an unknown sequence is dropped
             t.wait_text(11, 33, "7")
             t.quiet(0.3)
-            self.assertEqual(t.text(11, 33, 1), "7")
+            t.expect(lambda t: t.text(11, 33, 1), "7", what="t.text(11, 33, 1)")
 
     def test_refused_key_rings_the_terminal_bell(self):
         folder = harness.play_folder()
@@ -86,7 +86,7 @@ class Keys(unittest.TestCase):
             t.send(harness.KEYS["Up"] * 18)  # 18 keys in one write, the buffer holds 15
             t.wait_text(11, 32, "17")
             t.quiet(0.3)
-            self.assertEqual(t.text(11, 32, 2), "17")
+            t.expect(lambda t: t.text(11, 32, 2), "17", what="t.text(11, 32, 2)")
             self.assertEqual(t.output_bytes[before:].count(b"\x07"), 1)
 
     def test_a_paste_never_leaves_the_program_deaf(self):
@@ -115,7 +115,7 @@ class Keys(unittest.TestCase):
             t.send(harness.KEYS["Up"] * 3 + b"\x1b")
             t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
             t.quiet(0.3)
-            self.assertEqual(t.text(11, 33, 1), "5")
+            t.expect(lambda t: t.text(11, 33, 1), "5", what="t.text(11, 33, 1)")
 
 
 class Mouse(unittest.TestCase):
@@ -147,7 +147,7 @@ class Mouse(unittest.TestCase):
             self.assertNotIn(b"\x1b[?1006h", t.output_bytes)
             t.click(4, 22)
             time.sleep(0.5)
-            self.assertEqual(t.text(*MAIN_MENU_F1[:2], len(MAIN_MENU_F1[2])), MAIN_MENU_F1[2])
+            t.expect(lambda t: t.text(*MAIN_MENU_F1[:2], len(MAIN_MENU_F1[2])), MAIN_MENU_F1[2], what="t.text(*MAIN_MENU_F1[:2], len(MAIN_MENU_F1[2]))")
             t.key("F1")
             t.wait_text(*DATA_SECTION)
 

@@ -16,19 +16,19 @@ WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
 class Resize(unittest.TestCase):
     def test_too_small_says_so_keys_wait_and_the_screen_comes_back(self):
         t = startup.at_week_prompt(self)
-        self.assertEqual(t.text(11, 33, 1), "5")
+        t.expect(lambda t: t.text(11, 33, 1), "5", what="t.text(11, 33, 1)")
         t.resize(20, 70)
         t.wait_text(1, 1, "QUENTARO needs a terminal of 80 x 25; this one is 70 x 20")
-        self.assertEqual(t.row(2).strip(), "")
+        t.expect(lambda t: t.row(2).strip(), "", what="t.row(2).strip()")
         t.key("Up")  # waits unread while the terminal is too small
         time.sleep(0.5)
-        self.assertTrue(t.row(1).startswith("QUENTARO needs a terminal"), t.dump())
+        t.wait_for(lambda t: t.row(1).startswith("QUENTARO needs a terminal"), what="t.row(1).startswith('QUENTARO needs a terminal')")
         t.resize(25, 80)
         t.wait_text(5, 20, WEEK_PROMPT)
         t.wait_text(11, 33, "6")
-        self.assertEqual(t.text(8, 28, 3), "╔══")
-        self.assertEqual(t.dos_attr(11, 20), 143)
-        self.assertEqual(t.dos_attr(8, 28), 71)
+        t.expect(lambda t: t.text(8, 28, 3), "╔══", what="t.text(8, 28, 3)")
+        t.expect(lambda t: t.dos_attr(11, 20), 143, what="t.dos_attr(11, 20)")
+        t.expect(lambda t: t.dos_attr(8, 28), 71, what="t.dos_attr(8, 28)")
 
     def test_clock_goes_on_while_too_small(self):
         folder = harness.play_folder()
@@ -69,9 +69,9 @@ class Resize(unittest.TestCase):
         t.resize(40, 120)
         t.wait_text(5, 20, WEEK_PROMPT)
         t.quiet(0.3)
-        self.assertEqual(t.text(8, 28, 3), "╔══")
-        self.assertEqual(t.row(30).strip(), "")
-        self.assertEqual(t.text(5, 81, 40).strip(), "")
+        t.expect(lambda t: t.text(8, 28, 3), "╔══", what="t.text(8, 28, 3)")
+        t.expect(lambda t: t.row(30).strip(), "", what="t.row(30).strip()")
+        t.expect(lambda t: t.text(5, 81, 40).strip(), "", what="t.text(5, 81, 40).strip()")
 
 
 class Colours(unittest.TestCase):
@@ -79,17 +79,17 @@ class Colours(unittest.TestCase):
         t = startup.at_week_prompt(self, term="xterm-256color")
         c = t.cell(11, 20)  # "Monday": blinking bright white on black
         self.assertEqual((c.fg, c.bg, c.bright, c.bold, c.blink), ("white", "black", True, False, True))
-        self.assertEqual(t.dos_attr(11, 20), 143)
-        self.assertEqual(t.dos_attr(8, 28), 71)
-        self.assertEqual(t.dos_attr(5, 20), 7)
+        t.expect(lambda t: t.dos_attr(11, 20), 143, what="t.dos_attr(11, 20)")
+        t.expect(lambda t: t.dos_attr(8, 28), 71, what="t.dos_attr(8, 28)")
+        t.expect(lambda t: t.dos_attr(5, 20), 7, what="t.dos_attr(5, 20)")
         self.assertNotIn(b"\x1b[0;1;", t.output_bytes)
 
     def test_eight_colours_bright_is_bold(self):
         t = startup.at_week_prompt(self, term="xterm")
         c = t.cell(11, 20)
         self.assertEqual((c.fg, c.bg, c.bright, c.bold, c.blink), ("white", "black", False, True, True))
-        self.assertEqual(t.dos_attr(11, 20), 143)
-        self.assertEqual(t.dos_attr(8, 28), 71)
+        t.expect(lambda t: t.dos_attr(11, 20), 143, what="t.dos_attr(11, 20)")
+        t.expect(lambda t: t.dos_attr(8, 28), 71, what="t.dos_attr(8, 28)")
         self.assertNotIn(b"\x1b[0;9", t.output_bytes)
 
     def test_eight_colour_terminal_inside_tmux(self):
@@ -105,25 +105,25 @@ class Colours(unittest.TestCase):
 
     def test_direct_colour_when_colorterm_says_truecolor(self):
         t = startup.at_week_prompt(self, env={"COLORTERM": "truecolor"})
-        self.assertEqual(t.cell(8, 28).bg, "aa0000")
-        self.assertEqual(t.dos_attr(11, 20), 143)
-        self.assertEqual(t.dos_attr(8, 28), 71)
+        t.expect(lambda t: t.cell(8, 28).bg, "aa0000", what="t.cell(8, 28).bg")
+        t.expect(lambda t: t.dos_attr(11, 20), 143, what="t.dos_attr(11, 20)")
+        t.expect(lambda t: t.dos_attr(8, 28), 71, what="t.dos_attr(8, 28)")
 
 
 class Glyphs(unittest.TestCase):
     def test_code_page_437_glyphs(self):
         t = startup.at_week_prompt(self)
-        self.assertEqual(t.text(8, 28, 10), "╔════════╤")
-        self.assertEqual(t.text(9, 55, 1), "↑")
-        self.assertEqual(t.text(11, 55, 1), "↓")
-        self.assertEqual(t.text(22, 27, 3), "◄─┘")
+        t.expect(lambda t: t.text(8, 28, 10), "╔════════╤", what="t.text(8, 28, 10)")
+        t.expect(lambda t: t.text(9, 55, 1), "↑", what="t.text(9, 55, 1)")
+        t.expect(lambda t: t.text(11, 55, 1), "↓", what="t.text(11, 55, 1)")
+        t.expect(lambda t: t.text(22, 27, 3), "◄─┘", what="t.text(22, 27, 3)")
 
     def test_locale_without_utf8_gets_ascii_lookalikes(self):
         t = startup.at_week_prompt(self, env={"LC_ALL": "C", "LANG": "C"})
-        self.assertEqual(t.text(8, 28, 10), "+========+")
-        self.assertEqual(t.text(9, 55, 1), "^")
-        self.assertEqual(t.text(11, 55, 1), "v")
-        self.assertEqual(t.text(22, 27, 3), "<-+")
+        t.expect(lambda t: t.text(8, 28, 10), "+========+", what="t.text(8, 28, 10)")
+        t.expect(lambda t: t.text(9, 55, 1), "^", what="t.text(9, 55, 1)")
+        t.expect(lambda t: t.text(11, 55, 1), "v", what="t.text(11, 55, 1)")
+        t.expect(lambda t: t.text(22, 27, 3), "<-+", what="t.text(22, 27, 3)")
         self.assertTrue(all(b < 0x80 for b in t.output_bytes), "a byte beyond ASCII was sent")
 
 
@@ -156,7 +156,7 @@ class TerminalType(unittest.TestCase):
         civis = harness.terminfo("civis", "linux")
         self.assertEqual(civis, b"\x1b[?25l\x1b[?1c")
         self.assertIn(civis, t.output_bytes)
-        self.assertEqual(t.dos_attr(8, 28), 71)
+        t.expect(lambda t: t.dos_attr(8, 28), 71, what="t.dos_attr(8, 28)")
         for key in ("\x1b[A", "\x1b[B", "\x1b[A"):  # Up, Down, Up as the console sends them
             t.send(key)
         t.wait_text(11, 33, "6")

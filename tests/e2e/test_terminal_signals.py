@@ -75,7 +75,7 @@ class Signals(unittest.TestCase):
                 t.quiet(0.1)
                 self.assert_put_back(t)
                 # the last screen is still there
-                self.assertEqual(t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT)
+                t.expect(lambda t: t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT, what="t.text(5, 20, len(WEEK_PROMPT))")
 
     def test_every_other_signal_that_ends_the_program(self):
         # one program for each signal, started side by side
@@ -88,7 +88,7 @@ class Signals(unittest.TestCase):
                 self.assertEqual(t.wait_exit(), -sig)
                 t.quiet(0.1)
                 self.assert_put_back(t)
-                self.assertEqual(t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT)
+                t.expect(lambda t: t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT, what="t.text(5, 20, len(WEEK_PROMPT))")
 
     def test_suspend_puts_the_terminal_back_and_continue_redraws(self):
         t = startup.at_week_prompt(self)
@@ -101,7 +101,7 @@ class Signals(unittest.TestCase):
             t.stream.feed(b"\x1b[0m\x1b[H\x1b[2Jshell output")
         os.kill(t.pid, signal.SIGCONT)
         t.wait_text(5, 20, WEEK_PROMPT)
-        self.assertEqual(t.text(8, 28, 3), "╔══")
+        t.expect(lambda t: t.text(8, 28, 3), "╔══", what="t.text(8, 28, 3)")
         lflag, _ = t.tty_modes()
         self.assertFalse(lflag & termios.ICANON)
         self.assertFalse(lflag & termios.ECHO)

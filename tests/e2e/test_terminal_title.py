@@ -18,18 +18,18 @@ class TitleScreen(unittest.TestCase):
                     and t.dos_attr(23, 34) == 0)
             t.wait_text(3, 27, "     QUENTARO  1993 SEASON    ")
             # the title box: a single line frame, white on red, with a shadow
-            self.assertEqual(t.text(2, 26, 32), "┌" + "─" * 30 + "┐")
-            self.assertEqual(t.text(4, 26, 32), "└" + "─" * 30 + "┘")
-            self.assertEqual(t.text(3, 26, 1), "│")
-            self.assertEqual(t.text(3, 57, 1), "│")
+            t.expect(lambda t: t.text(2, 26, 32), "┌" + "─" * 30 + "┐", what="t.text(2, 26, 32)")
+            t.expect(lambda t: t.text(4, 26, 32), "└" + "─" * 30 + "┘", what="t.text(4, 26, 32)")
+            t.expect(lambda t: t.text(3, 26, 1), "│", what="t.text(3, 26, 1)")
+            t.expect(lambda t: t.text(3, 57, 1), "│", what="t.text(3, 57, 1)")
             for row in (2, 3, 4):
-                self.assertEqual(set(t.attrs(row, 26, 32)), {71}, t.dump())
-            self.assertEqual(t.attrs(3, 58, 2), [0, 0])
-            self.assertEqual(set(t.attrs(5, 28, 32)), {0})
+                t.expect(lambda t: set(t.attrs(row, 26, 32)), {71}, what="set(t.attrs(row, 26, 32))")
+            t.expect(lambda t: t.attrs(3, 58, 2), [0, 0], what="t.attrs(3, 58, 2)")
+            t.expect(lambda t: set(t.attrs(5, 28, 32)), {0}, what="set(t.attrs(5, 28, 32))")
             # rows 1-24 blue, row 25 black on cyan
-            self.assertEqual(t.dos_attr(1, 1), 23)
-            self.assertEqual(t.dos_attr(24, 80), 23)
-            self.assertEqual(set(t.attrs(25, 1, 80)), {48})
+            t.expect(lambda t: t.dos_attr(1, 1), 23, what="t.dos_attr(1, 1)")
+            t.expect(lambda t: t.dos_attr(24, 80), 23, what="t.dos_attr(24, 80)")
+            t.expect(lambda t: set(t.attrs(25, 1, 80)), {48}, what="set(t.attrs(25, 1, 80))")
 
             snap = t.wait_seen("panel", timeout=15)
             self.assertEqual(snap.text(18, 13, 16), "SUPER BOWL XXVII")
@@ -79,8 +79,8 @@ class WaysOut(unittest.TestCase):
             t.key("F10")
             self.assertEqual(t.wait_exit(), 0)
             t.quiet(0.2)
-            self.assertEqual(t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT)
-            self.assertEqual(t.text(11, 20, 6), "Monday")
+            t.expect(lambda t: t.text(5, 20, len(WEEK_PROMPT)), WEEK_PROMPT, what="t.text(5, 20, len(WEEK_PROMPT))")
+            t.expect(lambda t: t.text(11, 20, 6), "Monday", what="t.text(11, 20, 6)")
             self.assert_put_back(t)
 
     def test_error_exit_message_stays_readable(self):
@@ -88,7 +88,7 @@ class WaysOut(unittest.TestCase):
         with harness.Term(args=["--date", "01-01-1993", "/s"], cwd=folder) as t:
             self.assertEqual(t.wait_exit(timeout=20), 1)
             t.quiet(0.2)
-            self.assertTrue(any("Please Correct DOS System Date" in r for r in t.rows()), t.dump())
+            t.wait_for(lambda t: any("Please Correct DOS System Date" in r for r in t.rows()), what="any('Please Correct DOS System Date' in r for r in t.rows())")
             # The line for the shell follows the last screen, which scrolls up
             # by what it needs and stays readable above it.
             rows = t.rows()
