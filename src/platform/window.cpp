@@ -28,6 +28,10 @@ std::string DesktopDrivers() {
   return drivers;
 }
 
+// The beep of a full type-ahead: one timer tick of 800 Hz.
+constexpr int kTypeAheadFullHz = 800;
+constexpr auto kTypeAheadFullMicros = static_cast<int64_t>(1e6 / kTicksPerSecond);
+
 std::string F10() {
   std::string k(1, '\0');
   k += static_cast<char>(scan::kF10);
@@ -193,7 +197,14 @@ void WindowConsole::Handle(const SDL_Event& e) {
 }
 
 void WindowConsole::Type(std::string key) {
-  if (keys_.Push(std::move(key))) Bell();
+  if (!keys_.Push(std::move(key))) return;
+  // A full type-ahead answers with a short beep from the speaker, as a PC's
+  // keyboard does; without a sound card, with the bell.
+  if (speaker_->Sounding()) {
+    speaker_->Play(kTypeAheadFullHz, kTypeAheadFullMicros);
+  } else {
+    Bell();
+  }
 }
 
 void WindowConsole::Pump() {

@@ -5,6 +5,7 @@ its section, whole-number scales and full screen, the tune through the
 sound card, the close button as F10; and the refusals before any screen:
 no display, a file that is no console font, a missing font."""
 
+import time
 import unittest
 
 import harness
@@ -87,6 +88,29 @@ class WindowConsole(unittest.TestCase):
             w.wait_picture(prompt)
             w.step("key:F10")
             self.assertEqual(w.wait_exit(), 0, w.output())
+
+    def test_a_full_type_ahead_beeps_once_through_the_sound_card(self):
+        ref = xdisplay.reference(STEPS[:5])
+        with xdisplay.Xvfb() as x, recorded_tones.Recording() as rec:
+            w = x.window(["--date", "10-04-1993"], cwd=harness.play_folder(), env=rec.env())
+            for k, step in enumerate(STEPS[:5]):
+                w.wait_picture(ref.before_step(k))
+                w.step(step)
+            w.wait_picture(ref.final())  # the main menu
+            # Forty keys at once: the menu refuses each one it reads with the
+            # error beep, fifteen wait, the rest are lost with one short beep.
+            w.focus()
+            x.xdotool("type", "--delay", "1", "x" * 40)
+            time.sleep(16 * 0.35)
+            w.close_button()
+            self.assertEqual(w.wait_exit(), 0, w.output())
+            tones = rec.tones()
+            beeps = [(hz, n) for hz, n in tones if abs(hz - 800) < 12]
+            refusals = [(hz, n) for hz, n in tones if abs(hz - 659) < 10]
+            self.assertTrue(1 <= len(beeps) <= 3, tones)
+            for hz, n in beeps:
+                self.assertAlmostEqual(n, recorded_tones.tick_samples(1), delta=150, msg=tones)
+            self.assertTrue(15 <= len(refusals) // 2 <= 20, tones)  # two 659 Hz tones a refusal
 
     def wait_for(self, predicate, what, timeout=10):
         import time
