@@ -101,16 +101,18 @@ class WindowConsole(unittest.TestCase):
             # error beep, fifteen wait, the rest are lost with one short beep.
             w.focus()
             x.xdotool("type", "--delay", "1", "x" * 40)
-            time.sleep(16 * 0.35)
-            w.close_button()
+            time.sleep(16 * 0.3)
+            w.close_button()  # its F10 comes after the keys that wait
             self.assertEqual(w.wait_exit(), 0, w.output())
             tones = rec.tones()
-            beeps = [(hz, n) for hz, n in tones if abs(hz - 800) < 12]
-            refusals = [(hz, n) for hz, n in tones if abs(hz - 659) < 10]
-            self.assertTrue(1 <= len(beeps) <= 3, tones)
-            for hz, n in beeps:
+            beeps = [n for hz, n in tones if abs(hz - 800) < 12]
+            refusals = len([n for hz, n in tones if abs(hz - 659) < 10]) // 2  # two tones each
+            # Fifteen waited; each key the menu took while the keys still came
+            # let one more in, and the next one lost beeps again.
+            self.assertTrue(15 <= refusals < 40, tones)
+            self.assertTrue(1 <= len(beeps) <= refusals - 14, tones)
+            for n in beeps:
                 self.assertAlmostEqual(n, recorded_tones.tick_samples(1), delta=150, msg=tones)
-            self.assertTrue(15 <= len(refusals) // 2 <= 20, tones)  # two 659 Hz tones a refusal
 
     def wait_for(self, predicate, what, timeout=10):
         import time
