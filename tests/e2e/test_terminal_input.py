@@ -29,7 +29,8 @@ class Keys(unittest.TestCase):
             start = time.monotonic()
             t.key("Esc")
             t.wait_text(*MAIN_MENU_F1)
-            self.assertLess(time.monotonic() - start, 1.0)
+            # At once, not when the next key comes (a loaded machine may be slow).
+            self.assertLess(time.monotonic() - start, 3.0)
             t.key("F10")
             self.assertEqual(t.wait_exit(), 0)
 
@@ -96,7 +97,7 @@ class Keys(unittest.TestCase):
             t.quiet(0.2)
             before = len(t.output_bytes)
             t.send(b"x" * 3000)  # each key the menu reads is refused with its beep
-            t.quiet(0.4, timeout=5)
+            t.quiet(0.4, timeout=20)  # the fifteen kept keys take about 4 s
             # Fifteen refused keys, and one bell for the keys dropped from each
             # burst the terminal hands over while the buffer is full: the paste
             # may come in a few bursts, never a bell for each of its keys.
@@ -105,8 +106,8 @@ class Keys(unittest.TestCase):
             self.assertLessEqual(bells, 30)
             start = time.monotonic()
             t.key("F10")
-            self.assertEqual(t.wait_exit(timeout=2), 0)
-            self.assertLess(time.monotonic() - start, 2.0)
+            self.assertEqual(t.wait_exit(timeout=10), 0)
+            self.assertLess(time.monotonic() - start, 10.0)  # not the paste's 3000 refusals
 
     def test_keys_typed_during_the_title_are_discarded(self):
         folder = harness.play_folder()

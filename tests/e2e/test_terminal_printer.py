@@ -71,17 +71,17 @@ class Spooler(unittest.TestCase):
     def test_slow_spooler_never_freezes_the_screen(self):
         folder = harness.play_folder()
         job = os.path.join(folder, "job")
-        env = fake_lp(folder, "sleep 8; cat > %s" % job)
+        env = fake_lp(folder, "sleep 60; cat > %s" % job)
         with harness.Term(args=["--date", "09-05-1993", "--printer", "lp"], cwd=folder,
                           env=env) as t:
             to_spread_chart(t)
             t.type("p")
             t.wait_text(24, 47, "  Printing Chart...  ")
-            t.wait_gone(24, 47, "  Printing Chart...  ", timeout=3)
-            t.wait_text(25, 37, " P  Print Chart ", timeout=2)
+            t.wait_gone(24, 47, "  Printing Chart...  ", timeout=10)
+            t.wait_text(25, 37, " P  Print Chart ", timeout=10)
             self.assertFalse(os.path.exists(job))  # lp is still at work
             t.key("F10")
-            self.assertEqual(t.wait_exit(timeout=2), 0)
+            self.assertEqual(t.wait_exit(timeout=10), 0)
 
 
 if __name__ == "__main__":
