@@ -74,19 +74,21 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 // Writes a report file. A file is replaced whole (a symbolic link keeps
 // pointing at it); a device or a pipe is written straight into, never
-// replaced; the season folder's own files are never written over.
+// replaced; a season folder's own files (those of the folder read, and any
+// file of their names) are never written over.
 bool Put(const std::string& path, const std::string& text, const std::string& dir) {
   if (path == "-") return PutOut(text);
   std::string target = path;
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
+    const std::string base = path.substr(path.find_last_of('/') + 1);
     for (const char* own :
          {q::kLedgerFileName, "FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT", q::kFolderLockName}) {
       struct stat kept {};
-      if (::stat((dir + "/" + own).c_str(), &kept) == 0 && SameFile(st, kept)) {
+      if (base == own || (::stat((dir + "/" + own).c_str(), &kept) == 0 && SameFile(st, kept))) {
         std::fprintf(stderr,
-                     "quentaro-report: %s is the season's %s; it is left as it is (give the "
-                     "report a file of its own)\n",
+                     "quentaro-report: %s is a season folder's %s; it is left as it is (give "
+                     "the report a file of its own)\n",
                      path.c_str(), own);
         return false;
       }

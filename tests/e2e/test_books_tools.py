@@ -356,13 +356,16 @@ class Report(unittest.TestCase):
     def test_report_files_never_replace_the_seasons_own_or_a_device(self):
         ledger = raw(self.folder, "SEASON.DB")
         data = raw(self.folder)
+        other = harness.play_folder()
         for args, own in ((["--html", "SEASON.DB"], "SEASON.DB"),
-                          (["--csv", "./FOOTBALL.DAT"], "FOOTBALL.DAT")):
+                          (["--csv", "./FOOTBALL.DAT"], "FOOTBALL.DAT"),
+                          (["--csv", os.path.join(other, "FOOTBALL.DAT")], "FOOTBALL.DAT")):
             out = run("report", *args, cwd=self.folder)
             self.assertEqual(out.returncode, 1, args)
-            self.assertIn("is the season's %s; it is left as it is" % own, out.stderr)
+            self.assertIn("is a season folder's %s; it is left as it is" % own, out.stderr)
         self.assertEqual(raw(self.folder, "SEASON.DB"), ledger)
         self.assertEqual(raw(self.folder), data)
+        self.assertEqual(raw(other), data)
 
         # A pipe is written into and stays a pipe.
         expected = subprocess.run([tool("report"), "--dir", self.folder, "--csv", "-"],
