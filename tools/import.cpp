@@ -14,8 +14,10 @@
 // or the file cannot be read or written, 2 for bad usage.
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,16 @@ bool ReadInput(const std::string& file, std::string& text, std::string& error) {
       return false;
     }
   }
+}
+
+// The table on standard output; false, with the reason, when it cannot
+// take it.
+bool Shown(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+    return true;
+  std::fprintf(stderr, "quentaro-import: cannot write to standard output: %s\n",
+               std::strerror(errno));
+  return false;
 }
 
 int Refused(const std::string& file, const std::vector<q::ImportRefusal>& refusals) {
@@ -143,17 +155,21 @@ int main(int argc, char** argv) {
 
   const std::string table = q::ChangeTable(kind, changes);
   if (dryRun) {
-    std::printf("%s", table.c_str());
-    std::printf("quentaro-import: dry run, %zu team(s) checked; nothing was written\n",
-                changes.size());
-    return 0;
+    if (Shown(table + "quentaro-import: dry run, " + std::to_string(changes.size()) +
+              " team(s) checked; nothing was written\n"))
+      return 0;
+    std::fprintf(stderr, "quentaro-import: nothing was written\n");
+    return 1;
   }
   q::ApplyImport(f, changes);
   if (!q::CommitFootballFile(f, error)) {
     std::fprintf(stderr, "quentaro-import: %s; nothing was written\n", error.c_str());
     return 1;
   }
-  std::printf("%s", table.c_str());
-  std::printf("quentaro-import: %zu team(s) written to %s\n", changes.size(), football.c_str());
+  // The file is written whether or not its table can be shown.
+  if (!Shown(table + "quentaro-import: " + std::to_string(changes.size()) + " team(s) written to " +
+             football + "\n"))
+    std::fprintf(stderr, "quentaro-import: %zu team(s) written to %s\n", changes.size(),
+                 football.c_str());
   return 0;
 }

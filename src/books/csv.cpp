@@ -32,7 +32,7 @@ bool ParseCsv(const std::string& text, std::vector<CsvRecord>& records, std::str
             closed = true;
             break;
           }
-          if (c == '\n') ++line;
+          if (c == '\n' || (c == '\r' && (i + 1 >= n || text[i + 1] != '\n'))) ++line;
           field += c;
           ++i;
         }
@@ -45,8 +45,7 @@ bool ParseCsv(const std::string& text, std::vector<CsvRecord>& records, std::str
           return false;
         }
       } else {
-        while (i < n && text[i] != ',' && text[i] != '\n' &&
-               !(text[i] == '\r' && (i + 1 >= n || text[i + 1] == '\n'))) {
+        while (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
           if (text[i] == '"') {
             error = "line " + std::to_string(line) + ": a quote inside a field that is not quoted";
             return false;

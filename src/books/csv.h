@@ -1,6 +1,7 @@
 // Comma-separated values as RFC 4180 has them: fields separated by commas,
-// records by CRLF (a bare LF is taken too), a field with a comma, a quote
-// or a line break in double quotes, a quote inside as two quotes.
+// records by CRLF (a bare LF is taken too, and a bare CR, as old Mac files
+// end their lines), a field with a comma, a quote or a line break in double
+// quotes, a quote inside as two quotes.
 #pragma once
 
 #include <string>

@@ -359,6 +359,11 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
       if (IsDamage(s->Code()))
         return fail(LedgerStatus::Damaged, path + " is damaged or not a database (" + s->Error() +
                                                "); it is left as it is");
+      if (s->Code() == SQLITE_READONLY_ROLLBACK)
+        return fail(LedgerStatus::Failed,
+                    path + " has a write that was cut off (" + path +
+                        "-journal beside it) and is read only here; the next start of QUENTARO "
+                        "rolls it back");
       return fail(LedgerStatus::Failed, "cannot read " + path + ": " + s->Error());
     }
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "season/calendar.h"
 
@@ -46,7 +47,9 @@ ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
                             const std::vector<LedgerWeek>& weeks) {
   ReportFigures out;
   std::map<int, WeekLine> byWeek;
+  std::set<int> weekRows;
   for (const LedgerWeek& w : weeks) {
+    weekRows.insert(w.week);
     WeekLine& line = byWeek[w.week];
     line.week = w.week;
     line.sunday = w.sunday;
@@ -56,6 +59,8 @@ ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
   for (const LedgerGame& g : games) {
     ++out.games;
     WeekLine& line = byWeek[g.week];
+    // Without its week row a week takes its vigorish from its games.
+    if (!weekRows.count(g.week)) line.vigorish = g.vigorish;
     line.week = g.week;
     ++line.games;
     if (g.reviewedAt) ++line.reviewed;

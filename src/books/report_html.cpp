@@ -300,7 +300,7 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
     }
     h += Format("<tr id=\"%s\" data-week=\"%d\" data-pl=\"%s\"><th>%s</th><td>Week %d (%s)</td>",
                 id, line->week, Money2(line->pl).c_str(), label, line->week,
-                Escape(line->sunday).c_str());
+                Escape(line->sunday.empty() ? "-" : line->sunday).c_str());
     h += MoneyCell(line->pl) + "</tr>\n";
   }
   h += "</table>\n</body>\n</html>\n";

@@ -61,6 +61,24 @@ int TeamOf(const std::string& text) {
   return 0;
 }
 
+// Text of the file as a message line shows it: a control character (an
+// escape sequence, a NUL) as \xNN, so that a refusal can neither cut itself
+// short nor drive the terminal; line breaks and tabs as they are.
+std::string Shown(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\n' && c != '\t') || u == 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", u);
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string RefusalText(const ImportRefusal& r) {
@@ -71,7 +89,7 @@ std::string RefusalText(const ImportRefusal& r) {
   } else if (!r.columnName.empty()) {
     where += " (" + r.columnName + ")";
   }
-  return where + ": " + r.reason;
+  return Shown(where + ": " + r.reason);
 }
 
 const std::vector<std::string>& ImportColumns(ImportKind kind) {
@@ -87,6 +105,10 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
                  std::vector<ImportRefusal>& refusals) {
   rows.clear();
   refusals.clear();
+  if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0) {
+    refusals.push_back({1, 0, "", "the file is UTF-16 text: save it as UTF-8 or plain text CSV"});
+    return false;
+  }
   std::vector<CsvRecord> records;
   std::string error;
   if (!ParseCsv(text, records, error)) {
@@ -135,6 +157,10 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
   std::map<int, int> lineOfTeam;
   for (size_t i = 1; i < records.size(); ++i) {
     const CsvRecord& rec = records[i];
+    // A spreadsheet writes its blank rows as commas alone.
+    if (std::all_of(rec.fields.begin(), rec.fields.end(),
+                    [](const std::string& f) { return Trimmed(f).empty(); }))
+      continue;
     ImportRow row;
     row.line = rec.line;
     bool good = true;

@@ -8,6 +8,7 @@
 // the four and points_for, points_against) replace the six totals. A team is
 // its number 1-28 or its name as the program spells it (any case). A figure
 // is what the Data Entry takes: a whole number of up to four digits.
+// A row of empty fields is a blank line, as a spreadsheet writes one.
 #pragma once
 
 #include <array>

@@ -13,6 +13,7 @@ import fcntl
 import io
 import os
 import re
+import stat
 import subprocess
 import unittest
 
@@ -176,6 +177,25 @@ class Import(unittest.TestCase):
         self.assertEqual(missing.returncode, 1)
         self.assertIn("FOOTBALL.DAT", missing.stderr)
 
+    def test_a_table_standard_output_cannot_take(self):
+        folder = harness.play_folder()
+        path = os.path.join(folder, "week1.csv")
+        with open(path, "w", newline="") as f:
+            f.write(week_csv())
+        image = raw(folder)
+        with open("/dev/full", "w") as full:
+            dry = subprocess.run([tool("import"), "--dir", folder, "--dry-run", path],
+                                 stdout=full, stderr=subprocess.PIPE, text=True)
+            self.assertEqual(dry.returncode, 1)
+            self.assertIn("cannot write to standard output", dry.stderr)
+            self.assertEqual(raw(folder), image)
+            # The file is written all the same, and standard error says so.
+            done = subprocess.run([tool("import"), "--dir", folder, path], stdout=full,
+                                  stderr=subprocess.PIPE, text=True)
+        self.assertEqual(done.returncode, 0)
+        self.assertIn("28 team(s) written to", done.stderr)
+        self.assertNotEqual(raw(folder), image)
+
 
 # ---------------------------------------------------------------- report --
 
@@ -332,6 +352,50 @@ class Report(unittest.TestCase):
             f.write("<!DOCTYPE html><title>c</title><script>console.error('control')</script>")
         _, console = browser.run("file://" + control, "--dump-dom")
         self.assertTrue(any("control" in l for l in console), console)
+
+    def test_report_files_never_replace_the_seasons_own_or_a_device(self):
+        ledger = raw(self.folder, "SEASON.DB")
+        data = raw(self.folder)
+        other = harness.play_folder()
+        for args, own in ((["--html", "SEASON.DB"], "SEASON.DB"),
+                          (["--csv", "./FOOTBALL.DAT"], "FOOTBALL.DAT"),
+                          (["--csv", os.path.join(other, "FOOTBALL.DAT")], "FOOTBALL.DAT")):
+            out = run("report", *args, cwd=self.folder)
+            self.assertEqual(out.returncode, 1, args)
+            self.assertIn("is a season folder's %s; it is left as it is" % own, out.stderr)
+        self.assertEqual(raw(self.folder, "SEASON.DB"), ledger)
+        self.assertEqual(raw(self.folder), data)
+        self.assertEqual(raw(other), data)
+
+        # A pipe is written into and stays a pipe.
+        expected = subprocess.run([tool("report"), "--dir", self.folder, "--csv", "-"],
+                                  capture_output=True).stdout
+        fifo = os.path.join(self.folder, "games.pipe")
+        os.mkfifo(fifo)
+        reader = subprocess.Popen(["cat", fifo], stdout=subprocess.PIPE)
+        out = run("report", "--dir", self.folder, "--csv", fifo)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        self.assertEqual(reader.communicate(timeout=10)[0], expected)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+
+        # A link keeps pointing at the page it names.
+        page = os.path.join(self.folder, "page.html")
+        with open(page, "w") as f:
+            f.write("old")
+        link = os.path.join(self.folder, "report.html")
+        os.symlink("page.html", link)
+        self.assertEqual(run("report", "--dir", self.folder, "--html", link).returncode, 0)
+        self.assertEqual(os.readlink(link), "page.html")
+        self.assertIn("<!DOCTYPE html>", open(page).read())
+
+        # Standard output that takes nothing is named, not passed over.
+        with open("/dev/full", "w") as full:
+            for args in ([], ["--csv", "-"]):
+                out = subprocess.run([tool("report"), "--dir", self.folder] + args,
+                                     stdout=full, stderr=subprocess.PIPE, text=True)
+                self.assertEqual(out.returncode, 1, args)
+                self.assertIn("cannot write to standard output: No space left on device",
+                              out.stderr)
 
     def test_empty_missing_and_foreign_ledgers(self):
         empty = harness.play_folder()

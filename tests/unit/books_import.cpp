@@ -70,6 +70,36 @@ TEST(BooksImport, RefusalsNameTheLineAndTheColumn) {
                                       "line 1: the header lacks the column points_against"}));
 }
 
+// What spreadsheets and other systems write: lines ended by a bare CR, blank
+// rows as commas alone, UTF-16; and text of the file with control
+// characters, shown so that a refusal stays one readable line.
+TEST(BooksImport, FilesAsOtherProgramsWriteThem) {
+  std::vector<ImportRow> rows;
+  std::vector<ImportRefusal> refusals;
+  ASSERT_TRUE(ParseImport(
+      "team,rush_for,pass_for,rush_against,pass_against\r1,10,20,30,40\r,,,,\r , ,\r2,1,2,3,4\r",
+      ImportKind::Weekly, rows, refusals))
+      << (refusals.empty() ? "" : RefusalText(refusals[0]));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].line, 2);
+  EXPECT_EQ(rows[0].figures, (std::array<int, 6>{10, 20, 30, 40, 0, 0}));
+  EXPECT_EQ(rows[1].line, 5);
+  EXPECT_EQ(rows[1].team, 2);
+
+  const std::string header = "team,rush_for,pass_for,rush_against,pass_against\n";
+  EXPECT_EQ(Refusals(header + "1,1,2,3,4\r2,1,x,3,4\r"),
+            std::vector<std::string>{"line 3, column 3 (pass_for): \"x\" is not a number"});
+  EXPECT_EQ(Refusals(header + "\x1B]0;owned\x07\x1B[2J,1,2,3,4\n"),
+            std::vector<std::string>{
+                "line 2, column 1 (team): \"\\x1B]0;owned\\x07\\x1B[2J\" is not a team (a "
+                "number 1 to 28 or a name as the program spells it)"});
+  EXPECT_EQ(Refusals(header + std::string("1,1,2\0,3,4\n", 11)),
+            std::vector<std::string>{"line 2, column 3 (pass_for): \"2\\x00\" is not a number"});
+  EXPECT_EQ(Refusals(std::string("\xFF\xFEt\0e\0a\0m\0", 10)),
+            std::vector<std::string>{
+                "line 1: the file is UTF-16 text: save it as UTF-8 or plain text CSV"});
+}
+
 TEST(BooksImport, WeeklyFiguresAddAndTotalsReplace) {
   test::PlayFolder folder;
   FootballFile f;

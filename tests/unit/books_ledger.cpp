@@ -104,6 +104,45 @@ TEST(BooksLedger, ReadingNeverMakesALedger) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("SEASON.DB")));
 }
 
+// A crash in the middle of a write leaves SEASON.DB-journal beside the
+// ledger. Opened only for reading the ledger cannot be rolled back, and says
+// so; the program's next opening rolls it back to the last commit.
+TEST(BooksLedger, AWriteCutOffIsNamedAndTheNextStartRollsItBack) {
+  test::TempFolder live, left;
+  const std::string path = live.File("SEASON.DB");
+  {
+    Ledger made;
+    std::string e;
+    ASSERT_EQ(made.Open(path, e), LedgerStatus::Ok) << e;
+    ASSERT_TRUE(test::WriteReportFixture(made, e)) << e;
+  }
+  const std::vector<std::string> rows = test::Query(path, "SELECT count(*) FROM games");
+  // The files as a crash leaves them: a transaction half done, no process
+  // holding its lock.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; DELETE FROM games; DELETE FROM weeks;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const std::string copy = left.File("SEASON.DB");
+  test::WriteWholeFile(copy, test::ReadWholeFile(path));
+  test::WriteWholeFile(copy + "-journal", test::ReadWholeFile(path + "-journal"));
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+
+  Ledger ledger;
+  std::string error;
+  EXPECT_EQ(ledger.OpenForReading(copy, error), LedgerStatus::Failed);
+  EXPECT_NE(error.find("a write that was cut off (" + copy + "-journal"), std::string::npos)
+      << error;
+  EXPECT_TRUE(std::filesystem::exists(copy + "-journal"));
+
+  ASSERT_EQ(ledger.Open(copy, error), LedgerStatus::Ok) << error;
+  ledger.Close();
+  EXPECT_FALSE(std::filesystem::exists(copy + "-journal"));
+  EXPECT_EQ(test::Query(copy, "SELECT count(*) FROM games"), rows);
+}
+
 TEST(BooksLedger, AWeekSavedAgainReplacesItsRows) {
   test::TempFolder dir;
   const std::string path = dir.File("SEASON.DB");

@@ -95,6 +95,25 @@ TEST(BooksReport, FiguresOfTheFixtureSeason) {
   EXPECT_EQ(f.worstWeek, 2);
 }
 
+// A ledger whose weeks table was emptied: each week still shows the
+// vigorish its games were played at, and no Sunday.
+TEST(BooksReport, WeeksWithoutTheirRows) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const ReportFigures f = ComputeReport(l.games, {});
+  ASSERT_EQ(f.weeks.size(), 2u);
+  EXPECT_DOUBLE_EQ(f.weeks[0].vigorish, 0.1);
+  EXPECT_DOUBLE_EQ(f.weeks[1].vigorish, 0);
+  EXPECT_DOUBLE_EQ(f.pl, 85);
+  const std::string html = ReportHtml(f, "SEASON.DB");
+  EXPECT_NE(html.find("<td class=\"n\">1</td><td>-</td><td class=\"n\">3</td>"
+                      "<td class=\"n\">10 %</td>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<td>Week 1 (-)</td>"), std::string::npos);
+  EXPECT_NE(ReportText(f, "SEASON.DB", false).find("BEST WEEK:  week 1 (-) +$45.00"),
+            std::string::npos);
+}
+
 TEST(BooksReport, MethodsAndShares) {
   // The side of a method: its margin against the spread margin.
   EXPECT_EQ(MethodSide(20, 27, -3), Side::Home);      // 7 > 3
