@@ -150,9 +150,16 @@ void WindowConsole::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       const SDL_Keycode sym = e.key.keysym.sym;
       const Uint16 mod = e.key.keysym.mod;
+      // The Enter that switched full screen is no key while it is held,
+      // even when Alt is let go first and its repeats come on their own.
+      if (sym == switchKey_) {
+        if (e.key.repeat != 0) break;
+        switchKey_ = 0;
+      }
       if (IsFullScreenKey(sym, mod)) {
         if (e.key.repeat == 0) {
           fullScreen_ = !fullScreen_;
+          switchKey_ = sym;
           SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         }
         break;
@@ -161,6 +168,9 @@ void WindowConsole::Handle(const SDL_Event& e) {
       if (!k.empty()) Type(std::move(k));
       break;
     }
+    case SDL_KEYUP:
+      if (e.key.keysym.sym == switchKey_) switchKey_ = 0;
+      break;
     case SDL_TEXTINPUT:
       // Alt with a letter is no key of ours, as in the terminal.
       if (SDL_GetModState() & KMOD_LALT) break;

@@ -86,6 +86,7 @@ class WindowConsole : public Console {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool fullScreen_ = false;
+  int32_t switchKey_ = 0;  // the Enter of Alt+Enter, until it is let go
   std::vector<uint32_t> pixels_;
 
   CellGrid cells_{};
