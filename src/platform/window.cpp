@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <stdexcept>
 
@@ -85,11 +86,22 @@ WindowConsole::WindowConsole(const WindowSettings& settings)
   start_ = MonotonicMicros();
   Draw();
   speaker_.emplace(settings.sound);
+  // A write that fails (beyond the file-size limit, into a pipe nobody
+  // reads) is that write's error, as in the terminal, not the end of us.
+  for (int sig : {SIGPIPE, SIGXFSZ}) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction old {};
+    sigaction(sig, &ignore, &old);
+    savedSignals_.push_back({sig, old});
+  }
 }
 
 WindowConsole::~WindowConsole() {
   speaker_.reset();
   printer_.Finish();
+  for (const auto& [sig, old] : savedSignals_) sigaction(sig, &old, nullptr);
   SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
