@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <stdexcept>
 
@@ -85,11 +86,22 @@ WindowConsole::WindowConsole(const WindowSettings& settings)
   start_ = MonotonicMicros();
   Draw();
   speaker_.emplace(settings.sound);
+  // A write that fails (beyond the file-size limit, into a pipe nobody
+  // reads) is that write's error, as in the terminal, not the end of us.
+  for (int sig : {SIGPIPE, SIGXFSZ}) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction old {};
+    sigaction(sig, &ignore, &old);
+    savedSignals_.push_back({sig, old});
+  }
 }
 
 WindowConsole::~WindowConsole() {
   speaker_.reset();
   printer_.Finish();
+  for (const auto& [sig, old] : savedSignals_) sigaction(sig, &old, nullptr);
   SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -150,9 +162,16 @@ void WindowConsole::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       const SDL_Keycode sym = e.key.keysym.sym;
       const Uint16 mod = e.key.keysym.mod;
+      // The Enter that switched full screen is no key while it is held,
+      // even when Alt is let go first and its repeats come on their own.
+      if (sym == switchKey_) {
+        if (e.key.repeat != 0) break;
+        switchKey_ = 0;
+      }
       if (IsFullScreenKey(sym, mod)) {
         if (e.key.repeat == 0) {
           fullScreen_ = !fullScreen_;
+          switchKey_ = sym;
           SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         }
         break;
@@ -161,6 +180,9 @@ void WindowConsole::Handle(const SDL_Event& e) {
       if (!k.empty()) Type(std::move(k));
       break;
     }
+    case SDL_KEYUP:
+      if (e.key.keysym.sym == switchKey_) switchKey_ = 0;
+      break;
     case SDL_TEXTINPUT:
       // Alt with a letter is no key of ours, as in the terminal.
       if (SDL_GetModState() & KMOD_LALT) break;

@@ -8,9 +8,11 @@
 // size; its close button is F10. One WindowConsole per process.
 #pragma once
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -86,6 +88,7 @@ class WindowConsole : public Console {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool fullScreen_ = false;
+  int32_t switchKey_ = 0;  // the Enter of Alt+Enter, until it is let go
   std::vector<uint32_t> pixels_;
 
   CellGrid cells_{};
@@ -98,7 +101,8 @@ class WindowConsole : public Console {
   bool leftLatch_ = false, rightLatch_ = false;
   bool mouseNews_ = false;  // a mouse event not yet told by a wait or Mouse()
 
-  std::optional<Speaker> speaker_;  // opened once the window stands
+  std::optional<Speaker> speaker_;                              // opened once the window stands
+  std::vector<std::pair<int, struct sigaction>> savedSignals_;  // as they were before us
 };
 
 }  // namespace q

@@ -5,6 +5,8 @@ its section, whole-number scales and full screen, the tune through the
 sound card, the close button as F10; and the refusals before any screen:
 no display, a file that is no console font, a missing font."""
 
+import os
+import shutil
 import time
 import unittest
 
@@ -88,6 +90,43 @@ class WindowConsole(unittest.TestCase):
             w.wait_picture(prompt)
             w.step("key:F10")
             self.assertEqual(w.wait_exit(), 0, w.output())
+
+    def test_alt_enter_held_past_the_key_repeat_types_no_enter(self):
+        ref = xdisplay.reference([])
+        prompt = ref.final()
+        with xdisplay.Xvfb(window_manager=True) as x:
+            w = x.window(["--date", "10-04-1993", "/S"], cwd=harness.play_folder())
+            w.wait_picture(prompt)
+            w.focus()
+            # Held for a second, then Alt let go a moment before Enter (as
+            # xdotool does): Enter repeats on its own in between.
+            x.xdotool("keydown", "alt+Return")
+            time.sleep(1.2)
+            x.xdotool("keyup", "alt+Return")
+            time.sleep(0.5)
+            w.focus()
+            x.xdotool("key", "alt+Return")
+            self.wait_for(lambda: w.screenshot()[:2] == (720, 400), "the window again")
+            w.move_to(*prompt.pointer)  # full screen put the pointer inside the window
+            w.wait_picture(prompt)  # an Enter would have taken week 5 and asked on
+            w.step("key:F10")
+            self.assertEqual(w.wait_exit(), 0, w.output())
+
+    def test_a_write_beyond_the_file_size_limit_is_no_death(self):
+        # As in the terminal: the ledger that cannot be written is left out,
+        # the program goes on and ends as asked.
+        prlimit = shutil.which("prlimit")
+        self.assertIsNotNone(prlimit, "prlimit (util-linux) is missing")
+        ref = xdisplay.reference([])
+        folder = harness.play_folder()
+        before = open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read()
+        with xdisplay.Xvfb() as x:
+            w = x.window(["--date", "10-04-1993", "/S"], cwd=folder,
+                         prefix=[prlimit, "--fsize=1000", "--"])
+            w.wait_picture(ref.final())  # the week prompt
+            w.step("key:F10")
+            self.assertEqual(w.wait_exit(), 0, w.output())
+        self.assertEqual(open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read(), before)
 
     def test_a_full_type_ahead_beeps_once_through_the_sound_card(self):
         ref = xdisplay.reference(STEPS[:5])

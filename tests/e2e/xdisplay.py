@@ -171,8 +171,8 @@ class Xvfb:
                            capture_output=True, text=True, timeout=30)
         return r.stdout
 
-    def window(self, args, cwd, env=None):
-        w = Window(self, args, cwd, env)
+    def window(self, args, cwd, env=None, prefix=()):
+        w = Window(self, args, cwd, env, prefix)
         self.windows.append(w)
         return w
 
@@ -193,17 +193,20 @@ class Xvfb:
 
 
 class Window:
-    """quentaro --window on the display, found by its title."""
+    """quentaro --window on the display, found by its title, started as a
+    shell starts it (every signal at its default); prefix: a command that
+    runs it (prlimit ... --)."""
 
-    def __init__(self, x, args, cwd, env=None):
+    def __init__(self, x, args, cwd, env=None, prefix=()):
         self.x = x
         e = harness._clean_env("xterm-256color", env)
         e["DISPLAY"] = x.display
         e.pop("WAYLAND_DISPLAY", None)
         binary = harness._env_path("QUENTARO_BIN")
         self.log = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen([binary, "--window"] + list(args), cwd=cwd, env=e,
-                                     stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        self.proc = subprocess.Popen(list(prefix) + [binary, "--window"] + list(args), cwd=cwd,
+                                     env=e, stdin=subprocess.DEVNULL, stdout=self.log,
+                                     stderr=self.log, preexec_fn=harness.default_signals)
         end = time.monotonic() + 20
         self.id = None
         while self.id is None:
@@ -241,6 +244,9 @@ class Window:
         its blink phases)."""
         end = time.monotonic() + timeout
         while True:
+            if self.proc.poll() is not None:
+                raise AssertionError("the window's program ended (status %d) before it showed %s: %s"
+                                     % (self.proc.returncode, frame.stem, self.output()))
             w, h, rgb = self.screenshot()
             if (w, h) == (WIDTH, HEIGHT) and any(rgb == p.rgb for p in frame.pictures):
                 return
