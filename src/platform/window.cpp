@@ -158,6 +158,7 @@ void WindowConsole::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:  // the window's close button: F10, even when the type-ahead is full
       keys_.PushPastRoom(F10());
+      closing_ = true;
       break;
     case SDL_KEYDOWN: {
       const SDL_Keycode sym = e.key.keysym.sym;
@@ -262,7 +263,9 @@ void WindowConsole::WaitEvents(int64_t deadline) {
 
 std::string WindowConsole::ReadKey() {
   Pump();
-  return keys_.Pop();
+  std::string key = keys_.Pop();
+  if (key == F10()) closing_ = false;
+  return key;
 }
 
 void WindowConsole::WaitForInput(int64_t deadline) {
@@ -281,6 +284,8 @@ void WindowConsole::WaitForInput(int64_t deadline) {
 void WindowConsole::DiscardKeys() {
   Pump();
   keys_.Clear();
+  // The close button is kept until the program has taken its F10.
+  if (closing_) keys_.PushPastRoom(F10());
 }
 
 MouseState WindowConsole::Mouse() {

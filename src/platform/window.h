@@ -88,6 +88,7 @@ class WindowConsole : public Console {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool fullScreen_ = false;
+  bool closing_ = false;   // the close button's F10 is not taken yet
   int32_t switchKey_ = 0;  // the Enter of Alt+Enter, until it is let go
   std::vector<uint32_t> pixels_;
 

@@ -91,6 +91,16 @@ class WindowConsole(unittest.TestCase):
             w.step("key:F10")
             self.assertEqual(w.wait_exit(), 0, w.output())
 
+    def test_the_close_button_during_the_title_ends_the_program(self):
+        # The title clears the type-ahead before the files are read: the
+        # close button's F10 must outlive that.
+        title = xdisplay.reference([]).frames[0]
+        with xdisplay.Xvfb() as x:
+            w = x.window(["--date", "10-04-1993"], cwd=harness.play_folder())
+            w.wait_picture(title)
+            w.close_button()
+            self.assertEqual(w.wait_exit(), 0, w.output())
+
     def test_alt_enter_held_past_the_key_repeat_types_no_enter(self):
         ref = xdisplay.reference([])
         prompt = ref.final()
