@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
   }
   ledger.Close();
   if (games.empty()) {
-    std::printf("quentaro-report: %s holds no games yet: nothing to report\n", path.c_str());
+    // Standard output that is to carry the CSV carries none of the words.
+    std::fprintf(csv == "-" ? stderr : stdout,
+                 "quentaro-report: %s holds no games yet: nothing to report\n", path.c_str());
     return 0;
   }
 

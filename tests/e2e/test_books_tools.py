@@ -403,7 +403,11 @@ class Report(unittest.TestCase):
         for args in ([], ["--html", os.path.join(empty, "r.html")], ["--csv", "-"]):
             out = run("report", "--dir", empty, *args)
             self.assertEqual(out.returncode, 0, out.stderr)
-            self.assertIn("nothing to report", out.stdout)
+            # The CSV on standard output stays free of the words.
+            said = out.stderr if args == ["--csv", "-"] else out.stdout
+            self.assertIn("nothing to report", said)
+            if args == ["--csv", "-"]:
+                self.assertEqual(out.stdout, "")
         self.assertFalse(os.path.exists(os.path.join(empty, "r.html")))
 
         nowhere = harness.play_folder()
