@@ -12,13 +12,21 @@ BlinkPhase BlinkPhaseAt(int64_t micros) {
   return p;
 }
 
-int64_t NextBlinkChange(int64_t micros) {
+int64_t NextBlinkChange(int64_t micros, BlinkParts parts) {
+  if (!parts.any()) return micros + 1000000;  // nothing changes: a second on
+  // The text changes at every other of the cursor's changes.
+  const int period = parts.cursor ? kCursorBlinkFrames : kTextBlinkFrames;
   const auto frame = static_cast<int64_t>(static_cast<double>(micros) * kVgaFramesPerSecond / 1e6);
-  const int64_t next = (frame / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
+  const int64_t next = (frame / period + 1) * period;
   auto us = static_cast<int64_t>(static_cast<double>(next) * 1e6 / kVgaFramesPerSecond);
-  while (BlinkPhaseAt(us) == BlinkPhaseAt(micros) && us <= micros + 1000000) ++us;
-  while (us > micros + 1 && !(BlinkPhaseAt(us - 1) == BlinkPhaseAt(micros))) --us;
+  const BlinkPhase now = BlinkPhaseAt(micros);
+  while (SameLook(BlinkPhaseAt(us), now, parts) && us <= micros + 1000000) ++us;
+  while (us > micros + 1 && !SameLook(BlinkPhaseAt(us - 1), now, parts)) --us;
   return us;
+}
+
+bool SameLook(BlinkPhase a, BlinkPhase b, BlinkParts parts) {
+  return (!parts.text || a.text == b.text) && (!parts.cursor || a.cursor == b.cursor);
 }
 
 namespace {
@@ -29,15 +37,18 @@ bool HasPointer(const Frame& f, int row, int col) {
 
 }  // namespace
 
-bool FrameBlinks(const Frame& f) {
-  if (f.cursor != CursorShape::Hidden) return true;
-  if (f.cells == nullptr) return false;
-  for (int r = 1; r <= kRows; ++r) {
+BlinkParts BlinksIn(const Frame& f) {
+  BlinkParts parts{false, f.cursor != CursorShape::Hidden};
+  if (f.cells == nullptr) return parts;
+  for (int r = 1; r <= kRows && !parts.text; ++r) {
     for (int c = 1; c <= kCols; ++c) {
-      if (((*f.cells)[(r - 1) * kCols + (c - 1)].attr & 0x80) && !HasPointer(f, r, c)) return true;
+      if (((*f.cells)[(r - 1) * kCols + (c - 1)].attr & 0x80) && !HasPointer(f, r, c)) {
+        parts.text = true;
+        break;
+      }
     }
   }
-  return false;
+  return parts;
 }
 
 void RenderVga(const Frame& f, const VgaGlyphs& glyphs, BlinkPhase phase, uint32_t* pixels) {

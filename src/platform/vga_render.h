@@ -36,14 +36,26 @@ struct BlinkPhase {
   bool operator==(const BlinkPhase&) const = default;
 };
 
+// Which of the phases a frame shows: blinking cells, a cursor.
+struct BlinkParts {
+  bool text = true;
+  bool cursor = true;
+  bool any() const { return text || cursor; }
+};
+
 // The phases at a time since the display started.
 BlinkPhase BlinkPhaseAt(int64_t micros);
-// The first microsecond after `micros` at which a phase changes.
-int64_t NextBlinkChange(int64_t micros);
+// The first microsecond after `micros` at which one of the parts' phases
+// changes.
+int64_t NextBlinkChange(int64_t micros, BlinkParts parts = {});
+// Whether a frame showing `parts` looks the same in both phases.
+bool SameLook(BlinkPhase a, BlinkPhase b, BlinkParts parts);
 
-// Whether the frame looks different in another blink phase: a blinking cell
-// or a shown cursor.
-bool FrameBlinks(const Frame& frame);
+// What in the frame blinks: a blinking cell (not the pointer's) or a shown
+// cursor.
+BlinkParts BlinksIn(const Frame& frame);
+// Whether the frame looks different in another blink phase.
+inline bool FrameBlinks(const Frame& frame) { return BlinksIn(frame).any(); }
 
 // Draws the frame into pixels[kVgaWidth * kVgaHeight], row after row, each
 // pixel 0xRRGGBB.

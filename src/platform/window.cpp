@@ -130,7 +130,7 @@ void WindowConsole::Draw() {
 }
 
 void WindowConsole::RedrawIfBlinked() {
-  if (haveFrame_ && FrameBlinks(frame_) && !(BlinkPhaseAt(NowMicros()) == shown_)) Draw();
+  if (haveFrame_ && blinks_.any() && !SameLook(BlinkPhaseAt(NowMicros()), shown_, blinks_)) Draw();
 }
 
 void WindowConsole::Present(const Frame& frame) {
@@ -138,6 +138,7 @@ void WindowConsole::Present(const Frame& frame) {
   if (frame.cells != nullptr) cells_ = *frame.cells;
   frame_ = frame;
   frame_.cells = &cells_;
+  blinks_ = BlinksIn(frame_);
   haveFrame_ = true;
   Draw();
 }
@@ -239,7 +240,7 @@ void WindowConsole::Pump() {
 void WindowConsole::WaitEvents(int64_t deadline) {
   int64_t until = deadline;
   const int64_t now = NowMicros();
-  if (haveFrame_ && FrameBlinks(frame_)) until = std::min(until, NextBlinkChange(now));
+  if (haveFrame_ && blinks_.any()) until = std::min(until, NextBlinkChange(now, blinks_));
   const int64_t left = until - now;
   if (left > 0) {
     SDL_Event e;

@@ -96,6 +96,7 @@ class WindowConsole : public Console {
   Frame frame_{};
   bool haveFrame_ = false;
   BlinkPhase shown_{};
+  BlinkParts blinks_{false, false};  // what in the frame blinks
 
   TypeAhead keys_;
   MouseState mouse_;

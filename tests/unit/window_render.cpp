@@ -110,7 +110,19 @@ TEST_F(WindowRender, BlinkPhasesRunAtTheTextModesRate) {
     EXPECT_LE(next - t, 114200);
     EXPECT_FALSE(BlinkPhaseAt(next) == BlinkPhaseAt(next - 1)) << t;
     EXPECT_TRUE(BlinkPhaseAt(next - 1) == BlinkPhaseAt(t)) << t;
+    // Blinking characters alone change half as often: a frame without a
+    // cursor is drawn again only when they do.
+    const BlinkParts textOnly{true, false};
+    const int64_t textNext = NextBlinkChange(t, textOnly);
+    EXPECT_GT(textNext, t);
+    EXPECT_LE(textNext - t, 228300);
+    EXPECT_NE(BlinkPhaseAt(textNext).text, BlinkPhaseAt(textNext - 1).text) << t;
+    EXPECT_EQ(BlinkPhaseAt(textNext - 1).text, BlinkPhaseAt(t).text) << t;
+    EXPECT_TRUE(SameLook(BlinkPhaseAt(t), BlinkPhaseAt(textNext - 1), textOnly)) << t;
   }
+  EXPECT_TRUE(SameLook({true, true}, {true, false}, {true, false}));
+  EXPECT_FALSE(SameLook({true, true}, {true, false}, {}));
+  EXPECT_TRUE(SameLook({true, true}, {false, false}, {false, false}));
 }
 
 TEST_F(WindowRender, CursorShapesInTheCellsForegroundColour) {
@@ -163,6 +175,12 @@ TEST_F(WindowRender, WhatBlinksInAFrame) {
   EXPECT_FALSE(FrameBlinks(frame)) << "the pointer's cell does not blink";
   frame.cursor = CursorShape::Line;
   EXPECT_TRUE(FrameBlinks(frame));
+  EXPECT_FALSE(BlinksIn(frame).text);
+  EXPECT_TRUE(BlinksIn(frame).cursor);
+  frame.pointerVisible = false;
+  frame.cursor = CursorShape::Hidden;
+  EXPECT_TRUE(BlinksIn(frame).text);
+  EXPECT_FALSE(BlinksIn(frame).cursor);
 }
 
 }  // namespace
