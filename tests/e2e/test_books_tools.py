@@ -58,6 +58,14 @@ def week_csv():
     return "\r\n".join(lines) + "\r\n"
 
 
+def week_file(folder):
+    """week_csv() as week1.csv in the folder; its path."""
+    path = os.path.join(folder, "week1.csv")
+    with open(path, "w", newline="") as f:
+        f.write(week_csv())
+    return path
+
+
 def raw(folder, name="FOOTBALL.DAT"):
     with open(os.path.join(folder, name), "rb") as f:
         return f.read()
@@ -66,9 +74,7 @@ def raw(folder, name="FOOTBALL.DAT"):
 class Import(unittest.TestCase):
     def test_a_week_of_yards_reaches_the_file_and_the_program(self):
         folder = harness.play_folder()
-        path = os.path.join(folder, "week1.csv")
-        with open(path, "w", newline="") as f:
-            f.write(week_csv())
+        path = week_file(folder)
         before = totals(folder)
 
         dry = run("import", "--dir", folder, "--dry-run", path)
@@ -179,9 +185,7 @@ class Import(unittest.TestCase):
 
     def test_a_table_standard_output_cannot_take(self):
         folder = harness.play_folder()
-        path = os.path.join(folder, "week1.csv")
-        with open(path, "w", newline="") as f:
-            f.write(week_csv())
+        path = week_file(folder)
         image = raw(folder)
         with open("/dev/full", "w") as full:
             dry = subprocess.run([tool("import"), "--dir", folder, "--dry-run", path],
