@@ -378,19 +378,13 @@ void TerminalConsole::Apply(const InputEvent& e, bool keysToo) {
     return;
   }
   if (!mouseOn_) return;
-  mouseNews_ = true;
-  mouse_.x = std::clamp((e.col - 1) * 8, 0, kCols * 8 - 1);
-  mouse_.y = std::clamp((e.row - 1) * 8, 0, kRows * 8 - 1);
-  bool down = e.action != InputEvent::Release;
+  mouse_.Notice();
+  mouse_.MoveToCell(e.row, e.col);
   if (e.action == InputEvent::Motion && e.button == 0) return;
   if (e.button == 0) {  // a release that does not say which button
-    mouse_.left = mouse_.right = false;
-  } else if (e.button == 1) {
-    mouse_.left = down;
-    if (e.action == InputEvent::Press) leftLatch_ = true;
-  } else if (e.button == 2) {
-    mouse_.right = down;
-    if (e.action == InputEvent::Press) rightLatch_ = true;
+    mouse_.ReleaseAll();
+  } else {
+    mouse_.Button(e.button, e.action != InputEvent::Release, e.action == InputEvent::Press);
   }
 }
 
@@ -466,11 +460,7 @@ void TerminalConsole::WaitForInput(int64_t deadline) {
     HandleSignals();
     Pump();
     if (!tooSmall_) {
-      if (!keys_.empty()) return;
-      if (mouseNews_) {
-        mouseNews_ = false;
-        return;
-      }
+      if (!keys_.empty() || mouse_.TakeNews()) return;
     }
     if (deadline != kNoDeadline && NowMicros() >= deadline) return;
     WaitInput(deadline);
@@ -491,19 +481,11 @@ void TerminalConsole::DiscardKeys() {
 MouseState TerminalConsole::Mouse() {
   HandleSignals();
   Pump();
-  if (tooSmall_) return MouseState{mouse_.x, mouse_.y, false, false};  // clicks wait too
-  mouseNews_ = false;
-  MouseState m = mouse_;
-  m.left = m.left || leftLatch_;
-  m.right = m.right || rightLatch_;
-  leftLatch_ = rightLatch_ = false;
-  return m;
+  if (tooSmall_) return mouse_.Position();  // clicks wait too
+  return mouse_.Take();
 }
 
-void TerminalConsole::MoveMouse(int x, int y) {
-  mouse_.x = std::clamp(x, 0, kCols * 8 - 1);
-  mouse_.y = std::clamp(y, 0, kRows * 8 - 1);
-}
+void TerminalConsole::MoveMouse(int x, int y) { mouse_.MoveTo(x, y); }
 
 // ---- time -------------------------------------------------------------------
 

@@ -20,6 +20,7 @@
 
 #include "platform/console.h"
 #include "platform/key_decoder.h"
+#include "platform/mouse_latch.h"
 #include "platform/painter.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
@@ -114,9 +115,7 @@ class TerminalConsole : public Console {
 
   TypeAhead keys_;
   int64_t pendingSince_ = -1;  // when an unfinished sequence began
-  bool mouseNews_ = false;     // a mouse report not yet told by a wait or Mouse()
-  MouseState mouse_;
-  bool leftLatch_ = false, rightLatch_ = false;
+  MouseLatch mouse_;
   bool restored_ = false;
   // The signals the console handles and what they did before, put back by
   // Restore().

@@ -149,10 +149,7 @@ void WindowConsole::MouseAt(int x, int y) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   const CellPos c = CellAtPoint(PictureRect(w, h), x, y);
-  const int mx = (c.col - 1) * 8, my = (c.row - 1) * 8;
-  if (mx != mouse_.x || my != mouse_.y) mouseNews_ = true;
-  mouse_.x = mx;
-  mouse_.y = my;
+  if (mouse_.MoveToCell(c.row, c.col)) mouse_.Notice();
 }
 
 void WindowConsole::Handle(const SDL_Event& e) {
@@ -198,14 +195,12 @@ void WindowConsole::Handle(const SDL_Event& e) {
       if (!mouseOn_) break;
       MouseAt(e.button.x, e.button.y);
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (e.button.button == SDL_BUTTON_LEFT) {
-        mouse_.left = down;
-        if (down) leftLatch_ = true;
-        mouseNews_ = true;
-      } else if (e.button.button == SDL_BUTTON_RIGHT) {
-        mouse_.right = down;
-        if (down) rightLatch_ = true;
-        mouseNews_ = true;
+      const int button = e.button.button == SDL_BUTTON_LEFT    ? 1
+                         : e.button.button == SDL_BUTTON_RIGHT ? 2
+                                                               : 0;
+      if (button != 0) {
+        mouse_.Button(button, down, down);
+        mouse_.Notice();
       }
       break;
     }
@@ -272,11 +267,7 @@ std::string WindowConsole::ReadKey() {
 void WindowConsole::WaitForInput(int64_t deadline) {
   for (;;) {
     Pump();
-    if (!keys_.empty()) return;
-    if (mouseNews_) {
-      mouseNews_ = false;
-      return;
-    }
+    if (!keys_.empty() || mouse_.TakeNews()) return;
     if (deadline != kNoDeadline && NowMicros() >= deadline) return;
     WaitEvents(deadline);
   }
@@ -291,18 +282,10 @@ void WindowConsole::DiscardKeys() {
 
 MouseState WindowConsole::Mouse() {
   Pump();
-  mouseNews_ = false;
-  MouseState m = mouse_;
-  m.left = m.left || leftLatch_;
-  m.right = m.right || rightLatch_;
-  leftLatch_ = rightLatch_ = false;
-  return m;
+  return mouse_.Take();
 }
 
-void WindowConsole::MoveMouse(int x, int y) {
-  mouse_.x = std::clamp(x, 0, kCols * 8 - 1);
-  mouse_.y = std::clamp(y, 0, kRows * 8 - 1);
-}
+void WindowConsole::MoveMouse(int x, int y) { mouse_.MoveTo(x, y); }
 
 // ---- time, bell -------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/mouse_latch.h"
 #include "platform/printer.h"
 #include "platform/psf_font.h"
 #include "platform/speaker.h"
@@ -99,9 +100,7 @@ class WindowConsole : public Console {
   BlinkParts blinks_{false, false};  // what in the frame blinks
 
   TypeAhead keys_;
-  MouseState mouse_;
-  bool leftLatch_ = false, rightLatch_ = false;
-  bool mouseNews_ = false;  // a mouse event not yet told by a wait or Mouse()
+  MouseLatch mouse_;
 
   std::optional<Speaker> speaker_;                              // opened once the window stands
   std::vector<std::pair<int, struct sigaction>> savedSignals_;  // as they were before us
