@@ -1,7 +1,9 @@
 #include "season/football_file.h"
 
 #include <cmath>
+#include <concepts>
 #include <cstring>
+#include <type_traits>
 
 #include "common/basic.h"
 #include "season/calendar.h"
@@ -139,107 +141,130 @@ void CloseFootballFile(FootballFile& f) {
   f.open = false;
 }
 
-TeamRecord ReadTeamRecord(const FootballFile& f, int team) {
-  TeamRecord out;
-  if (team < 1 || team > L::kTeamRecords) return out;
-  const auto& fields = L::kTeamFields;
-  Record r = GetRecord(f, L::TeamRecordNumber(team));
-  out.atsText = TextOf(r, fields[L::kAtsText]);
-  for (size_t i = 0; i < L::kStats; ++i) out.stats[i] = NumberOf(r, fields[L::kFirstStat + i]);
+namespace {
+
+// Each record's fields, walked in one list for both directions: the reader
+// visits every member to fill it, the writer to put it. A field of blanks is
+// written and never read.
+struct Blanks {};
+
+template <class T>
+concept TeamLike = std::same_as<std::remove_const_t<T>, TeamRecord>;
+template <class T>
+concept WeekLike = std::same_as<std::remove_const_t<T>, WeekRecord>;
+template <class T>
+concept SlateLike = std::same_as<std::remove_const_t<T>, SlateRecord>;
+template <class T>
+concept SeasonLike = std::same_as<std::remove_const_t<T>, SeasonRecord>;
+
+template <TeamLike T, class Visit>
+void WalkFields(T& t, Visit&& visit) {
+  visit(L::kTeamFields[L::kAtsText], t.atsText);
+  for (size_t i = 0; i < L::kStats; ++i) visit(L::kTeamFields[L::kFirstStat + i], t.stats[i]);
+}
+
+template <WeekLike T, class Visit>
+void WalkFields(T& w, Visit&& visit) {
+  const auto& fields = L::kWeekFields;
+  visit(fields[L::kWeekTally], w.weekTally);
+  visit(fields[L::kPlWeek], w.plWeek);
+  visit(fields[L::kPlBefore], w.plBefore);
+  visit(fields[L::kBetTiesWeek], w.betTiesWeek);
+  visit(fields[L::kSettingsText], w.settingsText);
+  visit(fields[L::kPickTiesWeek], w.pickTiesWeek);
+  visit(fields[L::kBetsWonBefore], w.betsWonBefore);
+}
+
+template <SlateLike T, class Visit>
+void WalkFields(T& s, Visit&& visit) {
+  const auto& fields = L::kSlateFields;
+  visit(fields[L::kHomeTeam], s.homeTeam);
+  visit(fields[L::kHomeTeamBlanks], Blanks{});
+  visit(fields[L::kVisitorTeam], s.visitorTeam);
+  visit(fields[L::kPickSpread], s.pickSpread);
+  visit(fields[L::kHomeFieldAdvantage], s.homeFieldAdvantage);
+  visit(fields[L::kBetAmount], s.betAmount);
+  visit(fields[L::kPickBetCode], s.pickBetCode);
+  visit(fields[L::kReviewMark], s.reviewMark);
+}
+
+template <SeasonLike T, class Visit>
+void WalkFields(T& s, Visit&& visit) {
+  const auto& fields = L::kSeasonFields;
+  visit(fields[L::kSeasonTextA], s.seasonTextA);
+  visit(fields[L::kBetsYtd], s.betsYtd);
+  visit(fields[L::kBetTiesYtd], s.betTiesYtd);
+  visit(fields[L::kPickTiesYtd], s.pickTiesYtd);
+  visit(fields[L::kPicksWonYtd], s.picksWonYtd);
+  visit(fields[L::kPlaysYtd], s.playsYtd);
+  visit(fields[L::kSeasonTextB], s.seasonTextB);
+}
+
+struct FieldReader {
+  const Record& r;
+  void operator()(const RecordField& field, std::string& text) const { text = TextOf(r, field); }
+  void operator()(const RecordField& field, float& value) const { value = NumberOf(r, field); }
+  void operator()(const RecordField&, Blanks) const {}
+};
+
+struct FieldWriter {
+  Record& r;
+  void operator()(const RecordField& field, const std::string& text) const {
+    PutText(r, field, text);
+  }
+  void operator()(const RecordField& field, float value) const { PutNumber(r, field, value); }
+  void operator()(const RecordField& field, Blanks) const { PutText(r, field, ""); }
+};
+
+template <class R>
+R ReadRecordAt(const FootballFile& f, int record) {
+  const Record r = GetRecord(f, record);
+  R out;
+  WalkFields(out, FieldReader{r});
   return out;
+}
+
+template <class R>
+void WriteRecordAt(FootballFile& f, int record, const R& in) {
+  Record r{};
+  WalkFields(in, FieldWriter{r});
+  PutRecord(f, record, r);
+}
+
+}  // namespace
+
+TeamRecord ReadTeamRecord(const FootballFile& f, int team) {
+  if (team < 1 || team > L::kTeamRecords) return TeamRecord{};
+  return ReadRecordAt<TeamRecord>(f, L::TeamRecordNumber(team));
 }
 
 void WriteTeamRecord(FootballFile& f, int team, const TeamRecord& t) {
   if (team < 1 || team > L::kTeamRecords) return;
-  const auto& fields = L::kTeamFields;
-  Record r{};
-  PutText(r, fields[L::kAtsText], t.atsText);
-  for (size_t i = 0; i < L::kStats; ++i) PutNumber(r, fields[L::kFirstStat + i], t.stats[i]);
-  PutRecord(f, L::TeamRecordNumber(team), r);
+  WriteRecordAt(f, L::TeamRecordNumber(team), t);
 }
 
 WeekRecord ReadWeekRecord(const FootballFile& f) {
-  const auto& fields = L::kWeekFields;
-  Record r = GetRecord(f, L::kWeekRecord);
-  WeekRecord w;
-  w.weekTally = TextOf(r, fields[L::kWeekTally]);
-  w.plWeek = NumberOf(r, fields[L::kPlWeek]);
-  w.plBefore = NumberOf(r, fields[L::kPlBefore]);
-  w.betTiesWeek = NumberOf(r, fields[L::kBetTiesWeek]);
-  w.settingsText = TextOf(r, fields[L::kSettingsText]);
-  w.pickTiesWeek = NumberOf(r, fields[L::kPickTiesWeek]);
-  w.betsWonBefore = NumberOf(r, fields[L::kBetsWonBefore]);
-  return w;
+  return ReadRecordAt<WeekRecord>(f, L::kWeekRecord);
 }
 
-void WriteWeekRecord(FootballFile& f, const WeekRecord& w) {
-  const auto& fields = L::kWeekFields;
-  Record r{};
-  PutText(r, fields[L::kWeekTally], w.weekTally);
-  PutNumber(r, fields[L::kPlWeek], w.plWeek);
-  PutNumber(r, fields[L::kPlBefore], w.plBefore);
-  PutNumber(r, fields[L::kBetTiesWeek], w.betTiesWeek);
-  PutText(r, fields[L::kSettingsText], w.settingsText);
-  PutNumber(r, fields[L::kPickTiesWeek], w.pickTiesWeek);
-  PutNumber(r, fields[L::kBetsWonBefore], w.betsWonBefore);
-  PutRecord(f, L::kWeekRecord, r);
-}
+void WriteWeekRecord(FootballFile& f, const WeekRecord& w) { WriteRecordAt(f, L::kWeekRecord, w); }
 
 SlateRecord ReadSlateRecord(const FootballFile& f, int k) {
-  SlateRecord s;
-  if (k < 1 || k > L::kSlateRecords) return s;
-  const auto& fields = L::kSlateFields;
-  Record r = GetRecord(f, L::SlateRecordNumber(k));
-  s.homeTeam = NumberOf(r, fields[L::kHomeTeam]);  // the blanks behind it are never read
-  s.visitorTeam = NumberOf(r, fields[L::kVisitorTeam]);
-  s.pickSpread = NumberOf(r, fields[L::kPickSpread]);
-  s.homeFieldAdvantage = NumberOf(r, fields[L::kHomeFieldAdvantage]);
-  s.betAmount = NumberOf(r, fields[L::kBetAmount]);
-  s.pickBetCode = NumberOf(r, fields[L::kPickBetCode]);
-  s.reviewMark = TextOf(r, fields[L::kReviewMark]);
-  return s;
+  if (k < 1 || k > L::kSlateRecords) return SlateRecord{};
+  return ReadRecordAt<SlateRecord>(f, L::SlateRecordNumber(k));
 }
 
 void WriteSlateRecord(FootballFile& f, int k, const SlateRecord& s) {
   if (k < 1 || k > L::kSlateRecords) return;
-  const auto& fields = L::kSlateFields;
-  Record r{};
-  PutNumber(r, fields[L::kHomeTeam], s.homeTeam);
-  PutText(r, fields[L::kHomeTeamBlanks], "");
-  PutNumber(r, fields[L::kVisitorTeam], s.visitorTeam);
-  PutNumber(r, fields[L::kPickSpread], s.pickSpread);
-  PutNumber(r, fields[L::kHomeFieldAdvantage], s.homeFieldAdvantage);
-  PutNumber(r, fields[L::kBetAmount], s.betAmount);
-  PutNumber(r, fields[L::kPickBetCode], s.pickBetCode);
-  PutText(r, fields[L::kReviewMark], s.reviewMark);
-  PutRecord(f, L::SlateRecordNumber(k), r);
+  WriteRecordAt(f, L::SlateRecordNumber(k), s);
 }
 
 SeasonRecord ReadSeasonRecord(const FootballFile& f) {
-  const auto& fields = L::kSeasonFields;
-  Record r = GetRecord(f, L::kSeasonRecord);
-  SeasonRecord s;
-  s.seasonTextA = TextOf(r, fields[L::kSeasonTextA]);
-  s.betsYtd = NumberOf(r, fields[L::kBetsYtd]);
-  s.betTiesYtd = NumberOf(r, fields[L::kBetTiesYtd]);
-  s.pickTiesYtd = NumberOf(r, fields[L::kPickTiesYtd]);
-  s.picksWonYtd = NumberOf(r, fields[L::kPicksWonYtd]);
-  s.playsYtd = NumberOf(r, fields[L::kPlaysYtd]);
-  s.seasonTextB = TextOf(r, fields[L::kSeasonTextB]);
-  return s;
+  return ReadRecordAt<SeasonRecord>(f, L::kSeasonRecord);
 }
 
 void WriteSeasonRecord(FootballFile& f, const SeasonRecord& s) {
-  const auto& fields = L::kSeasonFields;
-  Record r{};
-  PutText(r, fields[L::kSeasonTextA], s.seasonTextA);
-  PutNumber(r, fields[L::kBetsYtd], s.betsYtd);
-  PutNumber(r, fields[L::kBetTiesYtd], s.betTiesYtd);
-  PutNumber(r, fields[L::kPickTiesYtd], s.pickTiesYtd);
-  PutNumber(r, fields[L::kPicksWonYtd], s.picksWonYtd);
-  PutNumber(r, fields[L::kPlaysYtd], s.playsYtd);
-  PutText(r, fields[L::kSeasonTextB], s.seasonTextB);
-  PutRecord(f, L::kSeasonRecord, r);
+  WriteRecordAt(f, L::kSeasonRecord, s);
 }
 
 bool CommitFootballFile(FootballFile& f, std::string& error) {
