@@ -189,7 +189,7 @@ void DumpSchedule(const Bytes& bytes) {
                 Hex(bytes, L::DateSlotStart(k) + dateReserved.offset, dateReserved.width).c_str());
   }
   int n = 0;
-  for (int w = 1; w <= 18; ++w) {
+  for (int w = 1; w <= q::kLastRegularWeek; ++w) {
     for (int g = 1; g <= q::GamesInWeek(w); ++g) {
       int record = L::GameRecord(++n);
       q::ScheduleGame game = q::ReadScheduleGame(f, w, g);

@@ -223,7 +223,7 @@ std::vector<uint8_t> BuildSchedule(const std::string& folder) {
   std::array<int, kTeams + 1> played{};
   std::array<int, kTeams + 1> openWeeks{};
   int total = 0;
-  for (int w = 1; w <= 18; ++w) {
+  for (int w = 1; w <= q::kLastRegularWeek; ++w) {
     const std::vector<Game93>& list = byWeek[w];
     if (static_cast<int>(list.size()) != q::GamesInWeek(w))
       throw BadInput("schedule-1993.csv: week " + std::to_string(w) + " has " +

@@ -3,6 +3,7 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "season/calendar.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "widgets/matchup_boxes.h"
@@ -14,7 +15,8 @@ namespace {
 
 // The games of the stored slate this week replays.
 int StoredGames(const Program& p) {
-  int games = p.calendar.currentWeek > 18 ? p.calendar.slateSize / 2 : p.calendar.gamesThisWeek;
+  int games = p.calendar.currentWeek > kLastRegularWeek ? p.calendar.slateSize / 2
+                                                        : p.calendar.gamesThisWeek;
   return games > 14 ? 14 : games;
 }
 
@@ -46,8 +48,8 @@ Next RunThisWeeksGames(Program& p, int game) {
     if (!StartReplay(p)) return GoTo(Place::MainMenu);
     game = 1;
     // The games played before this one, until the schedule names them.
-    p.matchup.visitorPlayed = week > 18 ? week - 1 : week;
-    p.matchup.homePlayed = week > 18 ? week - 1 : 0;
+    p.matchup.visitorPlayed = week > kLastRegularWeek ? week - 1 : week;
+    p.matchup.homePlayed = week > kLastRegularWeek ? week - 1 : 0;
   }
   if (game > StoredGames(p)) return GoTo(Place::PlaysSummary);
 
@@ -74,7 +76,7 @@ Next RunThisWeeksGames(Program& p, int game) {
   ShowPointer(s);
 
   // A home team the schedule does not name keeps the last game's counts.
-  if (week <= 18) {
+  if (week <= kLastRegularWeek) {
     ScheduleFile schedule;
     OpenScheduleFile(schedule, p.FilePath("SCHEDULE.93"));
     if (auto found = FindHomeGame(schedule, week, home)) {

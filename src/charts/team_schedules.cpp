@@ -6,6 +6,7 @@
 #include "charts/charts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "season/calendar.h"
 #include "season/schedule.h"
 #include "widgets/input.h"
 #include "widgets/screen_copy.h"
@@ -16,7 +17,6 @@ namespace q {
 namespace {
 
 constexpr int kGridRow = 6;
-constexpr int kRegularWeeks = 18;
 
 // The menu of the schedule screen, row 25.
 const Zone kMenuZones[4] = {
@@ -137,7 +137,7 @@ void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   MoveCursor(s, 4, 17);
   WriteAttr(s, "----       -------     -----   ---- ----   -----", kFrame);
   MoveCursor(s, 5, 1);
-  for (int w = 1; w <= kRegularWeeks; ++w) DrawScheduleLine(p, f, w, team);
+  for (int w = 1; w <= kLastRegularWeek; ++w) DrawScheduleLine(p, f, w, team);
 }
 
 void DrawMenu(Screen& s) {

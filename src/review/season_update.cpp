@@ -2,6 +2,7 @@
 
 #include "common/basic.h"
 #include "review/ats_record.h"
+#include "season/calendar.h"
 
 namespace q {
 
@@ -71,7 +72,7 @@ ReviewRun ReviewRunOf(const Program& p) {
 bool ApplyReviewedGame(FootballFile& f, const ReviewedGame& g, const ReviewVisit& v,
                        const ReviewRun& run) {
   // Scores and results count for the teams only in the regular season.
-  if (run.currentWeek <= 18) {
+  if (run.currentWeek <= kLastRegularWeek) {
     AddGame(f, g.visitorTeam, g.visitorScore, g.homeScore, g.outcome, false);
     AddGame(f, g.homeTeam, g.homeScore, g.visitorScore, g.outcome, true);
   }

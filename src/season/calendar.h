@@ -15,6 +15,9 @@ int ConferenceTeam(int position);
 // Conference position of a team (1-28); 0 outside.
 int ConferencePosition(int team);
 
+// The regular season is weeks 1-18; weeks 19-22 are the playoffs.
+inline constexpr int kLastRegularWeek = 18;
+
 // Games of week 1-22 by the season's fixed table; 0 outside.
 int GamesInWeek(int week);
 // Games of the last week run: as GamesInWeek, but 14 for a week outside 1-22.

@@ -17,8 +17,6 @@ namespace {
 namespace S = schedule_layout;
 namespace P = previous_layout;
 
-constexpr int kRegularWeeks = 18;
-
 // Games of weeks 1 to week - 1.
 int GamesBeforeWeek(int week) {
   int sum = 0;
@@ -64,7 +62,7 @@ std::array<float, S::kDateSlots> ReadWeekDates(const ScheduleFile& f) {
 
 ScheduleGame ReadScheduleGame(const ScheduleFile& f, int week, int game) {
   ScheduleGame g;
-  if (week < 1 || week > kRegularWeeks || game < 1 || game > GamesInWeek(week)) return g;
+  if (week < 1 || week > kLastRegularWeek || game < 1 || game > GamesInWeek(week)) return g;
   const auto& fields = S::kGameFields;
   size_t at = S::GameRecordStart(S::GameRecord(GamesBeforeWeek(week) + game));
   g.visitor = ReadInt16(f.bytes, at + fields[S::kVisitorTeam].offset);
@@ -75,7 +73,7 @@ ScheduleGame ReadScheduleGame(const ScheduleFile& f, int week, int game) {
 }
 
 std::optional<ScheduleGame> FindHomeGame(const ScheduleFile& f, int week, int team) {
-  for (int g = 1; g <= GamesInWeek(week) && week <= kRegularWeeks; ++g) {
+  for (int g = 1; g <= GamesInWeek(week) && week <= kLastRegularWeek; ++g) {
     ScheduleGame game = ReadScheduleGame(f, week, g);
     if (game.home == team) return game;
   }
@@ -83,7 +81,7 @@ std::optional<ScheduleGame> FindHomeGame(const ScheduleFile& f, int week, int te
 }
 
 std::optional<TeamGame> FindTeamGame(const ScheduleFile& f, int week, int team) {
-  for (int g = 1; g <= GamesInWeek(week) && week <= kRegularWeeks; ++g) {
+  for (int g = 1; g <= GamesInWeek(week) && week <= kLastRegularWeek; ++g) {
     ScheduleGame game = ReadScheduleGame(f, week, g);
     if (game.visitor == team || game.home == team) return TeamGame{g, game};
   }

@@ -8,6 +8,7 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "season/calendar.h"
 #include "selection/game_list.h"
 #include "widgets/input.h"
 #include "widgets/matchup_boxes.h"
@@ -17,8 +18,6 @@
 namespace q {
 
 namespace {
-
-constexpr int kLastRegularWeek = 18;
 
 // A team number from the schedule as the screens may use it: 1-28, else 0.
 int TeamOrNone(int team) { return (team >= 1 && team <= kTeams) ? team : 0; }
