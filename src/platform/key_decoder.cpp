@@ -230,90 +230,22 @@ void KeyDecoder::Replay() {
   for (char c : bytes) Generic(static_cast<unsigned char>(c));
 }
 
+// The built-in reading of one byte: each state of a sequence reads its next
+// byte its own way.
 void KeyDecoder::Generic(unsigned char b) {
   switch (state_) {
     case State::Table:  // only while a table is read; never here
       state_ = State::Ground;
       return;
-
     case State::Ground: Ground(b); return;
-
-    case State::Esc:
-      if (b == '[') {
-        state_ = State::Csi;
-        seq_.clear();
-      } else if (b == 'O') {
-        state_ = State::Ss3;
-        seq_.clear();
-      } else if (b == 0x1b) {
-        EmitKey("\x1b");  // Esc, then perhaps a sequence
-      } else {
-        // Alt with a key, or noise: no DOS key of ours
-        state_ = State::Ground;
-        if (b < 0x20 && b != 0x1b) Ground(b);
-      }
-      return;
-
-    case State::Csi:
-      if (seq_.empty() && b == '[') {  // the Linux console's ESC [ [ A .. E
-        // GCC 12 warns (-Wrestrict) that this assignment of a short literal may
-        // overlap itself: a false positive of its inliner (GCC bug 105329), fixed in
-        // later versions.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-        seq_ = "[";
-#pragma GCC diagnostic pop
-        return;
-      }
-      if (seq_ == "[") {
-        state_ = State::Ground;
-        seq_.clear();
-        if (b >= 'A' && b <= 'E') EmitScan(scan::kF1 + (b - 'A'));
-        return;
-      }
-      if (IsParam(b) || IsIntermediate(b)) {
-        seq_ += static_cast<char>(b);
-        if (seq_.size() > kMaxSequence) {  // noise: skip to its end
-          state_ = State::Skip;
-          seq_.clear();
-        }
-        return;
-      }
-      if (IsFinal(b)) {
-        state_ = State::Ground;
-        FinishCsi(b);
-        return;
-      }
-      // a control byte inside a sequence ends it unread
-      state_ = State::Ground;
-      seq_.clear();
-      Ground(b);
-      return;
-
-    case State::Ss3:
-      if ((b >= '0' && b <= '9') || b == ';') {
-        seq_ += static_cast<char>(b);
-        if (seq_.size() > kMaxSequence) {
-          state_ = State::Ground;
-          seq_.clear();
-        }
-        return;
-      }
-      state_ = State::Ground;
-      if (IsFinal(b)) {
-        FinishSs3(b);
-      } else {
-        seq_.clear();
-        Ground(b);
-      }
-      return;
-
+    case State::Esc: AfterEsc(b); return;
+    case State::Csi: InCsi(b); return;
+    case State::Ss3: InSs3(b); return;
     case State::Skip:
       if (IsParam(b) || IsIntermediate(b)) return;
       state_ = State::Ground;
       if (!IsFinal(b)) Ground(b);
       return;
-
     case State::X10:
       seq_ += static_cast<char>(b);
       if (seq_.size() == 3) {
@@ -321,28 +253,98 @@ void KeyDecoder::Generic(unsigned char b) {
         FinishX10();
       }
       return;
-
-    case State::Utf8:
-      if (b < 0x80 || b > 0xbf) {  // broken character: drop it
-        state_ = State::Ground;
-        seq_.clear();
-        Ground(b);
-        return;
-      }
-      seq_ += static_cast<char>(b);
-      if (--utf8Left_ == 0) {
-        state_ = State::Ground;
-        auto lead = static_cast<unsigned char>(seq_[0]);
-        char32_t cp = lead < 0xe0 ? (lead & 0x1f) : lead < 0xf0 ? (lead & 0x0f) : (lead & 0x07);
-        for (size_t i = 1; i < seq_.size(); ++i) {
-          cp = (cp << 6) | (static_cast<unsigned char>(seq_[i]) & 0x3f);
-        }
-        seq_.clear();
-        uint8_t c = UnicodeToCp437(cp);
-        if (c != '?' && c != 0) EmitKey(std::string(1, static_cast<char>(c)));
-      }
-      return;
+    case State::Utf8: InUtf8(b); return;
   }
+}
+
+void KeyDecoder::AfterEsc(unsigned char b) {
+  if (b == '[') {
+    state_ = State::Csi;
+    seq_.clear();
+  } else if (b == 'O') {
+    state_ = State::Ss3;
+    seq_.clear();
+  } else if (b == 0x1b) {
+    EmitKey("\x1b");  // Esc, then perhaps a sequence
+  } else {
+    // Alt with a key, or noise: no DOS key of ours
+    state_ = State::Ground;
+    if (b < 0x20 && b != 0x1b) Ground(b);
+  }
+}
+
+void KeyDecoder::InCsi(unsigned char b) {
+  if (seq_.empty() && b == '[') {  // the Linux console's ESC [ [ A .. E
+    // GCC 12 warns (-Wrestrict) that this assignment of a short literal may
+    // overlap itself: a false positive of its inliner (GCC bug 105329), fixed in
+    // later versions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+    seq_ = "[";
+#pragma GCC diagnostic pop
+    return;
+  }
+  if (seq_ == "[") {
+    state_ = State::Ground;
+    seq_.clear();
+    if (b >= 'A' && b <= 'E') EmitScan(scan::kF1 + (b - 'A'));
+    return;
+  }
+  if (IsParam(b) || IsIntermediate(b)) {
+    seq_ += static_cast<char>(b);
+    if (seq_.size() > kMaxSequence) {  // noise: skip to its end
+      state_ = State::Skip;
+      seq_.clear();
+    }
+    return;
+  }
+  if (IsFinal(b)) {
+    state_ = State::Ground;
+    FinishCsi(b);
+    return;
+  }
+  // a control byte inside a sequence ends it unread
+  state_ = State::Ground;
+  seq_.clear();
+  Ground(b);
+}
+
+void KeyDecoder::InSs3(unsigned char b) {
+  if ((b >= '0' && b <= '9') || b == ';') {
+    seq_ += static_cast<char>(b);
+    if (seq_.size() > kMaxSequence) {
+      state_ = State::Ground;
+      seq_.clear();
+    }
+    return;
+  }
+  state_ = State::Ground;
+  if (IsFinal(b)) {
+    FinishSs3(b);
+  } else {
+    seq_.clear();
+    Ground(b);
+  }
+}
+
+void KeyDecoder::InUtf8(unsigned char b) {
+  if (b < 0x80 || b > 0xbf) {  // broken character: drop it
+    state_ = State::Ground;
+    seq_.clear();
+    Ground(b);
+    return;
+  }
+  seq_ += static_cast<char>(b);
+  if (--utf8Left_ != 0) return;
+  state_ = State::Ground;
+  auto lead = static_cast<unsigned char>(seq_[0]);
+  char32_t cp = lead < 0xe0 ? (lead & 0x1f) : lead < 0xf0 ? (lead & 0x0f) : (lead & 0x07);
+  for (size_t i = 1; i < seq_.size(); ++i) {
+    cp = (cp << 6) | (static_cast<unsigned char>(seq_[i]) & 0x3f);
+  }
+  seq_.clear();
+  uint8_t c = UnicodeToCp437(cp);
+  if (c != '?' && c != 0) EmitKey(std::string(1, static_cast<char>(c)));
 }
 
 void KeyDecoder::FinishCsi(unsigned char final) {

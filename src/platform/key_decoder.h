@@ -64,6 +64,12 @@ class KeyDecoder {
   void EmitScan(int scan);
   void EmitMouse(int code, int col, int row, bool release);
   void Generic(unsigned char b);
+  // The byte after an Esc, and the next byte inside a CSI, an SS3 or a
+  // UTF-8 sequence.
+  void AfterEsc(unsigned char b);
+  void InCsi(unsigned char b);
+  void InSs3(unsigned char b);
+  void InUtf8(unsigned char b);
   // The sequence so far is one of the table's (and begins none longer).
   bool MatchTable();
   // The sequence so far begins an entry of the table.
