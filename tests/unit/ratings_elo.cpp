@@ -215,5 +215,25 @@ TEST(Verdict, BrierScoreLeavesTiesOut) {
   EXPECT_FALSE(BrierScore({}));
 }
 
+// The manual's page on the opinions gives the parameters the ratings use.
+TEST(Elo, TheManualShowsTheParameters) {
+  const std::string manual = test::ReadWholeFile(test::SourceDir() + "/QUENTAR5.DOC");
+  const size_t page = manual.find("THE OPINIONS AND HOW FAR TO TRUST THEM");
+  ASSERT_NE(page, std::string::npos);
+  const std::string text = manual.substr(page);
+  for (const char* figure :
+       {"every team at 1500", "1/3 x 1505", "+ 65 for home field", "D / 25 points",
+        "10 ^ (-D / 400)", "shift = 20 x multiplier", "ln(|margin| + 1) x 2.2 / (0.001 x Dw + 2.2)",
+        "ln 2 x 2.2", "13.86 points", "Phi((m + S) / 13.86)", "z = 1.96"})
+    EXPECT_NE(text.find(figure), std::string::npos) << figure;
+  EXPECT_EQ(kEloStart, 1500);
+  EXPECT_EQ(kEloMean, 1505);
+  EXPECT_EQ(kEloHomeField, 65);
+  EXPECT_EQ(kEloPerPoint, 25);
+  EXPECT_EQ(kEloK, 20);
+  EXPECT_EQ(kMarginStdDev, 13.86);
+  EXPECT_EQ(kZ95, 1.96);
+}
+
 }  // namespace
 }  // namespace q
