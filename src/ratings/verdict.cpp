@@ -1,6 +1,7 @@
 #include "ratings/verdict.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace q {
 
@@ -58,6 +59,90 @@ std::optional<double> BrierScore(const std::vector<ChanceCase>& cases) {
   }
   if (n == 0) return std::nullopt;
   return sum / n;
+}
+
+double BreakEvenPercent(double vigorish) { return 100.0 * (1.0 + vigorish) / (2.0 + vigorish); }
+
+const char* OpinionName(Opinion o) {
+  switch (o) {
+    case Opinion::PointsPerYard: return "points_per_yard";
+    case Opinion::SumOfAverages: return "sum_of_averages";
+    case Opinion::Quentaro: return "quentaro";
+    case Opinion::Elo: return "elo";
+    case Opinion::Home: return "home";
+    case Opinion::Favourite: return "favourite";
+    case Opinion::Underdog: return "underdog";
+    case Opinion::Line: return "line";
+  }
+  return "";
+}
+
+namespace {
+
+// The opinion's predicted home margin of a game, where it has one.
+std::optional<double> MarginOf(Opinion o, const VerdictGame& g) {
+  switch (o) {
+    case Opinion::PointsPerYard: return g.pointsYardMargin;
+    case Opinion::SumOfAverages: return g.sumAveragesMargin;
+    case Opinion::Elo: return g.eloMargin;
+    case Opinion::Line: return -g.homeSpread;
+    default: return std::nullopt;
+  }
+}
+
+bool HasMargin(Opinion o) {
+  return o == Opinion::PointsPerYard || o == Opinion::SumOfAverages || o == Opinion::Elo ||
+         o == Opinion::Line;
+}
+
+// Whether the opinion has a view of the game at all.
+bool Weighs(Opinion o, const VerdictGame& g) { return !HasMargin(o) || MarginOf(o, g); }
+
+Pick PickFor(Opinion o, const VerdictGame& g) {
+  const double s = g.homeSpread;
+  switch (o) {
+    case Opinion::Quentaro: return g.quentaro;
+    case Opinion::Home: return Pick::Home;
+    case Opinion::Favourite: return s < 0 ? Pick::Home : s > 0 ? Pick::Visitor : Pick::None;
+    case Opinion::Underdog: return s < 0 ? Pick::Visitor : s > 0 ? Pick::Home : Pick::None;
+    case Opinion::Line: return Pick::None;
+    default: return PickOf(*MarginOf(o, g), s);
+  }
+}
+
+std::optional<double> HomeWinOf(Opinion o, const VerdictGame& g) {
+  if (o == Opinion::Elo) return g.eloHomeWin;
+  if (o == Opinion::Line) return LineHomeWinChance(g.homeSpread);
+  return std::nullopt;
+}
+
+VerdictRow RowOf(Opinion o, const std::vector<VerdictGame>& games) {
+  VerdictRow row;
+  row.opinion = o;
+  std::vector<MarginCase> margins;
+  std::vector<ChanceCase> chances;
+  for (const VerdictGame& g : games) {
+    if (!g.visitorScore || !g.homeScore || !Weighs(o, g)) continue;
+    ++row.games;
+    row.picks.Add(PickResult(PickFor(o, g), *g.visitorScore, *g.homeScore, g.homeSpread));
+    const int actual = *g.homeScore - *g.visitorScore;
+    if (auto m = MarginOf(o, g))
+      margins.push_back(MarginCase{*m, -g.homeSpread, static_cast<double>(actual)});
+    if (auto p = HomeWinOf(o, g)) chances.push_back(ChanceCase{*p, actual});
+  }
+  row.percent = row.picks.Percent();
+  row.wilson = WilsonInterval(row.picks.won, row.picks.lost);
+  if (HasMargin(o)) row.mae = CompareWithLine(margins);
+  if (o == Opinion::Elo || o == Opinion::Line) row.brier = BrierScore(chances);
+  return row;
+}
+
+}  // namespace
+
+std::vector<VerdictRow> ComputeVerdict(const std::vector<VerdictGame>& games) {
+  std::vector<VerdictRow> rows;
+  for (Opinion o : kOpinions) rows.push_back(RowOf(o, games));
+  return rows;
 }
 
 }  // namespace q

@@ -59,4 +59,52 @@ struct ChanceCase {
 // home win, 0 for a visitor's); nullopt when every game tied or none came.
 std::optional<double> BrierScore(const std::vector<ChanceCase>& cases);
 
+// The share of decided bets, in percent, from which a side pays at vigorish
+// v: 100 (1 + v) / (2 + v), 50 at 0 % and 52.38 at 10 %.
+double BreakEvenPercent(double vigorish);
+
+// ---- the verdict's rows ------------------------------------------------------
+// The ways of picking the verdict weighs, in the order of its rows.
+enum class Opinion {
+  PointsPerYard,  // the Points/Yard method alone (SH - SV)
+  SumOfAverages,  // the Sum/Averages method alone (SH2 - SV2)
+  Quentaro,       // the program's pick as stored
+  Elo,            // the ratings (delta / 25)
+  Home,           // always the home team
+  Favourite,      // always the favoured side (none at a spread of 0)
+  Underdog,       // always the other side (none at a spread of 0)
+  Line,           // no pick; its margin is -S
+};
+inline constexpr Opinion kOpinions[] = {
+    Opinion::PointsPerYard, Opinion::SumOfAverages, Opinion::Quentaro, Opinion::Elo,
+    Opinion::Home,          Opinion::Favourite,     Opinion::Underdog, Opinion::Line};
+// "points_per_yard", "sum_of_averages", "quentaro", "elo", "home",
+// "favourite", "underdog", "line".
+const char* OpinionName(Opinion o);
+
+// One game with what every opinion made of it. A margin is the predicted home
+// margin; nullopt where the opinion has none (a row without the engine's
+// figures, no ratings without the previous season).
+struct VerdictGame {
+  double homeSpread = 0;
+  std::optional<int> visitorScore, homeScore;  // both, once reviewed
+  std::optional<double> pointsYardMargin, sumAveragesMargin;
+  Pick quentaro = Pick::None;
+  std::optional<double> eloMargin, eloHomeWin;
+};
+
+// One opinion's row, over the games with both scores where it has a view.
+struct VerdictRow {
+  Opinion opinion = Opinion::Line;
+  int games = 0;                     // games weighed (its picks, its margins)
+  PickTally picks;                   // against the spread; none for the line
+  std::optional<double> percent;     // of decided picks
+  std::optional<Interval> wilson;    // of percent
+  std::optional<MaeComparison> mae;  // the opinions with a margin
+  std::optional<double> brier;       // Elo and the line
+};
+// The eight rows, in the order of kOpinions. A game without both scores
+// counts nowhere.
+std::vector<VerdictRow> ComputeVerdict(const std::vector<VerdictGame>& games);
+
 }  // namespace q

@@ -215,6 +215,77 @@ TEST(Verdict, BrierScoreLeavesTiesOut) {
   EXPECT_FALSE(BrierScore({}));
 }
 
+// Six games worked by hand (S; visitor-home; Points/Yard, Sum/Averages,
+// the program's pick, Elo's margin and home chance):
+//   1  -3    17-24 home covers   10   2   -         2.6  0.60
+//   2  +2.5  21-20 home covers   -7   0   visitor  -1    0.45
+//   3  -7    20-27 push           7  14   home      5    0.70
+//   4   0    10-13 home covers    -   -   -         1    0.55
+//   5  -3    not reviewed         4   4   home      1    0.60
+//   6  -1    14-14 visitor covers 3  -2   visitor   0.5  0.52
+TEST(Verdict, EveryOpinionsRowOverTheReviewedGames) {
+  auto game = [](double s, std::optional<int> v, std::optional<int> h, std::optional<double> py,
+                 std::optional<double> sa, Pick pick, double elo,
+                 double win) { return VerdictGame{s, v, h, py, sa, pick, elo, win}; };
+  const std::vector<VerdictGame> games = {
+      game(-3, 17, 24, 10, 2, Pick::None, 2.6, 0.60),
+      game(2.5, 21, 20, -7, 0, Pick::Visitor, -1, 0.45),
+      game(-7, 20, 27, 7, 14, Pick::Home, 5, 0.70),
+      game(0, 10, 13, std::nullopt, std::nullopt, Pick::None, 1, 0.55),
+      game(-3, std::nullopt, std::nullopt, 4, 4, Pick::Home, 1, 0.60),
+      game(-1, 14, 14, 3, -2, Pick::Visitor, 0.5, 0.52),
+  };
+  const auto rows = ComputeVerdict(games);
+  ASSERT_EQ(rows.size(), 8u);
+  const struct {
+    const char* name;
+    int games;
+    PickTally picks;
+  } want[] = {{"points_per_yard", 4, {1, 2, 0}},
+              {"sum_of_averages", 4, {2, 1, 1}},
+              {"quentaro", 5, {1, 1, 1}},
+              {"elo", 5, {3, 1, 1}},
+              {"home", 5, {3, 1, 1}},
+              {"favourite", 5, {1, 2, 1}},
+              {"underdog", 5, {2, 1, 1}},
+              {"line", 5, {0, 0, 0}}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(want[i].name);
+    EXPECT_STREQ(OpinionName(rows[i].opinion), want[i].name);
+    EXPECT_EQ(rows[i].games, want[i].games);
+    EXPECT_EQ(rows[i].picks, want[i].picks);
+    EXPECT_EQ(rows[i].wilson.has_value(), rows[i].picks.Decided() > 0);
+    EXPECT_EQ(rows[i].mae.has_value(), i == 0 || i == 1 || i == 3 || i == 7);
+    EXPECT_EQ(rows[i].brier.has_value(), i == 3 || i == 7);
+  }
+  EXPECT_NEAR(*rows[0].percent, 100.0 / 3, 1e-9);
+  EXPECT_NEAR(rows[3].wilson->low, WilsonInterval(3, 1)->low, 1e-12);
+  // Points/Yard misses by 3, 6, 0, 3; the line by 4, 1.5, 0, 1.
+  EXPECT_DOUBLE_EQ(rows[0].mae->mae, 3);
+  EXPECT_DOUBLE_EQ(rows[0].mae->lineMae, 1.625);
+  EXPECT_DOUBLE_EQ(rows[0].mae->diff, 1.375);
+  EXPECT_DOUBLE_EQ(rows[1].mae->mae, 3.75);
+  // Elo misses by 4.4, 0, 2, 2, 0.5; the line by 4, 1.5, 0, 3, 1.
+  EXPECT_NEAR(rows[3].mae->mae, 1.78, 1e-12);
+  EXPECT_NEAR(rows[3].mae->lineMae, 1.9, 1e-12);
+  EXPECT_NEAR(rows[3].mae->diff, -0.12, 1e-12);
+  // The tie of game 6 is not scored: 0.4^2, 0.45^2, 0.3^2, 0.45^2 over 4.
+  EXPECT_NEAR(*rows[3].brier, 0.16375, 1e-12);
+  // The line against itself; its chances Phi(-S / 13.86) of 0.585682,
+  // 0.428429, 0.693238 and 0.5 score 0.174828.
+  EXPECT_DOUBLE_EQ(rows[7].mae->diff, 0);
+  EXPECT_DOUBLE_EQ(rows[7].mae->diffInterval->high, 0);
+  EXPECT_NEAR(*rows[7].brier, 0.174828, 1e-6);
+  EXPECT_FALSE(rows[7].percent);
+  // Nothing reviewed: every row empty.
+  for (const VerdictRow& r : ComputeVerdict({games[4]})) {
+    EXPECT_EQ(r.games, 0);
+    EXPECT_FALSE(r.mae || r.brier || r.percent || r.wilson);
+  }
+  EXPECT_DOUBLE_EQ(BreakEvenPercent(0), 50);
+  EXPECT_NEAR(BreakEvenPercent(0.1), 52.380952, 1e-6);
+}
+
 // The manual's page on the opinions gives the parameters the ratings use.
 TEST(Elo, TheManualShowsTheParameters) {
   const std::string manual = test::ReadWholeFile(test::SourceDir() + "/QUENTAR5.DOC");
