@@ -7,6 +7,7 @@
 
 #include "books/csv.h"
 #include "common/basic.h"
+#include "common/shown_text.h"
 #include "season/calendar.h"
 
 namespace q {
@@ -61,35 +62,18 @@ int TeamOf(const std::string& text) {
   return 0;
 }
 
-// Text of the file as a message line shows it: a control character (an
-// escape sequence, a NUL) as \xNN, so that a refusal can neither cut itself
-// short nor drive the terminal; line breaks and tabs as they are.
-std::string Shown(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if ((u < 0x20 && c != '\n' && c != '\t') || u == 0x7F) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", u);
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
+// A field of the file quoted in a refusal: its control characters shown as
+// \xNN and a long one cut, so that a refusal stays one short line that
+// cannot drive the terminal.
+std::string Quoted(const std::string& field) { return "\"" + QuotedText(field) + "\""; }
 
 }  // namespace
 
 std::string RefusalText(const ImportRefusal& r) {
   std::string where = "line " + std::to_string(r.line);
-  if (r.column > 0) {
-    where += ", column " + std::to_string(r.column);
-    if (!r.columnName.empty()) where += " (" + r.columnName + ")";
-  } else if (!r.columnName.empty()) {
-    where += " (" + r.columnName + ")";
-  }
-  return Shown(where + ": " + r.reason);
+  if (r.column > 0) where += ", column " + std::to_string(r.column);
+  if (!r.columnName.empty()) where += " (" + QuotedText(r.columnName) + ")";
+  return ShownText(where + ": " + r.reason);
 }
 
 const std::vector<std::string>& ImportColumns(ImportKind kind) {
@@ -135,7 +119,7 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
     auto it = std::find(wanted.begin(), wanted.end(), name);
     const int col = static_cast<int>(c) + 1;
     if (it == wanted.end()) {
-      std::string why = "\"" + header.fields[c] + "\" is not a column of this import (" +
+      std::string why = Quoted(header.fields[c]) + " is not a column of this import (" +
                         (kind == ImportKind::Weekly ? "weekly figures" : "season totals") + ")";
       if (kind == ImportKind::Weekly && (name == "points_for" || name == "points_against"))
         why += "; points are imported with --totals";
@@ -181,8 +165,8 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
         if (value.empty()) {
           refuse("the team is missing");
         } else if (team == 0) {
-          refuse("\"" + value +
-                 "\" is not a team (a number 1 to 28 or a name as the program "
+          refuse(Quoted(value) +
+                 " is not a team (a number 1 to 28 or a name as the program "
                  "spells it)");
         } else if (auto seen = lineOfTeam.find(team); seen != lineOfTeam.end()) {
           refuse(TeamName(team) + " is already on line " + std::to_string(seen->second));
@@ -195,7 +179,7 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
       if (value.empty()) {
         refuse("the figure is missing");
       } else if (!LooksNumeric(value)) {
-        refuse("\"" + value + "\" is not a number");
+        refuse(Quoted(value) + " is not a number");
       } else if (!AllDigits(value) || value.size() > 9 || std::stol(value) > kLargestFigure) {
         refuse(value + " is outside what the Data Entry takes: a whole number 0 to 9999");
       } else {

@@ -165,13 +165,16 @@ class Import(unittest.TestCase):
             "quentaro-import: nothing was written"])
         self.assertEqual(raw(folder), image)
 
-        # While QUENTARO holds the season folder's lock, nothing is done.
-        with open(os.path.join(folder, "QUENTARO.LCK"), "w") as lock:
-            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            for extra in ([], ["--dry-run"]):
-                held = run("import", "--dir", folder, *extra, good)
+        # While QUENTARO, or another import, holds the season folder, nothing
+        # is done, and the refusal says which.
+        for name, holder in (("QUENTARO.LCK", "QUENTARO is running on %s"),
+                             ("IMPORT.LCK", "another import holds the season in %s")):
+            with open(os.path.join(folder, name), "w") as lock:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                held = run("import", "--dir", folder, good)
                 self.assertEqual(held.returncode, 1)
-                self.assertIn("QUENTARO is running on %s" % folder, held.stderr)
+                self.assertIn(holder % folder, held.stderr)
+                self.assertIn("nothing was written", held.stderr)
             self.assertEqual(raw(folder), image)
         self.assertEqual(run("import", "--dir", folder, good).returncode, 0)
         self.assertNotEqual(raw(folder), image)
