@@ -22,10 +22,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "books/ledger.h"
+#include "books/sha256.h"
 #include "books/stat_import.h"
+#include "common/shown_text.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
 #include "season/football_file.h"
@@ -182,6 +186,39 @@ bool LockSeason(const std::string& dir, q::FolderLock& own, q::FolderLock& seaso
   return true;
 }
 
+// The season's ledger, which keeps what was imported: a file whose content
+// was imported before is refused (false) unless --again, and so is a ledger
+// that cannot be opened or read, with the reason. A dry run only reads it
+// (a folder without one has imported nothing); an import opens it for
+// writing, making a new one where there is none.
+bool CheckImported(const Options& o, const std::string& shown, const std::string& sha256,
+                   q::Ledger& ledger) {
+  const std::string path = o.dir + "/" + q::kLedgerFileName;
+  std::string error;
+  const q::LedgerStatus status =
+      o.dryRun ? ledger.OpenForReading(path, error) : ledger.Open(path, error);
+  if (status == q::LedgerStatus::Missing && o.dryRun) return true;
+  std::optional<q::LedgerImport> before;
+  if (status != q::LedgerStatus::Ok || !ledger.FindImport(sha256, before, error)) {
+    Failed(q::ShownText(error) + " (the ledger keeps what was imported)");
+    return false;
+  }
+  if (!before) return true;
+  const std::string as = before->name == "-" ? "standard input" : q::QuotedText(before->name);
+  const std::string when = q::QuotedText(before->importedAt) + " as " + as + " (" +
+                           std::to_string(before->rows) + " team(s))";
+  if (o.again) {
+    std::fprintf(stderr, "quentaro-import: %s was imported before, at %s; %s\n", shown.c_str(),
+                 when.c_str(), o.dryRun ? "--again would import it once more" : "imported again");
+    return true;
+  }
+  std::fprintf(stderr,
+               "quentaro-import: %s was imported before, at %s; nothing was written "
+               "(--again imports it anyway)\n",
+               shown.c_str(), when.c_str());
+  return false;
+}
+
 // FOOTBALL.DAT of the folder, read whole; false when it cannot be.
 bool OpenSeason(const std::string& football, q::FootballFile& f) {
   std::string error;
@@ -224,6 +261,9 @@ int main(int argc, char** argv) {
   // file it reads is always whole, even while QUENTARO has the season open.
   q::FolderLock own, season;
   if (!o.dryRun && !LockSeason(o.dir, own, season)) return 1;
+  const std::string sha256 = q::Sha256Hex(text);
+  q::Ledger ledger;
+  if (!CheckImported(o, shown, sha256, ledger)) return 1;
   const std::string football = o.dir + "/FOOTBALL.DAT";
   q::FootballFile f;
   if (!OpenSeason(football, f)) return 1;
@@ -243,5 +283,10 @@ int main(int argc, char** argv) {
   // The file is written whether or not its table can be shown.
   if (!Shown(table + "quentaro-import: " + count + " written to " + football + "\n"))
     std::fprintf(stderr, "quentaro-import: %s written to %s\n", count.c_str(), football.c_str());
-  return 0;
+  const q::LedgerImport kept{sha256, o.file, static_cast<int>(changes.size()), q::NowUtc()};
+  if (ledger.RecordImport(kept, error)) return 0;
+  std::fprintf(stderr,
+               "quentaro-import: %s written, but %s: a second import of %s would not be refused\n",
+               count.c_str(), q::ShownText(error).c_str(), shown.c_str());
+  return 1;
 }
