@@ -225,6 +225,21 @@ class Import(unittest.TestCase):
                                      "SELECT name, rows FROM imports ORDER BY rowid"),
                          [[path, "28"], [copy, "28"]])
 
+        # A row the ledger would not have written is its damage: the import
+        # is refused with the reason, and the ledger left as it is.
+        db = os.path.join(folder, "SEASON.DB")
+        books.run_sql(db, "INSERT INTO imports VALUES ('%s', x'1b5b324a', 3, '%s');"
+                      % ("0" * 64, when))
+        ledger, twice = raw(folder, "SEASON.DB"), raw(folder)
+        for args in (["--again"], ["--dry-run"]):
+            damaged = run("import", "--dir", folder, *args, copy)
+            self.assertEqual(damaged.returncode, 1, args)
+            self.assertIn("is damaged: row 3 of its imports table is not an import; it is left "
+                          "as it is (the ledger keeps what was imported); nothing was written",
+                          damaged.stderr)
+        self.assertEqual(raw(folder, "SEASON.DB"), ledger)
+        self.assertEqual(raw(folder), twice)
+
     def test_a_dry_run_beside_the_running_program_in_a_folder_it_cannot_write(self):
         folder = harness.play_folder()
         path = week_file(folder)
