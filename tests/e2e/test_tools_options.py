@@ -2,9 +2,11 @@
 output, -V/--version the tool's name and version (exit 0); an unknown option
 is refused with exit 2 and the usage's first line on standard error. And
 build/quentaro-newseason works from the build folder as the installed one
-does from its prefix."""
+does from its prefix. The package installs of make run and make test say one
+line per step and keep apt's output in build/apt.log."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -68,6 +70,44 @@ class CommandLine(unittest.TestCase):
                                text=True)
         self.assertEqual(again.returncode, 1)
         self.assertIn("already exists; it is left as it is", again.stderr)
+
+    def test_package_installs_say_one_line_per_step_and_log_apts_output(self):
+        # A copy of the script in a tree of its own, with stand-ins for the
+        # package tools: every package missing, apt-get talkative, and
+        # failing on demand; run as root.
+        tree = tempfile.mkdtemp(prefix="quentaro-e2e-")
+        self.addCleanup(shutil.rmtree, tree, True)
+        os.makedirs(os.path.join(tree, "tools"))
+        os.makedirs(os.path.join(tree, "bin"))
+        shutil.copy(os.path.join(os.environ["QUENTARO_SOURCE"], "tools/ensure-deps.sh"),
+                    os.path.join(tree, "tools"))
+        for name, body in (("dpkg-query", "echo unknown"), ("id", "echo 0"),
+                           ("apt-get", 'for i in 1 2 3; do echo "apt says $i: $*"; done\n'
+                                       '[ "$1" != install ] || [ -z "${APT_FAILS:-}" ] || exit 100')):
+            path = os.path.join(tree, "bin", name)
+            with open(path, "w") as f:
+                f.write("#!/bin/sh\n%s\n" % body)
+            os.chmod(path, 0o755)
+        env = dict(os.environ, PATH=os.path.join(tree, "bin") + ":" + os.environ["PATH"])
+        script = os.path.join(tree, "tools", "ensure-deps.sh")
+        log = os.path.join(tree, "build", "apt.log")
+
+        done = subprocess.run([script, "format"], capture_output=True, text=True, env=env)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.splitlines(), [
+            "ensure-deps: updating the package lists (apt's output: build/apt.log)",
+            "ensure-deps: installing git clang-format (apt's output: build/apt.log)",
+            "ensure-deps: 2 package(s) installed"])
+        self.assertEqual(done.stderr, "")
+        with open(log) as f:
+            self.assertEqual(len(f.read().splitlines()), 6)
+
+        failed = subprocess.run([script, "format"], capture_output=True, text=True,
+                                env=dict(env, APT_FAILS="1"))
+        self.assertEqual(failed.returncode, 1)
+        self.assertEqual(len(failed.stdout.splitlines()), 2)
+        self.assertIn("ensure-deps: installing git clang-format failed; the end of %s:\n"
+                      "apt says 1: update" % log, failed.stderr)
 
 
 if __name__ == "__main__":
