@@ -1,6 +1,7 @@
 // quentaro-dump: prints one of the season's data files record by record.
 //
 //   quentaro-dump [--kind football|schedule|previous] FILE
+//   quentaro-dump -h|--help, -V|--version
 //
 // The kind follows from the file's name (FOOTBALL.DAT, SCHEDULE.*, *STAT.DAT,
 // in any case) unless --kind names it. Exit status 0, or 2 for bad usage or a
@@ -46,6 +47,8 @@
 //   game G: week W visitor N (NAME) home N (NAME) visitor_score N
 //       home_score N home_spread_tenths N                   G = 1..235
 //   extra OFFSET: hex B B ...      (bytes past 2830)
+#include <getopt.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -234,28 +237,55 @@ std::string KindOfName(const std::string& path) {
   return "";
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: quentaro-dump [--kind football|schedule|previous] FILE\n");
+const char* kUsage =
+    "usage: quentaro-dump [--kind football|schedule|previous] FILE\n"
+    "  --kind KIND    the file's kind, when its name does not tell it\n"
+    "  -h, --help     print this usage and end\n"
+    "  -V, --version  print the version and end\n"
+    "Prints FOOTBALL.DAT, SCHEDULE.93 or 1992STAT.DAT record by record.\n";
+
+// A wrong command line: why, and the usage's first line.
+int Usage(const std::string& why) {
+  const std::string usage = kUsage;
+  std::fprintf(stderr, "quentaro-dump: %s\n%s", why.c_str(),
+               usage.substr(0, usage.find('\n') + 1).c_str());
   return 2;
+}
+
+// The command line into kind and path; -1 to go on, else the exit status.
+int ParseCommandLine(int argc, char** argv, std::string& kind, std::string& path) {
+  enum { kKind = 256 };
+  static const option kLong[] = {{"kind", required_argument, nullptr, kKind},
+                                 {"help", no_argument, nullptr, 'h'},
+                                 {"version", no_argument, nullptr, 'V'},
+                                 {nullptr, 0, nullptr, 0}};
+  opterr = 0;
+  for (int c; (c = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1;) {
+    const std::string word = argv[optind - 1];
+    switch (c) {
+      case kKind: kind = optarg; break;
+      case 'h': return std::fputs(kUsage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
+      case 'V': return std::printf("quentaro-dump %s\n", QUENTARO_VERSION) > 0 ? 0 : 2;
+      case ':': return Usage(word + " needs a value");
+      default:
+        if (optopt >= kKind)
+          return Usage("option " + word.substr(0, word.find('=')) + " takes no value");
+        if (optopt > 0 && optopt < 256 && word.rfind("--", 0) != 0)
+          return Usage(std::string("unknown option -") + static_cast<char>(optopt));
+        return Usage("unknown option " + word.substr(0, word.find('=')));
+    }
+  }
+  if (optind >= argc) return Usage("FILE is missing");
+  if (optind + 1 < argc) return Usage("one FILE only");
+  path = argv[optind];
+  return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string kind, path;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--kind" && i + 1 < argc) {
-      kind = argv[++i];
-    } else if (arg.rfind("--kind=", 0) == 0) {
-      kind = arg.substr(7);
-    } else if (path.empty() && (arg.empty() || arg[0] != '-' || arg == "-")) {
-      path = arg;
-    } else {
-      return Usage();
-    }
-  }
-  if (path.empty()) return Usage();
+  if (const int status = ParseCommandLine(argc, argv, kind, path); status >= 0) return status;
   if (kind.empty()) kind = KindOfName(path);
   if (kind != "football" && kind != "schedule" && kind != "previous") {
     std::fprintf(stderr, "quentaro-dump: cannot tell the kind of %s; give --kind\n", path.c_str());

@@ -26,10 +26,26 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}"
+  # One line per step here; apt's own output goes to the log, whose end is
+  # shown when a step fails.
+  root=$(CDPATH= cd -- "$(dirname -- "$0")/.." && pwd)
+  mkdir -p "$root/build"
+  log="$root/build/apt.log"
+  : >"$log"
+  step() {
+    local what=$1
+    shift
+    echo "ensure-deps: $what (apt's output: build/apt.log)"
+    if ! "$@" >>"$log" 2>&1; then
+      echo "ensure-deps: $what failed; the end of $log:" >&2
+      tail -n 20 "$log" >&2
+      exit 1
+    fi
+  }
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  step "updating the package lists" apt-get update
+  step "installing ${missing[*]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  echo "ensure-deps: ${#missing[@]} package(s) installed"
 else
   echo "QUENTARO needs these packages: ${missing[*]}" >&2
   echo "Install them with:" >&2

@@ -1,27 +1,35 @@
 // quentaro-import: the week's team statistics from a CSV file, written to
 // FOOTBALL.DAT in one all-or-nothing commit.
 //
-//   quentaro-import [--dir DIR] [--totals] [--dry-run] FILE
+//   quentaro-import [--dir DIR] [--totals] [--dry-run] [--again] FILE
 //
-// FILE (- for standard input) has a header line naming the columns team,
-// rush_for, pass_for, rush_against, pass_against (the week's yards, added to
-// the season totals) or, with --totals, those and points_for,
-// points_against (the season totals, replacing them). Anything wrong in the
-// file is listed with its line and column and nothing is written. The
-// import does not run while QUENTARO holds the season folder's lock.
+// FILE (- for standard input; a named pipe is read to its end) has a header
+// line naming the columns team, rush_for, pass_for, rush_against,
+// pass_against (the week's yards, added to the season totals) or, with
+// --totals, those and points_for, points_against (the season totals,
+// replacing them). Anything wrong in the file is listed with its line and
+// column and nothing is written; so is a file over 1 MiB. The import does
+// not run while QUENTARO, or another import, holds the season folder.
 //
 // Exit status 0 when written (or, with --dry-run, checked), 1 when refused
 // or the file cannot be read or written, 2 for bad usage.
+#include <fcntl.h>
+#include <getopt.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "books/ledger.h"
+#include "books/sha256.h"
 #include "books/stat_import.h"
+#include "common/shown_text.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
 #include "season/football_file.h"
@@ -29,37 +37,108 @@
 namespace {
 
 const char* kUsage =
-    "usage: quentaro-import [--dir DIR] [--totals] [--dry-run] FILE\n"
-    "  --dir DIR   the season folder holding FOOTBALL.DAT (default: the current one)\n"
-    "  --totals    FILE holds the six season totals instead of the week's yards\n"
-    "  --dry-run   print the old and new totals; write nothing\n"
-    "  FILE        CSV with a header line; - for standard input\n";
+    "usage: quentaro-import [--dir DIR] [--totals] [--dry-run] [--again] FILE\n"
+    "  --dir DIR      the season folder holding FOOTBALL.DAT (default: the current one)\n"
+    "  --totals       FILE holds the six season totals instead of the week's yards\n"
+    "  --dry-run      print the old and new totals; write nothing\n"
+    "  --again        import a file whose content was imported before\n"
+    "  -h, --help     print this usage and end\n"
+    "  -V, --version  print the version and end\n"
+    "  FILE           CSV with a header line; - for standard input\n";
 
+// A week's file is a few kilobytes; anything over this is refused before it
+// is read whole.
+constexpr size_t kMaxImportBytes = size_t{1} << 20;
+
+struct Options {
+  std::string dir = ".";
+  std::string file;
+  bool totals = false;
+  bool dryRun = false;
+  bool again = false;
+};
+
+// A wrong command line: why, and the usage's first line.
 int Usage(const std::string& why) {
-  std::fprintf(stderr, "quentaro-import: %s\n%s", why.c_str(), kUsage);
+  const std::string usage = kUsage;
+  std::fprintf(stderr, "quentaro-import: %s\n%s", why.c_str(),
+               usage.substr(0, usage.find('\n') + 1).c_str());
   return 2;
 }
 
-bool ReadInput(const std::string& file, std::string& text, std::string& error) {
-  if (file != "-") {
-    std::vector<uint8_t> bytes;
-    if (!q::ReadFileImage(file, bytes, &error)) return false;
-    text.assign(bytes.begin(), bytes.end());
-    return true;
+// The command line into `o`; -1 to go on, else the exit status.
+int ParseCommandLine(int argc, char** argv, Options& o) {
+  enum { kDir = 256, kTotals, kDryRun, kAgain };
+  static const option kLong[] = {{"dir", required_argument, nullptr, kDir},
+                                 {"totals", no_argument, nullptr, kTotals},
+                                 {"dry-run", no_argument, nullptr, kDryRun},
+                                 {"again", no_argument, nullptr, kAgain},
+                                 {"help", no_argument, nullptr, 'h'},
+                                 {"version", no_argument, nullptr, 'V'},
+                                 {nullptr, 0, nullptr, 0}};
+  opterr = 0;
+  for (int c; (c = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1;) {
+    const std::string word = argv[optind - 1];
+    switch (c) {
+      case kDir:
+        if (!*optarg) return Usage("--dir needs a folder");
+        o.dir = optarg;
+        break;
+      case kTotals: o.totals = true; break;
+      case kDryRun: o.dryRun = true; break;
+      case kAgain: o.again = true; break;
+      case 'h': return std::fputs(kUsage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+      case 'V': return std::printf("quentaro-import %s\n", QUENTARO_VERSION) > 0 ? 0 : 1;
+      case ':': return Usage(word + " needs a value");
+      default:
+        if (optopt >= kDir)
+          return Usage("option " + word.substr(0, word.find('=')) + " takes no value");
+        if (optopt > 0 && optopt < 256 && word.rfind("--", 0) != 0)
+          return Usage(std::string("unknown option -") + static_cast<char>(optopt));
+        return Usage("unknown option " + word.substr(0, word.find('=')));
+    }
   }
-  char buf[65536];
+  if (optind >= argc) return Usage("FILE is missing");
+  if (optind + 1 < argc) return Usage("one FILE only");
+  o.file = argv[optind];
+  struct stat st {};
+  if (::stat(o.dir.c_str(), &st) != 0 ? errno == ENOENT || errno == ENOTDIR : !S_ISDIR(st.st_mode))
+    return Usage("--dir " + o.dir + ": no such folder");
+  return -1;
+}
+
+enum class Reading { Done, TooLarge, Failed };
+
+// The file, or a pipe or standard input read to its end, into text; a file
+// over kMaxImportBytes is refused before it is read, a stream once it has
+// given more than that.
+Reading ReadInput(const std::string& file, std::string& text, std::string& error) {
+  const bool standardInput = file == "-";
+  const int fd = standardInput ? 0 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::string shown = standardInput ? "standard input" : file;
+  if (fd < 0) {
+    error = "cannot open " + file + ": " + std::strerror(errno);
+    return Reading::Failed;
+  }
+  auto done = [&](Reading r, int err = 0) {
+    if (err) error = "cannot read " + shown + ": " + std::strerror(err);
+    if (!standardInput) ::close(fd);
+    return r;
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<size_t>(st.st_size) > kMaxImportBytes)
+    return done(Reading::TooLarge);
+  std::vector<char> buf(65536);
   for (;;) {
-    const ssize_t n = ::read(0, buf, sizeof buf);
-    if (n == 0) return true;
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n == 0) return done(Reading::Done);
     if (n < 0) {
-      error = "cannot read standard input";
-      return false;
+      if (errno == EINTR) continue;
+      return done(Reading::Failed, errno);
     }
-    text.append(buf, static_cast<size_t>(n));
-    if (text.size() > q::kMaxImageBytes) {
-      error = "standard input is too large";
-      return false;
-    }
+    text.append(buf.data(), static_cast<size_t>(n));
+    if (text.size() > kMaxImportBytes) return done(Reading::TooLarge);
   }
 }
 
@@ -80,6 +159,81 @@ int Refused(const std::string& file, const std::vector<q::ImportRefusal>& refusa
   return 1;
 }
 
+int Failed(const std::string& why) {
+  std::fprintf(stderr, "quentaro-import: %s; nothing was written\n", why.c_str());
+  return 1;
+}
+
+// The import's own lock, then QUENTARO's, each without waiting: one that is
+// busy says who holds the season. With both held no save is under way, and
+// what a killed import or program left of a save is removed.
+bool LockSeason(const std::string& dir, q::FolderLock& own, q::FolderLock& season) {
+  for (const char* name : {q::kImportLockName, q::kFolderLockName}) {
+    q::FolderLockResult r = q::AcquireLockFile(dir, name);
+    if (r.outcome == q::FolderLockOutcome::Busy) {
+      Failed(name == q::kImportLockName
+                 ? "another import holds the season in " + dir + " (" + name + ")"
+                 : "QUENTARO is running on " + dir + " (" + name + " holds its lock)");
+      return false;
+    }
+    if (r.outcome != q::FolderLockOutcome::Held) {
+      Failed(r.error);
+      return false;
+    }
+    (name == q::kImportLockName ? own : season) = std::move(r.lock);
+  }
+  q::RemoveLeftoverImages(dir, "FOOTBALL.DAT");
+  return true;
+}
+
+// The season's ledger, which keeps what was imported: a file whose content
+// was imported before is refused (false) unless --again, and so is a ledger
+// that cannot be opened or read, with the reason. A dry run only reads it
+// (a folder without one has imported nothing); an import opens it for
+// writing, making a new one where there is none.
+bool CheckImported(const Options& o, const std::string& shown, const std::string& sha256,
+                   q::Ledger& ledger) {
+  const std::string path = o.dir + "/" + q::kLedgerFileName;
+  std::string error;
+  const q::LedgerStatus status =
+      o.dryRun ? ledger.OpenForReading(path, error) : ledger.Open(path, error);
+  if (status == q::LedgerStatus::Missing && o.dryRun) return true;
+  std::optional<q::LedgerImport> before;
+  if (status != q::LedgerStatus::Ok || !ledger.FindImport(sha256, before, error)) {
+    Failed(q::ShownText(error) + " (the ledger keeps what was imported)");
+    return false;
+  }
+  if (!before) return true;
+  const std::string as = before->name == "-" ? "standard input" : q::QuotedText(before->name);
+  const std::string when = q::QuotedText(before->importedAt) + " as " + as + " (" +
+                           std::to_string(before->rows) + " team(s))";
+  if (o.again) {
+    std::fprintf(stderr, "quentaro-import: %s was imported before, at %s; %s\n", shown.c_str(),
+                 when.c_str(), o.dryRun ? "--again would import it once more" : "imported again");
+    return true;
+  }
+  std::fprintf(stderr,
+               "quentaro-import: %s was imported before, at %s; nothing was written "
+               "(--again imports it anyway)\n",
+               shown.c_str(), when.c_str());
+  return false;
+}
+
+// FOOTBALL.DAT of the folder, read whole; false when it cannot be.
+bool OpenSeason(const std::string& football, q::FootballFile& f) {
+  std::string error;
+  if (!q::OpenFootballFile(f, football, &error)) {
+    std::fprintf(stderr, "quentaro-import: %s\n", error.c_str());
+    return false;
+  }
+  if (f.bytes.size() < 45 * 32) {
+    std::fprintf(stderr, "quentaro-import: %s is %zu bytes, shorter than a season's file (1440)\n",
+                 football.c_str(), f.bytes.size());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,89 +241,52 @@ int main(int argc, char** argv) {
   // error and the tool says so, instead of dying half way without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
-  std::string dir = ".", file;
-  bool totals = false, dryRun = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--dir") {
-      if (i + 1 >= argc || !*argv[i + 1]) return Usage("--dir needs a folder");
-      dir = argv[++i];
-    } else if (a == "--totals") {
-      totals = true;
-    } else if (a == "--dry-run") {
-      dryRun = true;
-    } else if (a == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (a == "--version") {
-      std::printf("quentaro-import %s\n", QUENTARO_VERSION);
-      return 0;
-    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      return Usage("unknown option " + a);
-    } else if (file.empty()) {
-      file = a;
-    } else {
-      return Usage("one FILE only");
-    }
-  }
-  if (file.empty()) return Usage("FILE is missing");
-  const q::ImportKind kind = totals ? q::ImportKind::Totals : q::ImportKind::Weekly;
-  const std::string shown = file == "-" ? "standard input" : file;
+  Options o;
+  if (const int status = ParseCommandLine(argc, argv, o); status >= 0) return status;
+  const q::ImportKind kind = o.totals ? q::ImportKind::Totals : q::ImportKind::Weekly;
+  const std::string shown = o.file == "-" ? "standard input" : o.file;
 
-  std::string error;
-  q::FolderLockResult lock = q::AcquireFolderLock(dir);
-  if (lock.outcome == q::FolderLockOutcome::Busy) {
-    std::fprintf(stderr,
-                 "quentaro-import: QUENTARO is running on %s (%s holds its lock); "
-                 "nothing was written\n",
-                 dir.c_str(), q::kFolderLockName);
-    return 1;
-  }
-  if (lock.outcome != q::FolderLockOutcome::Held) {
-    std::fprintf(stderr, "quentaro-import: %s; nothing was written\n", lock.error.c_str());
-    return 1;
-  }
-
-  std::string text;
-  if (!ReadInput(file, text, error)) {
-    std::fprintf(stderr, "quentaro-import: %s\n", error.c_str());
-    return 1;
-  }
+  std::string text, error;
+  const Reading reading = ReadInput(o.file, text, error);
+  if (reading == Reading::TooLarge)
+    return Failed(shown +
+                  " is over 1 MiB, more than an import takes (a week's file is a few "
+                  "kilobytes)");
+  if (reading == Reading::Failed) return Failed(error);
   std::vector<q::ImportRow> rows;
   std::vector<q::ImportRefusal> refusals;
   if (!q::ParseImport(text, kind, rows, refusals)) return Refused(shown, refusals);
 
-  const std::string football = dir + "/FOOTBALL.DAT";
+  // A dry run takes no lock and makes no file: a save is a rename, so the
+  // file it reads is always whole, even while QUENTARO has the season open.
+  q::FolderLock own, season;
+  if (!o.dryRun && !LockSeason(o.dir, own, season)) return 1;
+  const std::string sha256 = q::Sha256Hex(text);
+  q::Ledger ledger;
+  if (!CheckImported(o, shown, sha256, ledger)) return 1;
+  const std::string football = o.dir + "/FOOTBALL.DAT";
   q::FootballFile f;
-  if (!q::OpenFootballFile(f, football, &error)) {
-    std::fprintf(stderr, "quentaro-import: %s\n", error.c_str());
-    return 1;
-  }
-  if (f.bytes.size() < 45 * 32) {
-    std::fprintf(stderr, "quentaro-import: %s is %zu bytes, shorter than a season's file (1440)\n",
-                 football.c_str(), f.bytes.size());
-    return 1;
-  }
+  if (!OpenSeason(football, f)) return 1;
   std::vector<q::TeamChange> changes;
   if (!q::PlanImport(f, kind, rows, changes, refusals)) return Refused(shown, refusals);
 
   const std::string table = q::ChangeTable(kind, changes);
-  if (dryRun) {
-    if (Shown(table + "quentaro-import: dry run, " + std::to_string(changes.size()) +
-              " team(s) checked; nothing was written\n"))
+  const std::string count = std::to_string(changes.size()) + " team(s)";
+  if (o.dryRun) {
+    if (Shown(table + "quentaro-import: dry run, " + count + " checked; nothing was written\n"))
       return 0;
     std::fprintf(stderr, "quentaro-import: nothing was written\n");
     return 1;
   }
   q::ApplyImport(f, changes);
-  if (!q::CommitFootballFile(f, error)) {
-    std::fprintf(stderr, "quentaro-import: %s; nothing was written\n", error.c_str());
-    return 1;
-  }
+  if (!q::CommitFootballFile(f, error)) return Failed(error);
   // The file is written whether or not its table can be shown.
-  if (!Shown(table + "quentaro-import: " + std::to_string(changes.size()) + " team(s) written to " +
-             football + "\n"))
-    std::fprintf(stderr, "quentaro-import: %zu team(s) written to %s\n", changes.size(),
-                 football.c_str());
-  return 0;
+  if (!Shown(table + "quentaro-import: " + count + " written to " + football + "\n"))
+    std::fprintf(stderr, "quentaro-import: %s written to %s\n", count.c_str(), football.c_str());
+  const q::LedgerImport kept{sha256, o.file, static_cast<int>(changes.size()), q::NowUtc()};
+  if (ledger.RecordImport(kept, error)) return 0;
+  std::fprintf(stderr,
+               "quentaro-import: %s written, but %s: a second import of %s would not be refused\n",
+               count.c_str(), q::ShownText(error).c_str(), shown.c_str());
+  return 1;
 }

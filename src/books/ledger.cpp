@@ -300,6 +300,7 @@ void Ledger::Close() {
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
   blank_ = false;
+  imports_ = false;
 }
 
 LedgerStatus Ledger::Open(const std::string& path, std::string& error) {
@@ -309,6 +310,118 @@ LedgerStatus Ledger::Open(const std::string& path, std::string& error) {
 LedgerStatus Ledger::OpenForReading(const std::string& path, std::string& error) {
   return OpenWith(path, false, error);
 }
+
+namespace {
+
+// What identifies a ledger before anything of it is trusted.
+struct Marks {
+  long long appId = 0, version = 0, objects = 0;
+  bool Blank() const { return appId == 0 && version == 0 && objects == 0; }
+};
+
+LedgerStatus ReadMarks(sqlite3* db, const std::string& path, Marks& m, std::string& error) {
+  Stmt a(db, "PRAGMA application_id");
+  if (a.Step()) m.appId = a.ColInt(0);
+  Stmt v(db, "PRAGMA user_version");
+  if (v.Step()) m.version = v.ColInt(0);
+  Stmt o(db, "SELECT count(*) FROM sqlite_schema");
+  if (o.Step()) m.objects = o.ColInt(0);
+  for (const Stmt* s : {&a, &v, &o}) {
+    if (s->Ok()) continue;
+    if (IsDamage(s->Code())) {
+      error = path + " is damaged or not a database (" + s->Error() + "); it is left as it is";
+      return LedgerStatus::Damaged;
+    }
+    if (s->Code() == SQLITE_READONLY_ROLLBACK) {
+      error = path + " has a write that was cut off (" + path +
+              "-journal beside it) and is read only here; the next start of QUENTARO rolls it "
+              "back";
+      return LedgerStatus::Failed;
+    }
+    error = "cannot read " + path + ": " + s->Error();
+    return LedgerStatus::Failed;
+  }
+  return LedgerStatus::Ok;
+}
+
+// The tables a ledger of this version holds, with their columns.
+std::vector<std::pair<const char*, const std::vector<std::string>*>> TablesOf(long long version) {
+  std::vector<std::pair<const char*, const std::vector<std::string>*>> tables = {
+      {"games", &GamesColumns()}, {"weeks", &WeeksColumns()}};
+  if (version >= 2) tables.push_back({"imports", &ImportsColumns()});
+  return tables;
+}
+
+// A ledger of ours: the mark, a version this program knows, its tables'
+// columns, and SQLite's own check.
+LedgerStatus CheckLedger(sqlite3* db, const std::string& path, const Marks& m, std::string& error) {
+  auto fail = [&](LedgerStatus status, const std::string& why) {
+    error = path + why + "; it is left as it is";
+    return status;
+  };
+  if (m.appId != kLedgerApplicationId)
+    return fail(LedgerStatus::Foreign, " is not a QUENTARO ledger");
+  if (m.version > kLedgerVersion)
+    return fail(LedgerStatus::Newer, " is a ledger of version " + std::to_string(m.version) +
+                                         ", newer than this program's version " +
+                                         std::to_string(kLedgerVersion));
+  if (m.version < 1)
+    return fail(LedgerStatus::Foreign,
+                " has an unknown ledger version " + std::to_string(m.version));
+  for (const auto& [table, columns] : TablesOf(m.version)) {
+    Stmt s(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+    s.Text(1, table);
+    std::vector<std::string> found;
+    while (s.Step()) found.push_back(s.ColText(0));
+    if (!s.Ok()) {
+      error = "cannot read " + path + ": " + s.Error();
+      return LedgerStatus::Failed;
+    }
+    if (found != *columns)
+      return fail(LedgerStatus::Foreign,
+                  ": the table " + std::string(table) + " is not the ledger's");
+  }
+  Stmt check(db, "PRAGMA quick_check");
+  const std::string verdict = check.Step() ? check.ColText(0) : check.Error();
+  if (verdict != "ok") return fail(LedgerStatus::Damaged, " is damaged (" + verdict + ")");
+  return LedgerStatus::Ok;
+}
+
+// Runs `sql` and sets the ledger's marks, all in one transaction.
+bool MakeInOneStep(sqlite3* db, const std::string& sql, std::string& error) {
+  Transaction t(db, error);
+  if (!t.Begun() || !Exec(db, sql.c_str(), error)) return false;
+  const std::string marks = "PRAGMA application_id=" + std::to_string(kLedgerApplicationId) +
+                            "; PRAGMA user_version=" + std::to_string(kLedgerVersion) + ";";
+  return Exec(db, marks.c_str(), error) && t.Commit(error);
+}
+
+// The journal, the flushes, and a new ledger made or an old one brought up
+// to this version.
+LedgerStatus SetUpForWriting(sqlite3* db, const std::string& path, const Marks& m,
+                             std::string& error) {
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    error = path + " cannot be written";
+    return LedgerStatus::Failed;
+  }
+  std::string why;
+  if (!Exec(db, "PRAGMA journal_mode=DELETE", why) || !Exec(db, "PRAGMA synchronous=FULL", why)) {
+    error = "cannot set up " + path + ": " + why;
+    return LedgerStatus::Failed;
+  }
+  if (m.Blank() && !MakeInOneStep(db, LedgerSchemaSql(), why)) {
+    error = "cannot make a new ledger at " + path + ": " + why;
+    return LedgerStatus::Failed;
+  }
+  if (!m.Blank() && m.version < kLedgerVersion && !MakeInOneStep(db, ImportsSchemaSql(), why)) {
+    error = "cannot bring " + path + " up to version " + std::to_string(kLedgerVersion) + ": " +
+            why + "; it is left as it was";
+    return LedgerStatus::Failed;
+  }
+  return LedgerStatus::Ok;
+}
+
+}  // namespace
 
 LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string& error) {
   Close();
@@ -338,85 +451,21 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
   // Another reader (a user's own query) holds the file only for a moment;
   // longer than this and the write is given up, so the screens never wait.
   sqlite3_busy_timeout(db, 250);
-  auto fail = [&](LedgerStatus status, const std::string& why) {
-    error = why;
-    sqlite3_close_v2(db);
-    return status;
-  };
 
   // Only reads until the database is known to be ours: a foreign or damaged
   // file is never written.
-  long long appId = 0, version = 0, objects = 0;
-  {
-    Stmt a(db, "PRAGMA application_id");
-    if (a.Step()) appId = a.ColInt(0);
-    Stmt v(db, "PRAGMA user_version");
-    if (v.Step()) version = v.ColInt(0);
-    Stmt o(db, "SELECT count(*) FROM sqlite_schema");
-    if (o.Step()) objects = o.ColInt(0);
-    for (const Stmt* s : {&a, &v, &o}) {
-      if (s->Ok()) continue;
-      if (IsDamage(s->Code()))
-        return fail(LedgerStatus::Damaged, path + " is damaged or not a database (" + s->Error() +
-                                               "); it is left as it is");
-      if (s->Code() == SQLITE_READONLY_ROLLBACK)
-        return fail(LedgerStatus::Failed,
-                    path + " has a write that was cut off (" + path +
-                        "-journal beside it) and is read only here; the next start of QUENTARO "
-                        "rolls it back");
-      return fail(LedgerStatus::Failed, "cannot read " + path + ": " + s->Error());
-    }
-  }
-
-  const bool blank = appId == 0 && version == 0 && objects == 0;
-  if (!blank) {
-    if (appId != kLedgerApplicationId)
-      return fail(LedgerStatus::Foreign, path + " is not a QUENTARO ledger; it is left as it is");
-    if (version > kLedgerVersion)
-      return fail(LedgerStatus::Newer, path + " is a ledger of version " + std::to_string(version) +
-                                           ", newer than this " + "program's version " +
-                                           std::to_string(kLedgerVersion) +
-                                           "; it is left as it is");
-    if (version != kLedgerVersion)
-      return fail(LedgerStatus::Foreign, path + " has an unknown ledger version " +
-                                             std::to_string(version) + "; it is left as it is");
-    for (const auto& [table, columns] :
-         {std::pair{"games", &GamesColumns()}, std::pair{"weeks", &WeeksColumns()}}) {
-      Stmt s(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
-      s.Text(1, table);
-      std::vector<std::string> found;
-      while (s.Step()) found.push_back(s.ColText(0));
-      if (!s.Ok()) return fail(LedgerStatus::Failed, "cannot read " + path + ": " + s.Error());
-      if (found != *columns)
-        return fail(LedgerStatus::Foreign,
-                    path + ": the table " + table + " is not the ledger's; it is left as it is");
-    }
-    Stmt check(db, "PRAGMA quick_check");
-    std::string verdict = check.Step() ? check.ColText(0) : check.Error();
-    if (verdict != "ok")
-      return fail(LedgerStatus::Damaged,
-                  path + " is damaged (" + verdict + "); it is left as it is");
-  }
-
-  if (writing) {
-    if (sqlite3_db_readonly(db, "main") == 1)
-      return fail(LedgerStatus::Failed, path + " cannot be written");
-    std::string why;
-    if (!Exec(db, "PRAGMA journal_mode=DELETE", why) || !Exec(db, "PRAGMA synchronous=FULL", why))
-      return fail(LedgerStatus::Failed, "cannot set up " + path + ": " + why);
-    if (blank) {
-      const std::string make = "BEGIN IMMEDIATE;\n" + LedgerSchemaSql() +
-                               "PRAGMA application_id=" + std::to_string(kLedgerApplicationId) +
-                               ";\nPRAGMA user_version=" + std::to_string(kLedgerVersion) +
-                               ";\nCOMMIT;";
-      if (!Exec(db, make.c_str(), why)) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return fail(LedgerStatus::Failed, "cannot make a new ledger at " + path + ": " + why);
-      }
-    }
+  Marks m;
+  LedgerStatus status = ReadMarks(db, path, m, error);
+  if (status == LedgerStatus::Ok && !m.Blank()) status = CheckLedger(db, path, m, error);
+  if (status == LedgerStatus::Ok && writing) status = SetUpForWriting(db, path, m, error);
+  if (status != LedgerStatus::Ok) {
+    sqlite3_close_v2(db);
+    return status;
   }
   db_ = db;
-  blank_ = blank && !writing;
+  path_ = path;
+  blank_ = m.Blank() && !writing;
+  imports_ = writing || m.version >= 2;
   return LedgerStatus::Ok;
 }
 
@@ -615,6 +664,69 @@ bool Ledger::ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const {
   while (s.Step()) out.push_back(WeekOfRow(s));
   if (s.Ok()) return true;
   error = "cannot read the ledger: " + s.Error();
+  return false;
+}
+
+// ---- the imports ---------------------------------------------------------------
+
+namespace {
+
+bool IsSha256(const std::string& s) {
+  if (s.size() != 64) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// The first row of the imports table that the ledger would not have written.
+const char* kBadImport =
+    "SELECT rowid FROM imports WHERE typeof(sha256) != 'text' OR length(sha256) != 64 OR "
+    "sha256 GLOB '*[^0-9a-f]*' OR typeof(name) != 'text' OR typeof(rows) != 'integer' OR "
+    "rows < 0 OR typeof(imported_at) != 'text' OR imported_at = '' ORDER BY rowid LIMIT 1";
+
+}  // namespace
+
+bool Ledger::FindImport(const std::string& sha256, std::optional<LedgerImport>& found,
+                        std::string& error) const {
+  found.reset();
+  if (!db_) {
+    error = "the ledger is not open";
+    return false;
+  }
+  if (blank_ || !imports_) return true;
+  Stmt bad(db_, kBadImport);
+  if (bad.Step()) {
+    error = path_ + " is damaged: row " + std::to_string(bad.ColInt(0)) +
+            " of its imports table is not an import; it is left as it is";
+    return false;
+  }
+  Stmt s(db_,
+         "SELECT sha256, name, rows, imported_at FROM imports WHERE sha256 = ?1 "
+         "ORDER BY imported_at DESC, rowid DESC LIMIT 1");
+  s.Text(1, sha256);
+  if (s.Step())
+    found = LedgerImport{s.ColText(0), s.ColText(1), static_cast<int>(s.ColInt(2)), s.ColText(3)};
+  for (const Stmt* q : {&bad, &s}) {
+    if (q->Ok()) continue;
+    error = "cannot read the imports of " + path_ + ": " + q->Error();
+    return false;
+  }
+  return true;
+}
+
+bool Ledger::RecordImport(const LedgerImport& row, std::string& error) {
+  if (!db_) {
+    error = "the ledger is not open";
+    return false;
+  }
+  if (!IsSha256(row.sha256) || row.rows < 0 || row.importedAt.empty()) {
+    error = "not an import to keep (a SHA-256 of 64 lowercase hex digits, rows, a time)";
+    return false;
+  }
+  Stmt s(db_, "INSERT INTO imports (sha256, name, rows, imported_at) VALUES (?1, ?2, ?3, ?4)");
+  s.Text(1, row.sha256).Text(2, row.name).Int(3, row.rows).Text(4, row.importedAt);
+  if (s.Run()) return true;
+  error = "cannot keep the import in " + path_ + ": " + s.Error();
   return false;
 }
 

@@ -1,14 +1,18 @@
 // The season ledger SEASON.DB: an SQLite database beside FOOTBALL.DAT with
-// one row per game of every saved slate and one row per week run, kept for
-// the season's report and for the user's own queries.
+// one row per game of every saved slate, one row per week run and one row
+// per statistics file imported, kept for the season's report, the import's
+// check for a file imported before, and the user's own queries.
 //
 // The schema (ledger_schema.cpp) is stable and described in the manual. A
 // database that is not this schema, of a newer version, or damaged is
-// reported and left exactly as it is. Writes go through a rollback journal
+// reported and left exactly as it is. A ledger of version 1 (no imports
+// table) opened for writing is brought up to version 2 in place, in one
+// transaction; opened for reading it is read as it is. Writes go through a rollback journal
 // with synchronous=FULL, each call in one transaction. Every call returns
 // false (or a status) with a reason; nothing is thrown.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +24,7 @@ struct sqlite3;
 namespace q {
 
 inline constexpr const char* kLedgerFileName = "SEASON.DB";
-inline constexpr int kLedgerVersion = 1;                 // PRAGMA user_version
+inline constexpr int kLedgerVersion = 2;                 // PRAGMA user_version
 inline constexpr int kLedgerApplicationId = 0x51543933;  // PRAGMA application_id, "QT93"
 
 enum class LedgerStatus {
@@ -30,6 +34,16 @@ enum class LedgerStatus {
   Newer,    // a later version of the schema
   Damaged,  // not a database, or one that fails its check
   Failed,   // cannot be opened or written (permissions, locks, the disk)
+};
+
+// One import of a statistics file.
+struct LedgerImport {
+  std::string sha256;      // the file's content's SHA-256, 64 lowercase hex digits
+  std::string name;        // the file's name as the import was given it
+  int rows = 0;            // the rows imported
+  std::string importedAt;  // when, as ISO 8601 text (NowUtc())
+
+  bool operator==(const LedgerImport&) const = default;
 };
 
 // What a reconciliation changed.
@@ -69,16 +83,30 @@ class Ledger {
   bool ReadGames(std::vector<LedgerGame>& out, std::string& error) const;
   bool ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const;
 
+  // The last import of a file whose content has this SHA-256, or nullopt
+  // when none was (also in a ledger of version 1 opened for reading). A row
+  // that is not what the ledger writes is the ledger's damage: false, with
+  // the reason.
+  bool FindImport(const std::string& sha256, std::optional<LedgerImport>& found,
+                  std::string& error) const;
+  // Keeps one import (an import done again is a row of its own).
+  bool RecordImport(const LedgerImport& row, std::string& error);
+
  private:
   LedgerStatus OpenWith(const std::string& path, bool writing, std::string& error);
   sqlite3* db_ = nullptr;
-  bool blank_ = false;  // opened for reading: an empty database with no ledger yet
+  std::string path_;
+  bool blank_ = false;    // opened for reading: an empty database with no ledger yet
+  bool imports_ = false;  // the ledger has its imports table (version 2)
 };
 
 // The statements that make a new ledger, as the manual shows them.
 const std::string& LedgerSchemaSql();
-// Column names of the two tables, in order.
+// The statements version 2 added (the end of LedgerSchemaSql()).
+const std::string& ImportsSchemaSql();
+// Column names of the tables, in order.
 const std::vector<std::string>& GamesColumns();
 const std::vector<std::string>& WeeksColumns();
+const std::vector<std::string>& ImportsColumns();
 
 }  // namespace q

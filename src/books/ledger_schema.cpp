@@ -1,5 +1,6 @@
-// The ledger's schema, version 1. Users query these tables themselves: a
-// column is never renamed, retyped or moved; a change makes a new version.
+// The ledger's schema, version 2 (version 1 was games and weeks; version 2
+// added imports). Users query these tables themselves: a column is never
+// renamed, retyped or moved; a change makes a new version.
 #include <string>
 #include <vector>
 
@@ -50,6 +51,19 @@ CREATE TABLE weeks (
   pick_ties       INTEGER,
   bet_ties        INTEGER
 );
+)" + ImportsSchemaSql();
+  return kSchema;
+}
+
+const std::string& ImportsSchemaSql() {
+  static const std::string kSchema = R"(CREATE TABLE imports (
+  sha256      TEXT NOT NULL
+              CHECK (length(sha256) = 64 AND sha256 NOT GLOB '*[^0-9a-f]*'),
+  name        TEXT NOT NULL,
+  rows        INTEGER NOT NULL CHECK (rows >= 0),
+  imported_at TEXT NOT NULL
+);
+CREATE INDEX imports_sha256 ON imports (sha256);
 )";
   return kSchema;
 }
@@ -68,6 +82,11 @@ const std::vector<std::string>& WeeksColumns() {
   static const std::vector<std::string> kColumns = {
       "week",          "sunday",   "vigorish",     "previous_season", "pl_week", "picks_won",
       "picks_decided", "bets_won", "bets_decided", "pick_ties",       "bet_ties"};
+  return kColumns;
+}
+
+const std::vector<std::string>& ImportsColumns() {
+  static const std::vector<std::string> kColumns = {"sha256", "name", "rows", "imported_at"};
   return kColumns;
 }
 

@@ -7,6 +7,7 @@
 
 #include "books/csv.h"
 #include "common/basic.h"
+#include "common/shown_text.h"
 #include "season/calendar.h"
 
 namespace q {
@@ -61,35 +62,18 @@ int TeamOf(const std::string& text) {
   return 0;
 }
 
-// Text of the file as a message line shows it: a control character (an
-// escape sequence, a NUL) as \xNN, so that a refusal can neither cut itself
-// short nor drive the terminal; line breaks and tabs as they are.
-std::string Shown(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if ((u < 0x20 && c != '\n' && c != '\t') || u == 0x7F) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", u);
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
+// A field of the file quoted in a refusal: its control characters shown as
+// \xNN and a long one cut, so that a refusal stays one short line that
+// cannot drive the terminal.
+std::string Quoted(const std::string& field) { return "\"" + QuotedText(field) + "\""; }
 
 }  // namespace
 
 std::string RefusalText(const ImportRefusal& r) {
   std::string where = "line " + std::to_string(r.line);
-  if (r.column > 0) {
-    where += ", column " + std::to_string(r.column);
-    if (!r.columnName.empty()) where += " (" + r.columnName + ")";
-  } else if (!r.columnName.empty()) {
-    where += " (" + r.columnName + ")";
-  }
-  return Shown(where + ": " + r.reason);
+  if (r.column > 0) where += ", column " + std::to_string(r.column);
+  if (!r.columnName.empty()) where += " (" + QuotedText(r.columnName) + ")";
+  return ShownText(where + ": " + r.reason);
 }
 
 const std::vector<std::string>& ImportColumns(ImportKind kind) {
@@ -100,6 +84,91 @@ const std::vector<std::string>& ImportColumns(ImportKind kind) {
                                                    "points_against"};
   return kind == ImportKind::Weekly ? kWeekly : kTotals;
 }
+
+namespace {
+
+// The header names each column once, in any order: the field index of each
+// wanted column, -1 where one is missing (then refused).
+std::vector<int> HeaderColumns(const CsvRecord& header, ImportKind kind,
+                               std::vector<ImportRefusal>& refusals) {
+  const std::vector<std::string>& wanted = ImportColumns(kind);
+  std::vector<int> columnOf(wanted.size(), -1);
+  for (size_t c = 0; c < header.fields.size(); ++c) {
+    const std::string name = Lower(Trimmed(header.fields[c]));
+    auto it = std::find(wanted.begin(), wanted.end(), name);
+    const int col = static_cast<int>(c) + 1;
+    if (it == wanted.end()) {
+      std::string why = Quoted(header.fields[c]) + " is not a column of this import (" +
+                        (kind == ImportKind::Weekly ? "weekly figures" : "season totals") + ")";
+      if (kind == ImportKind::Weekly && (name == "points_for" || name == "points_against"))
+        why += "; points are imported with --totals";
+      refusals.push_back({header.line, col, header.fields[c], why});
+      continue;
+    }
+    const size_t w = static_cast<size_t>(it - wanted.begin());
+    if (columnOf[w] >= 0) {
+      refusals.push_back({header.line, col, name, "the column is named twice"});
+      continue;
+    }
+    columnOf[w] = static_cast<int>(c);
+  }
+  for (size_t w = 0; w < wanted.size(); ++w)
+    if (columnOf[w] < 0)
+      refusals.push_back({header.line, 0, "", "the header lacks the column " + wanted[w]});
+  return columnOf;
+}
+
+// One team's record into row; false when a field of it is refused.
+// lineOfTeam holds the line of each team named so far.
+bool ReadRow(const CsvRecord& rec, const std::vector<std::string>& wanted,
+             const std::vector<int>& columnOf, std::map<int, int>& lineOfTeam, ImportRow& row,
+             std::vector<ImportRefusal>& refusals) {
+  row.line = rec.line;
+  bool good = true;
+  for (size_t w = 0; w < wanted.size(); ++w) {
+    const size_t c = static_cast<size_t>(columnOf[w]);
+    const int col = static_cast<int>(c) + 1;
+    auto refuse = [&](const std::string& why) {
+      refusals.push_back({rec.line, col, wanted[w], why});
+      good = false;
+    };
+    if (c >= rec.fields.size()) {
+      refuse(w == 0 ? "the team is missing" : "the figure is missing");
+      continue;
+    }
+    const std::string value = Trimmed(rec.fields[c]);
+    if (w == 0) {
+      const int team = TeamOf(value);
+      if (value.empty()) {
+        refuse("the team is missing");
+      } else if (team == 0) {
+        refuse(Quoted(value) +
+               " is not a team (a number 1 to 28 or a name as the program spells it)");
+      } else if (auto seen = lineOfTeam.find(team); seen != lineOfTeam.end()) {
+        refuse(TeamName(team) + " is already on line " + std::to_string(seen->second));
+      } else {
+        lineOfTeam[team] = rec.line;
+        row.team = team;
+      }
+      continue;
+    }
+    if (value.empty()) {
+      refuse("the figure is missing");
+    } else if (!LooksNumeric(value)) {
+      refuse(Quoted(value) + " is not a number");
+    } else if (!AllDigits(value) || value.size() > 9 || std::stol(value) > kLargestFigure) {
+      refuse(value + " is outside what the Data Entry takes: a whole number 0 to 9999");
+    } else {
+      row.figures[w - 1] = std::stoi(value);
+    }
+  }
+  if (rec.fields.size() > wanted.size())
+    refusals.push_back(
+        {rec.line, static_cast<int>(wanted.size()) + 1, "", "more fields than the header names"});
+  return good;
+}
+
+}  // namespace
 
 bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow>& rows,
                  std::vector<ImportRefusal>& refusals) {
@@ -123,35 +192,8 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
     refusals.push_back({1, 0, "", "the file holds no header line and no team"});
     return false;
   }
-
-  // The header names each column once, in any order.
-  const std::vector<std::string>& wanted = ImportColumns(kind);
   const CsvRecord& header = records.front();
-  std::vector<int> columnOf(wanted.size(), -1);  // field index of each wanted column
-  std::vector<std::string> names;
-  for (size_t c = 0; c < header.fields.size(); ++c) {
-    const std::string name = Lower(Trimmed(header.fields[c]));
-    names.push_back(name);
-    auto it = std::find(wanted.begin(), wanted.end(), name);
-    const int col = static_cast<int>(c) + 1;
-    if (it == wanted.end()) {
-      std::string why = "\"" + header.fields[c] + "\" is not a column of this import (" +
-                        (kind == ImportKind::Weekly ? "weekly figures" : "season totals") + ")";
-      if (kind == ImportKind::Weekly && (name == "points_for" || name == "points_against"))
-        why += "; points are imported with --totals";
-      refusals.push_back({header.line, col, header.fields[c], why});
-      continue;
-    }
-    const size_t w = static_cast<size_t>(it - wanted.begin());
-    if (columnOf[w] >= 0) {
-      refusals.push_back({header.line, col, name, "the column is named twice"});
-      continue;
-    }
-    columnOf[w] = static_cast<int>(c);
-  }
-  for (size_t w = 0; w < wanted.size(); ++w)
-    if (columnOf[w] < 0)
-      refusals.push_back({header.line, 0, "", "the header lacks the column " + wanted[w]});
+  const std::vector<int> columnOf = HeaderColumns(header, kind, refusals);
   if (!refusals.empty()) return false;
 
   std::map<int, int> lineOfTeam;
@@ -162,50 +204,7 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
                     [](const std::string& f) { return Trimmed(f).empty(); }))
       continue;
     ImportRow row;
-    row.line = rec.line;
-    bool good = true;
-    for (size_t w = 0; w < wanted.size(); ++w) {
-      const size_t c = static_cast<size_t>(columnOf[w]);
-      const int col = static_cast<int>(c) + 1;
-      auto refuse = [&](const std::string& why) {
-        refusals.push_back({rec.line, col, wanted[w], why});
-        good = false;
-      };
-      if (c >= rec.fields.size()) {
-        refuse(w == 0 ? "the team is missing" : "the figure is missing");
-        continue;
-      }
-      const std::string value = Trimmed(rec.fields[c]);
-      if (w == 0) {
-        const int team = TeamOf(value);
-        if (value.empty()) {
-          refuse("the team is missing");
-        } else if (team == 0) {
-          refuse("\"" + value +
-                 "\" is not a team (a number 1 to 28 or a name as the program "
-                 "spells it)");
-        } else if (auto seen = lineOfTeam.find(team); seen != lineOfTeam.end()) {
-          refuse(TeamName(team) + " is already on line " + std::to_string(seen->second));
-        } else {
-          lineOfTeam[team] = rec.line;
-          row.team = team;
-        }
-        continue;
-      }
-      if (value.empty()) {
-        refuse("the figure is missing");
-      } else if (!LooksNumeric(value)) {
-        refuse("\"" + value + "\" is not a number");
-      } else if (!AllDigits(value) || value.size() > 9 || std::stol(value) > kLargestFigure) {
-        refuse(value + " is outside what the Data Entry takes: a whole number 0 to 9999");
-      } else {
-        row.figures[w - 1] = std::stoi(value);
-      }
-    }
-    if (rec.fields.size() > wanted.size())
-      refusals.push_back(
-          {rec.line, static_cast<int>(wanted.size()) + 1, "", "more fields than the header names"});
-    if (good) rows.push_back(row);
+    if (ReadRow(rec, ImportColumns(kind), columnOf, lineOfTeam, row, refusals)) rows.push_back(row);
   }
   if (rows.empty() && refusals.empty())
     refusals.push_back({header.line, 0, "", "the file names no team"});

@@ -27,9 +27,13 @@ void FolderLock::Release() {
 }
 
 FolderLockResult AcquireFolderLock(const std::string& folder) {
+  return AcquireLockFile(folder, kFolderLockName);
+}
+
+FolderLockResult AcquireLockFile(const std::string& folder, const std::string& name) {
   FolderLockResult r;
   const std::string dir = folder.empty() ? "." : folder;
-  const std::string path = dir + "/" + kFolderLockName;
+  const std::string path = dir + "/" + name;
   const int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
   if (fd < 0 && errno == EACCES) {

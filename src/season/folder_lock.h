@@ -57,4 +57,10 @@ struct FolderLockResult {
 // waiting.
 FolderLockResult AcquireFolderLock(const std::string& folder);
 
+// The same with another lock file of the folder: folder/name. The import
+// holds one of its own (kImportLockName) beside QUENTARO.LCK, taken first,
+// so that an import refused can tell another import from QUENTARO.
+FolderLockResult AcquireLockFile(const std::string& folder, const std::string& name);
+inline constexpr const char* kImportLockName = "IMPORT.LCK";
+
 }  // namespace q

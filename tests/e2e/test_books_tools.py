@@ -15,6 +15,7 @@ import os
 import re
 import stat
 import subprocess
+import time
 import unittest
 
 import books_fixture as books
@@ -165,13 +166,16 @@ class Import(unittest.TestCase):
             "quentaro-import: nothing was written"])
         self.assertEqual(raw(folder), image)
 
-        # While QUENTARO holds the season folder's lock, nothing is done.
-        with open(os.path.join(folder, "QUENTARO.LCK"), "w") as lock:
-            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            for extra in ([], ["--dry-run"]):
-                held = run("import", "--dir", folder, *extra, good)
+        # While QUENTARO, or another import, holds the season folder, nothing
+        # is done, and the refusal says which.
+        for name, holder in (("QUENTARO.LCK", "QUENTARO is running on %s"),
+                             ("IMPORT.LCK", "another import holds the season in %s")):
+            with open(os.path.join(folder, name), "w") as lock:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                held = run("import", "--dir", folder, good)
                 self.assertEqual(held.returncode, 1)
-                self.assertIn("QUENTARO is running on %s" % folder, held.stderr)
+                self.assertIn(holder % folder, held.stderr)
+                self.assertIn("nothing was written", held.stderr)
             self.assertEqual(raw(folder), image)
         self.assertEqual(run("import", "--dir", folder, good).returncode, 0)
         self.assertNotEqual(raw(folder), image)
@@ -182,6 +186,142 @@ class Import(unittest.TestCase):
         missing = run("import", "--dir", harness.play_folder(("SCHEDULE.93",)), good)
         self.assertEqual(missing.returncode, 1)
         self.assertIn("FOOTBALL.DAT", missing.stderr)
+
+    def test_the_same_content_is_imported_once(self):
+        folder = harness.play_folder()
+        path = week_file(folder)
+        leftover = os.path.join(folder, ".FOOTBALL.DAT.new-Ab12Cd")  # of a killed save
+        with open(leftover, "w") as f:
+            f.write("half")
+        self.assertEqual(run("import", "--dir", folder, path).returncode, 0)
+        self.assertFalse(os.path.exists(leftover))
+        once = raw(folder)
+        (when,), = books.query(os.path.join(folder, "SEASON.DB"),
+                               "SELECT imported_at FROM imports")
+
+        # The same content under another name, and from a pipe, is refused
+        # with the time of the first import; --again --dry-run shows what
+        # would be added, --again adds it.
+        copy = os.path.join(folder, "copy.csv")
+        with open(copy, "w", newline="") as f:
+            f.write(week_csv())
+        refusal = ("was imported before, at %s as %s (28 team(s)); nothing was written "
+                   "(--again imports it anyway)" % (when, path))
+        for args, status, out in (([path], 1, ""), ([copy], 1, ""), (["--dry-run", copy], 1, ""),
+                                  (["--dry-run", "--again", copy], 0, "San Francisco   101   202")):
+            done = run("import", "--dir", folder, *args)
+            self.assertEqual(done.returncode, status, (args, done.stderr))
+            self.assertIn(out, done.stdout)
+            self.assertIn(refusal if status else "--again would import it once more", done.stderr)
+            self.assertEqual(raw(folder), once, args)
+        piped = subprocess.run("cat %s | %s --dir %s -" % (copy, tool("import"), folder),
+                               shell=True, capture_output=True, text=True)
+        self.assertEqual(piped.returncode, 1)
+        self.assertIn("standard input " + refusal, piped.stderr)
+        again = run("import", "--dir", folder, "--again", copy)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        self.assertEqual(totals(folder)[1][0], 2 * 101)
+        self.assertEqual(books.query(os.path.join(folder, "SEASON.DB"),
+                                     "SELECT name, rows FROM imports ORDER BY rowid"),
+                         [[path, "28"], [copy, "28"]])
+
+        # A row the ledger would not have written is its damage: the import
+        # is refused with the reason, and the ledger left as it is.
+        db = os.path.join(folder, "SEASON.DB")
+        books.run_sql(db, "INSERT INTO imports VALUES ('%s', x'1b5b324a', 3, '%s');"
+                      % ("0" * 64, when))
+        ledger, twice = raw(folder, "SEASON.DB"), raw(folder)
+        for args in (["--again"], ["--dry-run"]):
+            damaged = run("import", "--dir", folder, *args, copy)
+            self.assertEqual(damaged.returncode, 1, args)
+            self.assertIn("is damaged: row 3 of its imports table is not an import; it is left "
+                          "as it is (the ledger keeps what was imported); nothing was written",
+                          damaged.stderr)
+        self.assertEqual(raw(folder, "SEASON.DB"), ledger)
+        self.assertEqual(raw(folder), twice)
+
+    def test_a_dry_run_beside_the_running_program_in_a_folder_it_cannot_write(self):
+        folder = harness.play_folder()
+        path = week_file(folder)
+        os.chmod(folder, 0o755)
+        image, names = raw(folder), sorted(os.listdir(folder))
+        nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        with harness.Term(args=["--date", "09-05-1993", "/S"], cwd=folder) as t:
+            t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=20)
+            names = sorted(os.listdir(folder))  # with the program's lock file and ledger
+            dry = subprocess.run(nobody + [tool("import"), "--dir", folder, "--dry-run", path],
+                                 capture_output=True, text=True)
+            self.assertEqual(dry.returncode, 0, dry.stderr)
+            self.assertIn("San Francisco     0   101", dry.stdout)
+            self.assertEqual(sorted(os.listdir(folder)), names)  # no lock file, no ledger
+            held = run("import", "--dir", folder, path)
+            self.assertEqual(held.returncode, 1)
+            self.assertIn("QUENTARO is running on %s" % folder, held.stderr)
+            t.key("F10")
+            self.assertEqual(t.wait_exit(timeout=10), 0)
+        self.assertEqual(raw(folder), image)
+
+    def test_streams_limits_and_what_a_refusal_shows(self):
+        folder = harness.play_folder()
+        image = raw(folder)
+        big = os.path.join(folder, "big.csv")
+        with open(big, "w") as f:
+            f.write("team,rush_for,pass_for,rush_against,pass_against\n")
+            f.write("\n" * (1 << 20))
+        fifo = os.path.join(folder, "week.pipe")
+        os.mkfifo(fifo)
+        header = "team,rush_for,pass_for,rush_against,pass_against\n"
+        bad = os.path.join(folder, "bad.csv")
+        with open(bad, "wb") as f:
+            f.write(header.encode() + b'"\x1b[2J\xc2\x9b2J\nquentaro-import: 28 team(s) written",'
+                    b'1,2,3,4\n1,' + b"7" * 5000 + b"x,2,3,4\n")
+        # (shell command, exit status, what standard error holds)
+        cases = [
+            ("%(import)s --dir %(folder)s/none x.csv", 2,
+             "--dir %(folder)s/none: no such folder"),
+            ("%(import)s --dir %(folder)s %(big)s", 1,
+             "%(big)s is over 1 MiB, more than an import takes"),
+            ("cat %(big)s | %(import)s --dir %(folder)s -", 1,
+             "standard input is over 1 MiB"),
+            ("yes , | %(import)s --dir %(folder)s -", 1, "standard input is over 1 MiB"),
+            ("%(import)s --dir %(folder)s %(folder)s/missing.csv", 1,
+             "cannot open %(folder)s/missing.csv: No such file or directory; nothing was written"),
+            ("%(import)s --dir %(folder)s %(bad)s", 1,
+             "%(bad)s: line 2, column 1 (team): \"\\x1B[2J\\xC2\\x9B2J\\x0Aquentaro-import: "
+             "28 team(s) written\" is not a team"),
+            ("%(import)s --dir %(folder)s %(bad)s", 1,
+             "%(bad)s: line 4, column 2 (rush_for): \"" + "7" * 80 + "...\" is not a number\n"),
+            ("%(import)s --dir %(folder)s --dry-run <(printf '%(week)s')", 0, ""),
+        ]
+        names = dict(folder=folder, big=big, bad=bad, week=week_csv().replace("\r\n", "\\n"),
+                     **{"import": tool("import")})
+        for command, status, said in cases:
+            with self.subTest(command=command):
+                done = subprocess.run(["bash", "-c", command % names], capture_output=True,
+                                      timeout=30)
+                err = done.stderr.decode()
+                self.assertEqual(done.returncode, status, err)
+                self.assertIn(said % names, err)
+                self.assertNotIn(b"\x1b", done.stderr)
+                self.assertNotIn(b"\xc2\x9b", done.stderr)
+                self.assertEqual(raw(folder), image)
+        self.assertEqual(len(run("import", "--dir", folder, bad).stderr.splitlines()), 3)
+
+        # A named pipe: the import waits for a writer, as cat does, and reads
+        # to the end what it is given.
+        reader = subprocess.Popen([tool("import"), "--dir", folder, fifo],
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        time.sleep(0.5)
+        self.assertIsNone(reader.poll())
+        with open(fifo, "w") as w:
+            for line in week_csv().splitlines(True):
+                w.write(line)
+                w.flush()
+                time.sleep(0.01)
+        out, err = reader.communicate(timeout=10)
+        self.assertEqual(reader.returncode, 0, err)
+        self.assertIn("28 team(s) written", out)
+        self.assertEqual(totals(folder)[28][0], 128)
 
     def test_a_table_standard_output_cannot_take(self):
         folder = harness.play_folder()

@@ -25,7 +25,8 @@ class Install(unittest.TestCase):
         for rel in ("bin/quentaro", "bin/quentaro-dump", "bin/quentaro-newseason",
                     "share/quentaro/season/FOOTBALL.DAT", "share/quentaro/season/SCHEDULE.93",
                     "share/quentaro/season/1992STAT.DAT", "share/doc/quentaro/QUENTAR5.DOC",
-                    "share/man/man1/quentaro.1"):
+                    "share/man/man1/quentaro.1", "share/man/man1/quentaro-dump.1",
+                    "share/man/man1/quentaro-newseason.1"):
             self.assertTrue(os.path.isfile(os.path.join(p, rel)), rel)
 
         version = subprocess.run([os.path.join(p, "bin/quentaro"), "--version"],

@@ -90,7 +90,7 @@ void Garbage(const std::string& db) { std::ofstream(db) << std::string(4096, 'x'
 void Foreign(const std::string& db) { ASSERT_TRUE(Exec(db, "CREATE TABLE bets (x);")); }
 void Newer(const std::string& db) {
   ASSERT_TRUE(Exec(db,
-                   "PRAGMA application_id=1364474163; PRAGMA user_version=2;"
+                   "PRAGMA application_id=1364474163; PRAGMA user_version=3;"
                    "CREATE TABLE games (x);"));
 }
 
@@ -105,7 +105,7 @@ TEST(BooksSave, ALedgerThatFailsChangesNothingButOneLine) {
       {"a folder", Directory, "is not a regular file", false},
       {"not a database", Garbage, "is damaged or not a database", true},
       {"another program's", Foreign, "is not a QUENTARO ledger", true},
-      {"a newer version", Newer, "newer than this program's version 1", true},
+      {"a newer version", Newer, "newer than this program's version 2", true},
   };
   for (const Failing& c : cases) {
     SCOPED_TRACE(c.what);

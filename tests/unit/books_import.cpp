@@ -55,7 +55,7 @@ TEST(BooksImport, RefusalsNameTheLineAndTheColumn) {
         "line 1: the header lacks the column pass_for"}},
       // A quoted field over two lines: the next record's line is counted on.
       {header + "\"San\nFrancisco\",1,2,3,4\n2,1,x,3,4\n",
-       {"line 2, column 1 (team): \"San\nFrancisco\" is not a team (a number 1 to 28 or a name "
+       {"line 2, column 1 (team): \"San\\x0AFrancisco\" is not a team (a number 1 to 28 or a name "
         "as the program spells it)",
         "line 4, column 3 (pass_for): \"x\" is not a number"}},
       {header + "1,\"100,2,3,4\n", {"line 2: a quoted field is not closed"}},
@@ -95,6 +95,27 @@ TEST(BooksImport, FilesAsOtherProgramsWriteThem) {
                 "number 1 to 28 or a name as the program spells it)"});
   EXPECT_EQ(Refusals(header + std::string("1,1,2\0,3,4\n", 11)),
             std::vector<std::string>{"line 2, column 3 (pass_for): \"2\\x00\" is not a number"});
+  // C1 controls raw and as UTF-8, a line break that would fake a line of
+  // its own, and a long field cut at 80 characters.
+  EXPECT_EQ(
+      Refusals(header + "1,\xC2\x9B"
+                        "2J,\x9B"
+                        "2J,3,4\n"),
+      (std::vector<std::string>{"line 2, column 2 (rush_for): \"\\xC2\\x9B2J\" is not a number",
+                                "line 2, column 3 (pass_for): \"\\x9B"
+                                "2J\" is not a number"}));
+  EXPECT_EQ(Refusals(header + "\"\nquentaro-import: 28 team(s) written\",1,2,3,4\n"),
+            std::vector<std::string>{"line 2, column 1 (team): \"\\x0Aquentaro-import: 28 team(s) "
+                                     "written\" is not a team (a number 1 to 28 or a name as the "
+                                     "program spells it)"});
+  EXPECT_EQ(Refusals(header + "1," + std::string(10000, '7') + "x,2,3,4\n"),
+            std::vector<std::string>{"line 2, column 2 (rush_for): \"" + std::string(80, '7') +
+                                     "...\" is not a number"});
+  EXPECT_EQ(
+      Refusals(std::string(5000, 'h') + "\x1B,team,rush_for,pass_for,rush_against,pass_against\n"),
+      std::vector<std::string>{"line 1, column 1 (" + std::string(80, 'h') + "...): \"" +
+                               std::string(80, 'h') +
+                               "...\" is not a column of this import (weekly figures)"});
   EXPECT_EQ(Refusals(std::string("\xFF\xFEt\0e\0a\0m\0", 10)),
             std::vector<std::string>{
                 "line 1: the file is UTF-16 text: save it as UTF-8 or plain text CSV"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "books/ledger.h"
@@ -24,7 +25,7 @@ TEST(BooksLedger, ANewLedgerHasTheSchemaVersionAndJournal) {
   ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
   ledger.Close();
 
-  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
   EXPECT_EQ(Query(path, "PRAGMA application_id"),
             std::vector<std::string>{std::to_string(kLedgerApplicationId)});
   EXPECT_EQ(Query(path, "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
@@ -32,6 +33,8 @@ TEST(BooksLedger, ANewLedgerHasTheSchemaVersionAndJournal) {
             GamesColumns());
   EXPECT_EQ(Query(path, "SELECT name FROM pragma_table_info('weeks') ORDER BY cid"),
             WeeksColumns());
+  EXPECT_EQ(Query(path, "SELECT name FROM pragma_table_info('imports') ORDER BY cid"),
+            ImportsColumns());
   // Opened again, the same ledger is taken as it is.
   ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
   std::vector<LedgerGame> games;
@@ -47,7 +50,7 @@ TEST(BooksLedger, ForeignNewerAndDamagedFilesAreLeftAsTheyAre) {
   };
   const Case cases[] = {
       {"another program's database", LedgerStatus::Foreign, "not a QUENTARO ledger"},
-      {"a newer version", LedgerStatus::Newer, "version 2, newer"},
+      {"a newer version", LedgerStatus::Newer, "version 3, newer"},
       {"another schema under our mark", LedgerStatus::Foreign, "the table games"},
       {"not a database at all", LedgerStatus::Damaged, "damaged"},
       {"a ledger cut short", LedgerStatus::Damaged, "damaged"},
@@ -68,7 +71,7 @@ TEST(BooksLedger, ForeignNewerAndDamagedFilesAreLeftAsTheyAre) {
       ASSERT_TRUE(test::WriteReportFixture(made, e)) << e;
       made.Close();
       if (name == "a newer version") {
-        ASSERT_TRUE(test::Exec(path, "PRAGMA user_version=2"));
+        ASSERT_TRUE(test::Exec(path, "PRAGMA user_version=3"));
       }
       if (name == "another schema under our mark") {
         ASSERT_TRUE(test::Exec(path, "ALTER TABLE games ADD COLUMN mine TEXT"));
@@ -224,6 +227,130 @@ TEST(BooksLedger, AReviewKeepsWhatTheSaveKnew) {
                   "SELECT ifnull(n_games, 'NULL') || ' ' || bet_result FROM games "
                   "WHERE game = 2"),
             std::vector<std::string>{"NULL L"});
+}
+
+// A ledger as version 1 left it: games and weeks, no imports.
+void MakeVersionOne(const std::string& path) {
+  Ledger made;
+  std::string e;
+  ASSERT_EQ(made.Open(path, e), LedgerStatus::Ok) << e;
+  ASSERT_TRUE(test::WriteReportFixture(made, e)) << e;
+  made.Close();
+  ASSERT_TRUE(test::Exec(path,
+                         "DROP INDEX imports_sha256; DROP TABLE imports; VACUUM; "
+                         "PRAGMA user_version=1"));
+}
+
+LedgerImport AnImport(char digit, const std::string& at) {
+  return LedgerImport{std::string(64, digit), "WEEK3.CSV", 28, at};
+}
+
+TEST(BooksLedger, AVersionOneLedgerIsReadAsItIsAndBroughtUpWhenWritten) {
+  test::TempFolder dir;
+  const std::string path = dir.File("SEASON.DB");
+  MakeVersionOne(path);
+  const std::string before = test::ReadWholeFile(path);
+  std::string error;
+  std::vector<LedgerGame> games, again;
+  {
+    Ledger reading;
+    ASSERT_EQ(reading.OpenForReading(path, error), LedgerStatus::Ok) << error;
+    ASSERT_TRUE(reading.ReadGames(games, error)) << error;
+    EXPECT_EQ(games.size(), test::ReportFixture().size());
+    std::optional<LedgerImport> found = AnImport('a', "x");
+    EXPECT_TRUE(reading.FindImport(std::string(64, 'a'), found, error)) << error;
+    EXPECT_FALSE(found);
+  }
+  EXPECT_EQ(test::ReadWholeFile(path), before);
+
+  Ledger ledger;
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Query(path, "SELECT name FROM pragma_table_info('imports') ORDER BY cid"),
+            ImportsColumns());
+  ASSERT_TRUE(ledger.ReadGames(again, error)) << error;
+  EXPECT_EQ(again, games);
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM weeks"), std::vector<std::string>{"2"});
+  EXPECT_TRUE(ledger.RecordImport(AnImport('b', "2024-03-01T10:00:00Z"), error)) << error;
+}
+
+TEST(BooksLedger, ImportsAreKeptAndTheLastOneIsFound) {
+  test::TempFolder dir;
+  const std::string path = dir.File("SEASON.DB");
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
+  std::optional<LedgerImport> found;
+  ASSERT_TRUE(ledger.FindImport(std::string(64, 'a'), found, error)) << error;
+  EXPECT_FALSE(found);
+
+  const LedgerImport first = AnImport('a', "2024-03-01T10:00:00Z");
+  LedgerImport second = AnImport('a', "2024-03-02T09:00:00Z");
+  second.name = "again.csv";
+  ASSERT_TRUE(ledger.RecordImport(first, error)) << error;
+  ASSERT_TRUE(ledger.RecordImport(second, error)) << error;
+  ASSERT_TRUE(ledger.RecordImport(AnImport('0', "2024-03-03T09:00:00Z"), error)) << error;
+  ASSERT_TRUE(ledger.FindImport(first.sha256, found, error)) << error;
+  EXPECT_EQ(found, second);
+  ASSERT_TRUE(ledger.FindImport(std::string(64, 'f'), found, error)) << error;
+  EXPECT_FALSE(found);
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM imports"), std::vector<std::string>{"3"});
+
+  // What is not an import is not kept.
+  for (const std::string& sha : {std::string(64, 'A'), std::string(63, 'a'), std::string("")}) {
+    LedgerImport bad = first;
+    bad.sha256 = sha;
+    EXPECT_FALSE(ledger.RecordImport(bad, error));
+  }
+  LedgerImport negative = first;
+  negative.rows = -1;
+  EXPECT_FALSE(ledger.RecordImport(negative, error));
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM imports"), std::vector<std::string>{"3"});
+}
+
+// A damaged imports table is the ledger's damage: refused with the reason,
+// and the file left byte for byte as it was.
+TEST(BooksLedger, ADamagedImportsTableIsTheLedgersDamage) {
+  struct Case {
+    std::string sql;
+    bool opens;  // the damage is in the rows, found when the imports are read
+    const char* says;
+  };
+  const Case cases[] = {
+      {"INSERT INTO imports VALUES ('" + std::string(64, 'a') + "', 'w.csv', 'many', 'now')", true,
+       "row 1 of its imports table is not an import"},
+      {"INSERT INTO imports VALUES ('" + std::string(64, 'a') + "', 'w.csv', 2.5, 'now')", true,
+       "row 1 of its imports table"},
+      {"DROP TABLE imports; CREATE TABLE imports (sha256, name)", false, "the table imports"},
+      {"DROP TABLE imports", false, "the table imports"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    test::TempFolder dir;
+    const std::string path = dir.File("SEASON.DB");
+    {
+      Ledger made;
+      std::string e;
+      ASSERT_EQ(made.Open(path, e), LedgerStatus::Ok) << e;
+    }
+    ASSERT_TRUE(test::Exec(path, c.sql));
+    const std::string before = test::ReadWholeFile(path);
+    Ledger ledger;
+    std::string error;
+    const LedgerStatus status = ledger.Open(path, error);
+    if (c.opens) {
+      ASSERT_EQ(status, LedgerStatus::Ok) << error;
+      std::optional<LedgerImport> found;
+      EXPECT_FALSE(ledger.FindImport(std::string(64, 'a'), found, error));
+      EXPECT_FALSE(found);
+    } else {
+      EXPECT_EQ(status, LedgerStatus::Foreign);
+    }
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
+    ledger.Close();
+    EXPECT_EQ(test::ReadWholeFile(path), before);
+  }
 }
 
 // The manual prints the schema as the program makes it, and its two marks.
