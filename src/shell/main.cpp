@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -32,6 +33,14 @@ void TellShell(const std::string& line) { std::fprintf(stderr, "quentaro: %s\n",
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything writes a file or opens a device: a write beyond the
+  // file-size limit or into a pipe nobody reads is that write's error, never
+  // a silent death. (The audio library sizes a shared-memory file while the
+  // sound card opens, with every signal held back; a SIGXFSZ pending then
+  // would end the program the moment they are let through.)
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+
   std::vector<std::string> args(argv + 1, argv + argc);
   q::Options options = q::ParseOptions(args);
   if (!options.error.empty()) return UsageError(options.error);
