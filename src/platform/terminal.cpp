@@ -456,6 +456,8 @@ std::string TerminalConsole::ReadKey() {
 }
 
 void TerminalConsole::WaitForInput(int64_t deadline) {
+  // A held button is news on every tick: it is reported again on every poll.
+  deadline = mouse_.WaitDeadline(NowMicros(), deadline);
   for (;;) {
     HandleSignals();
     Pump();
