@@ -94,6 +94,11 @@ int main(int argc, char** argv) {
       q::RunResult result = q::RunProgram(console, settings);
       status = result.status;
       lines = std::move(result.stderrLines);
+      // Without --printer there is no printer at all: say how to have one.
+      if (result.printerMissed && options.printer.empty())
+        lines.push_back(
+            "no printer was named: --printer FILE adds printouts to a file, --printer lp "
+            "sends them to the print spooler");
     } catch (const std::exception& e) {
       failure = e.what();
       status = 1;
