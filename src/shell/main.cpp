@@ -30,6 +30,41 @@ int UsageError(const std::string& message) {
 
 void TellShell(const std::string& line) { std::fprintf(stderr, "quentaro: %s\n", line.c_str()); }
 
+// One program per season folder, checked before the screen is touched: the
+// lock, or the exit status when the run cannot go on.
+int TakeFolder(const std::string& folder, q::FolderLock& lock) {
+  // A folder that is not there is a mistake on the command line; anything
+  // else wrong with it (a file, no data files, no right to write) is for the
+  // start-up to show.
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    return UsageError("--dir " + folder + ": no such folder");
+
+  q::FolderLockResult locking = q::AcquireFolderLock(folder);
+  if (locking.outcome == q::FolderLockOutcome::Busy) {
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::canonical(folder, ec);
+    TellShell("the season in " + (ec ? folder : shown.string()) +
+              " is already open in another QUENTARO (end that one first)");
+    return 1;
+  }
+  if (locking.outcome == q::FolderLockOutcome::Failed) {
+    TellShell(locking.error + " (the season folder's lock cannot be taken)");
+    return 1;
+  }
+  // NoFolder: nothing can be saved there; the start-up says what is wrong.
+  lock = std::move(locking.lock);
+  // With the lock held no save is under way: what an interrupted one left
+  // behind can go.
+  if (lock.Held()) q::RemoveLeftoverImages(folder, "FOOTBALL.DAT");
+  return 0;
+}
+
+// The run's last word when a print found no printer and none was named.
+constexpr const char* kNoPrinter =
+    "no printer was named: --printer FILE adds printouts to a file, --printer lp sends them to "
+    "the print spooler";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,32 +88,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // A folder that is not there is a mistake on the command line; anything
-  // else wrong with it (a file, no data files, no right to write) is for the
-  // start-up to show.
   const std::string folder = options.folder;
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
-    return UsageError("--dir " + folder + ": no such folder");
-
-  // One program per season folder, checked before the screen is touched.
-  q::FolderLockResult locking = q::AcquireFolderLock(folder);
-  if (locking.outcome == q::FolderLockOutcome::Busy) {
-    std::error_code ec;
-    const std::filesystem::path shown = std::filesystem::canonical(folder, ec);
-    TellShell("the season in " + (ec ? folder : shown.string()) +
-              " is already open in another QUENTARO (end that one first)");
-    return 1;
-  }
-  if (locking.outcome == q::FolderLockOutcome::Failed) {
-    TellShell(locking.error + " (the season folder's lock cannot be taken)");
-    return 1;
-  }
-  // NoFolder: nothing can be saved there; the start-up says what is wrong.
-  q::FolderLock lock = std::move(locking.lock);
-  // With the lock held no save is under way: what an interrupted one left
-  // behind can go.
-  if (lock.Held()) q::RemoveLeftoverImages(folder, "FOOTBALL.DAT");
+  q::FolderLock lock;
+  if (const int refused = TakeFolder(folder, lock)) return refused;
 
   q::RunSettings settings;
   settings.folder = folder;
@@ -94,11 +106,7 @@ int main(int argc, char** argv) {
       q::RunResult result = q::RunProgram(console, settings);
       status = result.status;
       lines = std::move(result.stderrLines);
-      // Without --printer there is no printer at all: say how to have one.
-      if (result.printerMissed && options.printer.empty())
-        lines.push_back(
-            "no printer was named: --printer FILE adds printouts to a file, --printer lp "
-            "sends them to the print spooler");
+      if (result.printerMissed && options.printer.empty()) lines.push_back(kNoPrinter);
     } catch (const std::exception& e) {
       failure = e.what();
       status = 1;
