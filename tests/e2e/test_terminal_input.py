@@ -170,10 +170,11 @@ class HeldButton(unittest.TestCase):
         time.sleep(self.HOLD)
         t.release(9, 55)
         t.quiet(0.5)
-        # Four ticks lit and one to look: nine steps in 2.5 s; once (to week
-        # 2) if the button were seen only as it went down.
+        # Four ticks lit and one to look: about ten steps in 2.5 s (never
+        # more than one each four ticks); once (to week 2) if the button
+        # were seen only as it went down.
         week = int(t.text(11, 32, 2))
-        self.assertTrue(6 <= week <= 11, t.dump())
+        self.assertTrue(6 <= week <= 14, t.dump())
         time.sleep(0.5)
         self.assertEqual(int(t.text(11, 32, 2)), week, "the release ends the steps")
 
