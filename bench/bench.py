@@ -4,7 +4,8 @@ the same kind of pseudo-terminal:
   - while nobody types, over the same 30 s: the wake-ups per second
     (voluntary context switches, from /proc/PID/status) and the CPU used, in
     % of one core, on the main menu, on a statistics form (which shows the
-    clock) and for dialog's menu;
+    clock), on the main menu with a mouse button held down (seen on every
+    timer tick: 18.2 a second) and for dialog's menu;
   - the time from a key written to the pty to the first byte of the screen's
     answer (median over 50 keys);
   - the bytes written for an unchanged screen, a small change (one key at the
@@ -34,6 +35,7 @@ UP = b"\x1b[A"
 DOWN = b"\x1b[B"
 F1, F2, F3, F10 = b"\x1bOP", b"\x1bOQ", b"\x1bOR", b"\x1b[21~"
 ENTER, ESC = b"\r", b"\x1b"
+PRESS_AT_20_2, RELEASE_AT_20_2 = b"\x1b[<0;2;20M", b"\x1b[<0;2;20m"  # off every key box
 
 
 class Pty:
@@ -181,15 +183,19 @@ def bench_idle(build):
     """The wake-ups and CPU of a waiting program: QUENTARO on its main menu
     and on a statistics form, and dialog's menu, side by side."""
     binary = os.path.abspath(os.path.join(build, "quentaro"))
-    folders = [season_folder(build), season_folder(build)]
+    folders = [season_folder(build), season_folder(build), season_folder(build)]
     runs = []
     try:
         menu = Pty([binary, "--date", "10-04-1993", "/s"], folders[0])
         runs.append(menu)
         form = Pty([binary, "--date", "10-04-1993", "/s"], folders[1])
         runs.append(form)
+        held = Pty([binary, "--date", "10-04-1993", "/s"], folders[2])
+        runs.append(held)
         to_main_menu(menu)
         to_statistics_form(form)
+        to_main_menu(held)
+        os.write(held.fd, PRESS_AT_20_2)
         d = None
         if shutil.which("dialog") is not None:
             d = Pty(["dialog", "--menu", "Choose a section", "15", "50", "4",
@@ -198,7 +204,9 @@ def bench_idle(build):
             runs.append(d)
             d.wait_for(b"Choose a section")
         figures = idle(runs)
-        return dict(menu=figures[0], form=figures[1], dialog=figures[2] if d else None)
+        os.write(held.fd, RELEASE_AT_20_2)
+        return dict(menu=figures[0], form=figures[1], held=figures[2],
+                    dialog=figures[3] if d else None)
     finally:
         for p in runs:
             p.close()
@@ -335,10 +343,12 @@ def main():
         return fmt % v if v is not None else "-"
 
     menu, form, dw = idle_figures["menu"], idle_figures["form"], idle_figures["dialog"]
+    held = idle_figures["held"]
     rows = [
         ("wake-ups per second, main menu, 30 s (dialog: its menu)",
          "%.2f" % menu[0], col(dw and dw[0], "%.2f")),
         ("wake-ups per second, statistics form with the clock, 30 s", "%.2f" % form[0], "-"),
+        ("wake-ups per second, main menu, a mouse button held, 30 s", "%.2f" % held[0], "-"),
         ("CPU while nobody types, main menu, 30 s (% of one core)",
          "%.3f" % menu[1], col(dw and dw[1], "%.3f")),
         ("CPU while nobody types, statistics form, 30 s (% of one core)", "%.3f" % form[1], "-"),
@@ -362,6 +372,7 @@ def main():
         print("(dialog is not installed: apt-get install dialog)")
     targets = [("idle screen under 1 % of a core", max(menu[1], form[1]) < 1.0),
                ("no wake-up on a screen without the clock", menu[0] < 0.1),
+               ("a held button seen on every tick", held[0] >= 17.0),
                ("a key answered in under 2 ms", q["latency"] < 2.0),
                ("no update larger than a full redraw", q["tour_ratio"] <= 1.0)]
     for name, ok in targets:

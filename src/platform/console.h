@@ -72,6 +72,10 @@ class Console {
   virtual void WaitForInput(int64_t deadlineMicros) { (void)deadlineMicros; }
   // Drops every key typed so far, including what the terminal already sent.
   virtual void DiscardKeys() = 0;
+  // The user asked to end the program where no screen can hear it (F10
+  // while the terminal is too small to show the screen): the program ends
+  // as F10 ends it. WaitForInput returns at once while this holds.
+  virtual bool QuitAsked() { return false; }
 
   // Whether a mouse is there (a mouse reset).
   virtual bool MouseAvailable() = 0;

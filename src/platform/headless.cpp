@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/mouse_latch.h"
 
 namespace q {
 
@@ -85,6 +86,13 @@ HeadlessConsole& HeadlessConsole::Release() {
   return *this;
 }
 
+HeadlessConsole& HeadlessConsole::Hold(int row, int col, int64_t ticks, int button) {
+  Press(row, col, button);
+  Release();
+  script_.back().after = std::max<int64_t>(ticks, 0);
+  return *this;
+}
+
 HeadlessConsole& HeadlessConsole::Click(int row, int col, int button) {
   Press(row, col, button);
   return Release();
@@ -156,18 +164,32 @@ void HeadlessConsole::Present(const Frame& frame) {
   frame_.cells = &cells_;
 }
 
+std::deque<HeadlessConsole::Event>::iterator HeadlessConsole::NextInputEvent() {
+  return std::find_if(script_.begin(), script_.end(),
+                      [](const Event& e) { return e.kind != Event::PrinterEvent; });
+}
+
 std::string HeadlessConsole::ReadKey() {
   ApplyDuePrinterEvents();
+  const bool waited = waited_;
+  waited_ = false;
   const int64_t now = Tick();
-  auto next = std::find_if(script_.begin(), script_.end(),
-                           [](const Event& e) { return e.kind != Event::PrinterEvent; });
+  auto next = NextInputEvent();
   if (next != script_.end() && next->tick <= now) {
     Event e = std::move(*next);
     script_.erase(next);
+    // An event due some ticks after this one is due from now on.
+    auto following = NextInputEvent();
+    if (following != script_.end() && following->after >= 0) {
+      following->tick = now + following->after;
+      following->after = -1;
+    }
     if (e.kind == Event::KeyEvent) return e.key;
     mouse_ = e.mouse;
     return "";
   }
+  // A wait that just slept: the program looks at what it woke for first.
+  if (waited) return "";
   if (script_.empty()) {
     throw HeadlessExhausted("the headless script ran out at tick " + std::to_string(now) +
                             " while the program waited for a key; the screen:\n" + Dump());
@@ -176,6 +198,25 @@ std::string HeadlessConsole::ReadKey() {
   now_ = TickStartMicros(now + 1);
   ApplyDuePrinterEvents();
   return "";
+}
+
+void HeadlessConsole::WaitForInput(int64_t deadline) {
+  waited_ = false;
+  ApplyDuePrinterEvents();
+  // What wakes the wait: the next key or mouse event, a printer event.
+  int64_t wake = kNoDeadline;
+  auto next = NextInputEvent();
+  if (next != script_.end()) wake = next->tick <= Tick() ? now_ : TickStartMicros(next->tick);
+  for (const Event& e : script_) {
+    if (e.kind == Event::PrinterEvent) wake = std::min(wake, TickStartMicros(e.tick));
+  }
+  // Nothing left to wait for: ReadKey ends the run.
+  if (wake == kNoDeadline) return;
+  wake = std::min(wake, HeldButtonDeadline(mouse_, now_, deadline));
+  if (wake <= now_) return;
+  now_ = wake;
+  waited_ = true;
+  ApplyDuePrinterEvents();
 }
 
 void HeadlessConsole::DiscardKeys() {

@@ -5,9 +5,13 @@
 // Script events are taken in order, one per ReadKey call: a key is returned, a
 // mouse event changes the mouse state and ReadKey returns "" (so the next
 // PollMouse sees it). An event scripted "at" a tick is held back until the
-// virtual clock reaches that tick. When ReadKey finds nothing due and the
-// script holds no later event, the run ends with HeadlessExhausted, whose
-// message shows the screen it was on.
+// virtual clock reaches that tick. WaitForInput sleeps as the terminal's does:
+// the clock jumps to the next event's tick or the deadline, whichever comes
+// first, and no further than the next tick while a button is down (a held
+// button is seen on every poll); ReadKey called without such a wait lets the
+// rest of the current tick pass when nothing is due. When ReadKey finds
+// nothing due and the script holds no later event, the run ends with
+// HeadlessExhausted, whose message shows the screen it was on.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +59,9 @@ class HeadlessConsole : public Console {
   HeadlessConsole& Click(int row, int col, int button = 1);
   HeadlessConsole& Press(int row, int col, int button = 1);
   HeadlessConsole& Release();
+  // A press held down for `ticks` of the virtual clock from the moment the
+  // program takes it, then the release.
+  HeadlessConsole& Hold(int row, int col, int64_t ticks, int button = 1);
   HeadlessConsole& MoveTo(int row, int col);
   // The printer's ready state from a given tick on.
   HeadlessConsole& PrinterReadyAt(int64_t tick, bool ready);
@@ -98,6 +105,7 @@ class HeadlessConsole : public Console {
   // ---- Console ------------------------------------------------------------
   void Present(const Frame& frame) override;
   std::string ReadKey() override;
+  void WaitForInput(int64_t deadlineMicros) override;
   void DiscardKeys() override;
   bool MouseAvailable() override { return mousePresent_; }
   MouseState Mouse() override { return mouse_; }
@@ -114,13 +122,16 @@ class HeadlessConsole : public Console {
  private:
   struct Event {
     enum Kind { KeyEvent, MouseEvent, PrinterEvent } kind;
-    int64_t tick = -1;  // -1: due at once
+    int64_t tick = -1;   // -1: due at once
+    int64_t after = -1;  // >= 0: due this many ticks after the event before it
     std::string key;
     MouseState mouse;
     bool ready = false;
     bool ahead = false;  // typed ahead: a flush drops it
   };
   void ApplyDuePrinterEvents();
+  // The next key or mouse event, script_.end() when none is left.
+  std::deque<Event>::iterator NextInputEvent();
 
   void Push(Event e);
 
@@ -134,6 +145,7 @@ class HeadlessConsole : public Console {
   long printerFailAfter_ = -1;
   std::string printed_;
   int64_t now_ = 0;
+  bool waited_ = false;  // WaitForInput moved the clock since the last ReadKey
   CellGrid cells_{};
   Frame frame_{};
   std::vector<Tone> tones_;

@@ -4,6 +4,11 @@
 
 namespace q {
 
+int64_t HeldButtonDeadline(const MouseState& mouse, int64_t now, int64_t deadline) {
+  if (!mouse.left && !mouse.right) return deadline;
+  return std::min(deadline, TickStartMicros(TickOf(now) + 1));
+}
+
 bool MouseLatch::MoveToCell(int row, int col) {
   const int x = state_.x, y = state_.y;
   MoveTo((col - 1) * 8, (row - 1) * 8);

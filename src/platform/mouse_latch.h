@@ -8,6 +8,11 @@
 
 namespace q {
 
+// A button held down is reported again on every poll, so a wait that began
+// at `now` with a button down ends at the next timer tick at the latest,
+// however far off `deadline` is; with every button up it ends at `deadline`.
+int64_t HeldButtonDeadline(const MouseState& mouse, int64_t now, int64_t deadline);
+
 class MouseLatch {
  public:
   // The pointer to a cell (1-based, clamped to the screen). True when it moved.
@@ -28,6 +33,11 @@ class MouseLatch {
   MouseState Take();
   // Where the pointer is, no button told.
   MouseState Position() const { return MouseState{state_.x, state_.y, false, false}; }
+  // The end of a wait that began at `now`: HeldButtonDeadline of the buttons
+  // down now.
+  int64_t WaitDeadline(int64_t now, int64_t deadline) const {
+    return HeldButtonDeadline(state_, now, deadline);
+  }
 
  private:
   MouseState state_;

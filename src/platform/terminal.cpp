@@ -179,8 +179,8 @@ constexpr std::string_view kMouseOff = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1
 }  // namespace
 
 std::string TerminalConsole::TooSmallMessage(int rows, int cols) {
-  return "QUENTARO needs a terminal of 80 x 25; this one is " + std::to_string(cols) + " x " +
-         std::to_string(rows);
+  return "Needs 80 x 25, not " + std::to_string(cols) + " x " + std::to_string(rows) +
+         " (F10 quits)";
 }
 
 int TerminalConsole::CheckedTerminal(int in, int out) {
@@ -369,7 +369,13 @@ void TerminalConsole::Present(const Frame& frame) {
 // ---- input ----------------------------------------------------------------
 
 void TerminalConsole::Apply(const InputEvent& e, bool keysToo) {
+  // While the screen cannot be seen, keys wait for it to come back, F10
+  // ends the program, and the mouse only lets go of its buttons.
   if (e.kind == InputEvent::Key) {
+    if (tooSmall_ && e.key == std::string{'\0', static_cast<char>(scan::kF10)}) {
+      quitAsked_ = true;
+      return;
+    }
     if (!keysToo) return;
     // A key beyond the type-ahead's room is lost, with one bell for all the
     // keys lost until the program takes one (the terminal's bell whatever the
@@ -378,6 +384,10 @@ void TerminalConsole::Apply(const InputEvent& e, bool keysToo) {
     return;
   }
   if (!mouseOn_) return;
+  if (tooSmall_) {
+    if (e.action == InputEvent::Release) mouse_.ReleaseAll();
+    return;
+  }
   mouse_.Notice();
   mouse_.MoveToCell(e.row, e.col);
   if (e.action == InputEvent::Motion && e.button == 0) return;
@@ -414,7 +424,6 @@ void TerminalConsole::ReadTerminal(bool keysToo) {
 }
 
 void TerminalConsole::Pump() {
-  if (tooSmall_) return;  // keys wait in the terminal until the screen is seen
   ReadTerminal(true);
   CheckEscTimeout();
 }
@@ -436,14 +445,9 @@ void TerminalConsole::WaitInput(int64_t deadline) {
     ts = {static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
     timeout = &ts;
   }
-  pollfd fds[2];
-  nfds_t n = 0;
-  fds[n++] = {g_tty.wakeRead, POLLIN, 0};
-  bool watchTty = !tooSmall_;
-  if (watchTty) fds[n++] = {in_, POLLIN, 0};
-  int r = ppoll(fds, n, timeout, nullptr);
-  if (r > 0 && watchTty && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
-      !(fds[1].revents & POLLIN)) {
+  pollfd fds[2] = {{g_tty.wakeRead, POLLIN, 0}, {in_, POLLIN, 0}};
+  int r = ppoll(fds, 2, timeout, nullptr);
+  if (r > 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[1].revents & POLLIN)) {
     raise(SIGHUP);  // the terminal has gone
   }
 }
@@ -456,9 +460,12 @@ std::string TerminalConsole::ReadKey() {
 }
 
 void TerminalConsole::WaitForInput(int64_t deadline) {
+  // A held button is news on every tick: it is reported again on every poll.
+  deadline = mouse_.WaitDeadline(NowMicros(), deadline);
   for (;;) {
     HandleSignals();
     Pump();
+    if (quitAsked_) return;
     if (!tooSmall_) {
       if (!keys_.empty() || mouse_.TakeNews()) return;
     }

@@ -62,6 +62,7 @@ class TerminalConsole : public Console {
   // while nothing happens and no deadline is set.
   void WaitForInput(int64_t deadlineMicros) override;
   void DiscardKeys() override;
+  bool QuitAsked() override { return quitAsked_; }
   bool MouseAvailable() override { return mouseOn_; }
   MouseState Mouse() override;
   void MoveMouse(int x, int y) override;
@@ -74,7 +75,8 @@ class TerminalConsole : public Console {
   bool PrinterReady() override { return printer_.Ready(); }
   bool PrinterWrite(std::string_view cp437) override { return printer_.Write(cp437); }
 
-  // The message shown while the terminal is smaller than 80 x 25.
+  // The message shown while the terminal is smaller than 80 x 25 (one line,
+  // F10 ends the program meanwhile).
   static std::string TooSmallMessage(int rows, int cols);
 
  private:
@@ -112,6 +114,7 @@ class TerminalConsole : public Console {
   bool haveFrame_ = false;
   int termRows_ = 25, termCols_ = 80;
   bool tooSmall_ = false;
+  bool quitAsked_ = false;  // F10 while too small
 
   TypeAhead keys_;
   int64_t pendingSince_ = -1;  // when an unfinished sequence began

@@ -265,6 +265,8 @@ std::string WindowConsole::ReadKey() {
 }
 
 void WindowConsole::WaitForInput(int64_t deadline) {
+  // A held button is news on every tick: it is reported again on every poll.
+  deadline = mouse_.WaitDeadline(NowMicros(), deadline);
   for (;;) {
     Pump();
     if (!keys_.empty() || mouse_.TakeNews()) return;

@@ -82,6 +82,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
       result = 1;
       return;
     }
+    s.printerMissed = true;
     HidePointer(s);
     SaveBox(s, r + 21, 43, r + 24, 76, 0);
     const float start = SecondsSinceMidnight(s);

@@ -75,7 +75,8 @@ struct Screen {
   // error end, a part of the work that failed) is appended here; main()
   // writes them, "quentaro: " first, once the terminal is put back.
   std::vector<std::string> stderrLines;
-  Cell offScreen;  // what CellAt gives for a cell off the screen
+  bool printerMissed = false;  // a print found the printer not ready
+  Cell offScreen;              // what CellAt gives for a cell off the screen
 };
 
 // ---- cells, for screens and tests ---------------------------------------

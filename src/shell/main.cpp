@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -29,30 +30,16 @@ int UsageError(const std::string& message) {
 
 void TellShell(const std::string& line) { std::fprintf(stderr, "quentaro: %s\n", line.c_str()); }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  q::Options options = q::ParseOptions(args);
-  if (!options.error.empty()) return UsageError(options.error);
-  if (options.help) {
-    std::fputs(q::UsageText().c_str(), stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::puts("quentaro " QUENTARO_VERSION);
-    return 0;
-  }
-
+// One program per season folder, checked before the screen is touched: the
+// lock, or the exit status when the run cannot go on.
+int TakeFolder(const std::string& folder, q::FolderLock& lock) {
   // A folder that is not there is a mistake on the command line; anything
   // else wrong with it (a file, no data files, no right to write) is for the
   // start-up to show.
-  const std::string folder = options.folder;
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
     return UsageError("--dir " + folder + ": no such folder");
 
-  // One program per season folder, checked before the screen is touched.
   q::FolderLockResult locking = q::AcquireFolderLock(folder);
   if (locking.outcome == q::FolderLockOutcome::Busy) {
     std::error_code ec;
@@ -66,10 +53,44 @@ int main(int argc, char** argv) {
     return 1;
   }
   // NoFolder: nothing can be saved there; the start-up says what is wrong.
-  q::FolderLock lock = std::move(locking.lock);
+  lock = std::move(locking.lock);
   // With the lock held no save is under way: what an interrupted one left
   // behind can go.
   if (lock.Held()) q::RemoveLeftoverImages(folder, "FOOTBALL.DAT");
+  return 0;
+}
+
+// The run's last word when a print found no printer and none was named.
+constexpr const char* kNoPrinter =
+    "no printer was named: --printer FILE adds printouts to a file, --printer lp sends them to "
+    "the print spooler";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything writes a file or opens a device: a write beyond the
+  // file-size limit or into a pipe nobody reads is that write's error, never
+  // a silent death. (The audio library sizes a shared-memory file while the
+  // sound card opens, with every signal held back; a SIGXFSZ pending then
+  // would end the program the moment they are let through.)
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::vector<std::string> args(argv + 1, argv + argc);
+  q::Options options = q::ParseOptions(args);
+  if (!options.error.empty()) return UsageError(options.error);
+  if (options.help) {
+    std::fputs(q::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::puts("quentaro " QUENTARO_VERSION);
+    return 0;
+  }
+
+  const std::string folder = options.folder;
+  q::FolderLock lock;
+  if (const int refused = TakeFolder(folder, lock)) return refused;
 
   q::RunSettings settings;
   settings.folder = folder;
@@ -85,6 +106,7 @@ int main(int argc, char** argv) {
       q::RunResult result = q::RunProgram(console, settings);
       status = result.status;
       lines = std::move(result.stderrLines);
+      if (result.printerMissed && options.printer.empty()) lines.push_back(kNoPrinter);
     } catch (const std::exception& e) {
       failure = e.what();
       status = 1;

@@ -167,11 +167,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
     o.commandTail += words[static_cast<size_t>(i)];
   }
   optind = 0;
+  if (!o.font.empty() && !o.window && !o.help && !o.version)
+    o.error = "--font is for the window: give --window too";
   return o;
 }
 
 std::string UsageText() {
-  return "Usage: quentaro [OPTION]... [/S]\n"
+  return "usage: quentaro [options] [command tail]\n"
          "Follows the 1993 pro football season and the bets on it, on an 80 x 25\n"
          "text screen. Works on FOOTBALL.DAT, SCHEDULE.93 and 1992STAT.DAT in the\n"
          "season folder (the current directory unless --dir names another).\n"

@@ -30,6 +30,7 @@ RunResult RunProgram(Console& console, const RunSettings& settings) {
     throw;
   }
   result.stderrLines = std::move(p.screen.stderrLines);
+  result.printerMissed = p.screen.printerMissed;
   return result;
 }
 

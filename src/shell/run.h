@@ -20,6 +20,7 @@ struct RunResult {
   // writes each as "quentaro: LINE" to standard error once the terminal is
   // put back.
   std::vector<std::string> stderrLines;
+  bool printerMissed = false;  // a print found the printer not ready
 };
 
 RunResult RunProgram(Console& console, const RunSettings& settings);

@@ -125,23 +125,23 @@ class Folder(unittest.TestCase):
         for args in (["-h"], ["--help"]):
             r = run_plain(args)
             self.assertEqual(r.returncode, 0)
-            self.assertTrue(r.stdout.startswith("Usage: quentaro [OPTION]... [/S]\n"), r.stdout)
+            self.assertTrue(r.stdout.startswith("usage: quentaro [options] [command tail]\n"),
+                            r.stdout)
             self.assertIn("--dir DIR", r.stdout)
             self.assertEqual(r.stderr, "")
         for args in (["-V"], ["--version"]):
             r = run_plain(args)
             self.assertEqual(r.returncode, 0)
             self.assertRegex(r.stdout, r"^quentaro \d+\.\d+\.\d+\n$")
-        for args, name in ((["-x"], "-x"), (["--x-ray"], "--x-ray"), (["--dir"], None)):
+        for args, first in ((["-x"], "unknown option -x"), (["--x-ray"], "unknown option --x-ray"),
+                            (["--dir"], "option --dir needs a value"),
+                            (["--font", "my.psf", "/S"],
+                             "--font is for the window: give --window too")):
             r = run_plain(args)
             self.assertEqual(r.returncode, 2, args)
             self.assertEqual(r.stdout, "")
-            first = r.stderr.splitlines()[0]
-            if name:
-                self.assertEqual(first, "quentaro: unknown option " + name)
-            else:
-                self.assertEqual(first, "quentaro: option --dir needs a value")
-            self.assertEqual(r.stderr.splitlines()[1], "Try 'quentaro --help'.")
+            self.assertEqual(r.stderr.splitlines(),
+                             ["quentaro: " + first, "Try 'quentaro --help'."])
 
 
 if __name__ == "__main__":

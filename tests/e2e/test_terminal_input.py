@@ -1,11 +1,13 @@
 """The real binary in a terminal: keys as terminals send them (a lone Esc
 in a plain terminal and inside tmux, several keys in one read) and the
-mouse (a quick click, the pointer drawn inverted, --no-mouse)."""
+mouse (a quick click, the pointer drawn inverted, --no-mouse, a button held
+down on a screen without the clock and on one with it)."""
 
 import time
 import unittest
 
 import harness
+import season_steps
 import startup
 
 WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
@@ -151,6 +153,59 @@ class Mouse(unittest.TestCase):
             t.expect(lambda t: t.text(*MAIN_MENU_F1[:2], len(MAIN_MENU_F1[2])), MAIN_MENU_F1[2], what="t.text(*MAIN_MENU_F1[:2], len(MAIN_MENU_F1[2]))")
             t.key("F1")
             t.wait_text(*DATA_SECTION)
+
+
+class HeldButton(unittest.TestCase):
+    """A button held down is reported on every poll, so it repeats at the
+    pace of the screen's loop (its flash, then the next tick's look) on every
+    screen, whether or not the clock's redraw wakes the program."""
+
+    HOLD = 2.5  # seconds
+
+    def test_held_on_the_week_prompts_arrow_the_week_steps_on(self):
+        t = startup.at_week_prompt(self, args=("--date", "09-05-1993", "/s"),
+                                   prompt="Please Enter This Sunday's Week Number")
+        t.expect(lambda t: t.text(11, 32, 2), " 1", what="the week proposed")
+        t.press(9, 55)  # the up arrow
+        time.sleep(self.HOLD)
+        t.release(9, 55)
+        t.quiet(0.5)
+        # Four ticks lit and one to look: about ten steps in 2.5 s (never
+        # more than one each four ticks); once (to week 2) if the button
+        # were seen only as it went down.
+        week = int(t.text(11, 32, 2))
+        self.assertTrue(6 <= week <= 14, t.dump())
+        time.sleep(0.5)
+        self.assertEqual(int(t.text(11, 32, 2)), week, "the release ends the steps")
+
+    def test_held_on_the_keypad_of_the_form_with_the_clock_digits_keep_coming(self):
+        folder = harness.play_folder()
+        with harness.Term(args=["--date", "09-05-1993", "/s"], cwd=folder) as t:
+            startup.to_main_menu(t, week=1, date="09/05/93", which="This", vigorish=0,
+                                 previous_year=True)
+            t.key("F1")
+            t.wait_text(9, 31, "       Data Entry        ")
+            t.key("F1")
+            t.wait_text(14, 20, "  Weekly Data  ")
+            t.key("Enter")
+            t.wait_text(23, 17, "Press The Corresponding Key To Choose A Team")
+            t.type(season_steps.TEAM_KEYS[0].lower())
+            t.wait_text(7, 42, "►    ◄")
+            t.wait_for(lambda t: t.text(23, 70, 1) == ":", what="the clock")
+            t.quiet(0.2)
+            before = len(t.output_bytes)
+            t.press(*season_steps.KEYPAD["1"])
+            time.sleep(self.HOLD)
+            t.release(*season_steps.KEYPAD["1"])
+            t.quiet(0.5)
+            # Five ticks lit and one to look: seven or eight digits in 2.5 s,
+            # so the four-digit field ran over (the error beep, the field
+            # cleared) at least once; a digit only at each second's redraw
+            # of the clock would have been four at most.
+            bells = t.output_bytes[before:].count(b"\x07")
+            self.assertGreaterEqual(bells, 1, t.dump())
+            digits = t.text(7, 43, 4).strip()
+            self.assertEqual(digits, "1" * len(digits), t.dump())
 
 
 if __name__ == "__main__":

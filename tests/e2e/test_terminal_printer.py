@@ -1,6 +1,7 @@
 """The real binary with --printer lp: the chart's printout goes to the print
 spooler as one job, as UTF-8 text on lp's input, and a spooler that fails is
-a printer error the program lives through."""
+a printer error the program lives through. Without --printer, a print finds
+no printer, and the end of the run says how to name one."""
 
 import os
 import stat
@@ -82,6 +83,30 @@ class Spooler(unittest.TestCase):
             self.assertFalse(os.path.exists(job))  # lp is still at work
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=10), 0)
+
+
+class NoPrinter(unittest.TestCase):
+    HINT = ("quentaro: no printer was named: --printer FILE adds printouts to a file, "
+            "--printer lp sends them to the print spooler\n")
+
+    def test_a_print_without_a_printer_names_the_option_at_the_end(self):
+        # With a --printer that is not ready the user named one: no advice.
+        for args, said in (([], self.HINT), (["--printer", "/no-such-folder/paper"], "")):
+            with self.subTest(args=args):
+                folder = harness.play_folder()
+                err = os.path.join(folder, "stderr.txt")
+                with harness.Term(args=["--date", "09-05-1993"] + args, cwd=folder,
+                                  stderr=err) as t:
+                    to_spread_chart(t)
+                    t.type("p")
+                    t.wait_text(22, 47, "  Printer Not Ready...  ")
+                    t.key("Esc")
+                    t.wait_text(22, 45, "     Print Cancelled...    ")
+                    t.wait_text(25, 37, " P  Print Chart ")
+                    t.key("F10")
+                    self.assertEqual(t.wait_exit(), 0)
+                with open(err) as f:
+                    self.assertEqual(f.read(), said)
 
 
 if __name__ == "__main__":

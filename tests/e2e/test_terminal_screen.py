@@ -4,6 +4,7 @@ glyphs and their ASCII look-alikes, only changed cells drawn, and the
 terminal's terminfo entry: its strings and keys (the Linux console's), and a
 terminal type that is unknown or cannot address the cursor refused."""
 
+import os
 import time
 import unittest
 
@@ -18,17 +19,45 @@ class Resize(unittest.TestCase):
         t = startup.at_week_prompt(self)
         t.expect(lambda t: t.text(11, 33, 1), "5", what="t.text(11, 33, 1)")
         t.resize(20, 70)
-        t.wait_text(1, 1, "QUENTARO needs a terminal of 80 x 25; this one is 70 x 20")
+        t.wait_text(1, 1, "Needs 80 x 25, not 70 x 20 (F10 quits)")
         t.expect(lambda t: t.row(2).strip(), "", what="t.row(2).strip()")
         t.key("Up")  # waits unread while the terminal is too small
         time.sleep(0.5)
-        t.wait_for(lambda t: t.row(1).startswith("QUENTARO needs a terminal"), what="t.row(1).startswith('QUENTARO needs a terminal')")
+        t.wait_for(lambda t: t.row(1).startswith("Needs 80 x 25"), what="the message still there")
         t.resize(25, 80)
         t.wait_text(5, 20, WEEK_PROMPT)
         t.wait_text(11, 33, "6")
         t.expect(lambda t: t.text(8, 28, 3), "╔══", what="t.text(8, 28, 3)")
         t.expect(lambda t: t.dos_attr(11, 20), 143, what="t.dos_attr(11, 20)")
         t.expect(lambda t: t.dos_attr(8, 28), 71, what="t.dos_attr(8, 28)")
+
+    def test_f10_ends_the_program_while_too_small(self):
+        # F10 ends the program (exit 0, nothing on standard error) whatever
+        # screen waits behind the message, the week prompt or a form with
+        # the clock; a key typed before it is never read.
+        for where in ("week prompt", "form"):
+            with self.subTest(where):
+                folder = harness.play_folder()
+                err = os.path.join(folder, "stderr.txt")
+                with harness.Term(args=["--date", "10-04-1993", "/s"], cwd=folder,
+                                  stderr=err) as t:
+                    t.wait_text(5, 20, WEEK_PROMPT, timeout=15)
+                    if where == "form":
+                        startup.to_main_menu(t, week=5, date="10/03/93", which="Last")
+                        t.key("F1")
+                        t.wait_text(3, 32, "Data   Section")
+                        t.key("F1")
+                        t.wait_text(11, 24, "Select Data Type To Be Entered")
+                        t.key("Enter")
+                        t.wait_text(2, 20, "* * * *  D A T A   E N T R Y  * * * *")
+                    t.quiet(0.3)
+                    t.resize(20, 70)
+                    t.wait_text(1, 1, "Needs 80 x 25, not 70 x 20 (F10 quits)")
+                    t.key("Up")
+                    t.key("F10")
+                    self.assertEqual(t.wait_exit(), 0, t.dump())
+                with open(err) as f:
+                    self.assertEqual(f.read(), "")
 
     def test_clock_goes_on_while_too_small(self):
         folder = harness.play_folder()
@@ -49,7 +78,7 @@ class Resize(unittest.TestCase):
 
         before = seconds(t.text(23, 68, 8))
         t.resize(24, 80)
-        t.wait_text(1, 1, "QUENTARO needs a terminal of 80 x 25; this one is 80 x 24")
+        t.wait_text(1, 1, "Needs 80 x 25, not 80 x 24 (F10 quits)")
         time.sleep(3.2)
         t.resize(25, 80)
         t.wait_text(2, 20, "* * * *  D A T A   E N T R Y  * * * *")
@@ -60,7 +89,7 @@ class Resize(unittest.TestCase):
     def test_narrower_terminal_than_the_message(self):
         t = startup.at_week_prompt(self)
         t.resize(25, 30)
-        t.wait_text(1, 1, "QUENTARO needs a terminal of 8")
+        t.wait_text(1, 1, "Needs 80 x 25, not 30 x 25 (F1")
         t.resize(25, 80)
         t.wait_text(5, 20, WEEK_PROMPT)
 

@@ -2,7 +2,8 @@
 signal at its default): every way out by a signal puts the terminal back
 (line mode, echo, colours, cursor, mouse reporting off) and ends the program
 by that signal; a suspend puts it back too and the continue redraws the
-screen; a save beyond the file-size limit is the save error, not a death.
+screen; a save beyond the file-size limit is the save error, not a death,
+and so is the sound card's library sizing its shared memory at the start.
 """
 
 import os
@@ -14,6 +15,7 @@ import unittest
 
 import harness
 import season_steps
+import sound_server
 import startup
 
 WEEK_PROMPT = "Please Enter Last Sunday's Week Number"
@@ -135,6 +137,27 @@ class FileSizeLimit(unittest.TestCase):
         self.assertEqual(open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read(), before)
         leftovers = [n for n in os.listdir(folder) if n.startswith(".FOOTBALL.DAT")]
         self.assertEqual(leftovers, [])
+
+    def test_the_sound_cards_library_under_the_limit_is_no_death(self):
+        # The audio client library sizes a shared-memory file while the
+        # sound card opens: beyond the limit that is its error (it goes on
+        # without shared memory), not the end of the program.
+        prlimit = shutil.which("prlimit")
+        self.assertIsNotNone(prlimit, "prlimit (util-linux) is missing")
+        folder = harness.play_folder()
+        with sound_server.PulseServer() as pulse:
+            with harness.Term(binary=prlimit,
+                              args=["--fsize=1000", "--", os.environ["QUENTARO_BIN"],
+                                    "--date", "09-01-1993", "/S"],
+                              cwd=folder, env=pulse.env()) as t:
+                t.wait_for(lambda t: t.poll_exit() is not None or
+                           t.text(5, 20, 12) == "Please Enter", timeout=15, what="the week prompt")
+                if t.poll_exit() is not None:
+                    self.fail("the program ended with %d before any screen" % t.wait_exit())
+                t.key("F10")
+                self.assertEqual(t.wait_exit(), 0)
+            self.assertIn(os.path.basename(os.environ["QUENTARO_BIN"]), pulse.clients(),
+                          pulse.log())
 
 
 if __name__ == "__main__":

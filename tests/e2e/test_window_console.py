@@ -12,6 +12,7 @@ import unittest
 
 import harness
 import recorded_tones
+import sound_server
 import xdisplay
 
 TUNE = [(400, 4), (470, 4), (600, 4), (700, 8), (600, 5), (700, 10)]
@@ -123,19 +124,22 @@ class WindowConsole(unittest.TestCase):
             self.assertEqual(w.wait_exit(), 0, w.output())
 
     def test_a_write_beyond_the_file_size_limit_is_no_death(self):
-        # As in the terminal: the ledger that cannot be written is left out,
-        # the program goes on and ends as asked.
+        # As in the terminal: the sound card's library that cannot size its
+        # shared memory goes on without, the ledger that cannot be written
+        # is left out, the program goes on and ends as asked.
         prlimit = shutil.which("prlimit")
         self.assertIsNotNone(prlimit, "prlimit (util-linux) is missing")
         ref = xdisplay.reference([])
         folder = harness.play_folder()
         before = open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read()
-        with xdisplay.Xvfb() as x:
-            w = x.window(["--date", "10-04-1993", "/S"], cwd=folder,
+        with xdisplay.Xvfb() as x, sound_server.PulseServer() as pulse:
+            w = x.window(["--date", "10-04-1993", "/S"], cwd=folder, env=pulse.env(),
                          prefix=[prlimit, "--fsize=1000", "--"])
             w.wait_picture(ref.final())  # the week prompt
             w.step("key:F10")
             self.assertEqual(w.wait_exit(), 0, w.output())
+            self.assertIn(os.path.basename(os.environ["QUENTARO_BIN"]), pulse.clients(),
+                          pulse.log())
         self.assertEqual(open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read(), before)
 
     def test_a_full_type_ahead_beeps_once_through_the_sound_card(self):

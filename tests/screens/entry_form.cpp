@@ -213,6 +213,25 @@ TEST(EntryFormMouse, ClickedTypeRowAndKeypad) {
   EXPECT_EQ(run.Team(2).stats, want);
 }
 
+// The form shows the clock, whose redraw wakes the wait once a second; a
+// keypad button held down types at the loop's pace all the same: each digit
+// the button's flash of five ticks and the next tick's look, three digits
+// in a second (18 ticks).
+TEST(EntryFormMouse, AHeldKeypadButtonTypesAtTheLoopsPace) {
+  EntryRun run(1, /*mouse=*/true);
+  run.SetStats(2, kChicago);
+  run.con.Key(kEnter).Type("b");  // weekly figures, Chicago
+  run.con.Hold(12, 69, 18);       // the keypad's 1
+  run.con.Type("\r0\r0\r0\r0\r0\r");
+  run.con.Key(kEnter);  // YES
+  run.con.Key(kF10);
+  ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
+  bool clock = false;
+  for (const auto& snap : run.con.PauseLog()) clock = clock || snap.cells[22 * 80 + 69].ch == ':';
+  EXPECT_TRUE(clock) << "the form shows the clock";
+  EXPECT_EQ(run.Team(2).stats[0], 120 + 111);
+}
+
 TEST(EntryFormMouse, RightClickAtTheChoiceGoesBack) {
   EntryRun run(1, /*mouse=*/true);
   run.con.Click(3, 3, 2);

@@ -169,6 +169,17 @@ TEST(ShellWeek, MouseButtonsAndBadKeys) {
   EXPECT_GE(flashes, 3);
 }
 
+// A button held down is seen on every poll: held on ↑ for 2.5 seconds (45
+// ticks) it steps the week at the loop's pace, each step the button's flash
+// of four ticks and the next tick's look, nine steps in all.
+TEST(ShellWeek, AHeldArrowButtonStepsTheWeekAtTheLoopsPace) {
+  ShellRun r;
+  r.console.SetDate("09-05-1993");
+  r.console.Hold(9, 55, 45).Type("\r").Key(kF10);
+  EXPECT_EQ(r.Run("/S"), 0) << r.console.Dump();
+  EXPECT_EQ(r.Text(16, 23, 33), "Is Week # 10 (11/07/93) Correct ?");
+}
+
 // Keys the week selection has no use for are ignored without a sound.
 TEST(ShellWeek, OtherKeysAreIgnoredSilently) {
   ShellRun r;

@@ -36,7 +36,8 @@ TEST(Headless, TimedEventsWaitForTheirTickAndHoldBackWhatFollows) {
   Key key;
   while ((key = ReadKey(s)).empty()) ++empty;
   EXPECT_EQ(key, Key('a'));
-  EXPECT_EQ(empty, 10);
+  EXPECT_EQ(console.Tick(), 10);
+  EXPECT_EQ(empty, 1) << "the wait woke once, at tick 5, for the printer";
   EXPECT_EQ(PrinterReady(s, 1), -1) << "came ready at tick 5";
   EXPECT_EQ(ReadKey(s), Key('b'));
   EXPECT_TRUE(console.ScriptDone());

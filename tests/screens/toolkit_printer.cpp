@@ -44,6 +44,7 @@ TEST_F(Printer, AReadyPrinterDrawsNothing) {
   EXPECT_TRUE(console.Tones().empty());
   EXPECT_TRUE(console.PauseLog().empty());
   EXPECT_TRUE(console.Printed().empty()) << "the ready test sends nothing";
+  EXPECT_FALSE(s.printerMissed);
 }
 
 TEST_F(Printer, ThePrinterComingReadyClosesTheDialog) {
@@ -118,6 +119,7 @@ TEST_F(Printer, EscInTheFirstWaitCancels) {
   ExpectCancelled(console, 30);
   EXPECT_EQ(s.cells, before);
   EXPECT_EQ(TextAt(s, 22, 40, 10), "the chart'");
+  EXPECT_TRUE(s.printerMissed) << "for the run's last word on standard error";
 }
 
 TEST_F(Printer, EscAfterTheChoiceCancels) {

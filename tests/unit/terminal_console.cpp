@@ -228,6 +228,32 @@ TEST(TerminalConsole, ResizeWakesTheWaitAndRedraws) {
   EXPECT_NE(redraw.find('Q'), std::string::npos);
 }
 
+TEST(TerminalConsole, WhileTooSmallKeysWaitAndF10AsksToQuit) {
+  Pty pty;
+  TerminalConsole c(Xterm(), pty.terminal(), pty.terminal());
+  CellGrid cells{};
+  Frame f;
+  f.cells = &cells;
+  c.Present(f);
+  pty.Resize(20, 70);
+  raise(SIGWINCH);
+  c.WaitForInput(c.NowMicros() + 50000);
+  EXPECT_NE(pty.Output().find("Needs 80 x 25, not 70 x 20 (F10 quits)"), std::string::npos);
+  pty.Send("a\x1b[<0;5;5M");  // a key and a press on the screen nobody sees
+  c.WaitForInput(c.NowMicros() + 50000);
+  EXPECT_EQ(c.ReadKey(), "");
+  EXPECT_FALSE(c.Mouse().left);
+  EXPECT_FALSE(c.QuitAsked());
+  pty.Send("\x1b[21~");
+  c.WaitForInput(kNoDeadline);  // returns for the quit
+  EXPECT_TRUE(c.QuitAsked());
+  pty.Resize(25, 80);
+  raise(SIGWINCH);
+  c.WaitForInput(c.NowMicros() + 50000);
+  EXPECT_EQ(c.ReadKey(), "a") << "the key waited for the screen";
+  EXPECT_FALSE(c.Mouse().left) << "the press on the hidden screen is not kept";
+}
+
 TEST(TerminalCaps, TheEntriesOfCommonTerminals) {
   struct Case {
     const char* term;

@@ -110,6 +110,7 @@ TEST(TerminalOptions, UsageErrorsNameTheOption) {
       {{"--no-mouse=yes"}, "option --no-mouse takes no value"},
       {{"--dir"}, "option --dir needs a value"},
       {{"--dir="}, "--dir wants the season folder"},
+      {{"--font", "my.psf"}, "--font is for the window: give --window too"},
       {{"--date", "later"}, "--date wants a real date written MM-DD-YYYY or next, not \"later\""},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];

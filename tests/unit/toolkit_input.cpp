@@ -124,14 +124,17 @@ TEST_F(ToolkitInput, PauseWaitsWholeTicksAndZeroOrNegativeReturnsAtOnce) {
   EXPECT_EQ(console.NowMicros(), TickStartMicros(7));
 }
 
-TEST_F(ToolkitInput, AnEmptyReadAdvancesOneTickAndTheTimeOfDayFollows) {
+TEST_F(ToolkitInput, AReadSleepsUntilTheKeyAndTheTimeOfDayFollows) {
+  // The console's own read, without the wait, lets one tick pass.
   console.SetTimeOfDay(3600);
   console.KeyAt(40, "k");
+  EXPECT_EQ(console.ReadKey(), "");
+  EXPECT_EQ(console.Tick(), 1);
   int reads = 0;
   Key key;
   while ((key = ReadKey(s)).empty()) ++reads;
   EXPECT_EQ(key, Key('k'));
-  EXPECT_EQ(reads, 40);
+  EXPECT_EQ(reads, 0);
   EXPECT_EQ(console.Tick(), 40);
   EXPECT_NEAR(SecondsSinceMidnight(s), 3600 + 40 / kTicksPerSecond, 0.06);
 }
@@ -145,7 +148,7 @@ TEST_F(ToolkitInput, ClockRedrawsEvery18TicksWhileTheProgramWaits) {
   EXPECT_EQ(TextAt(s, 23, 68, 11), "11:59:58 pm");
   Pause(s, 1);
   EXPECT_EQ(TextAt(s, 23, 68, 11), "11:59:59 pm");
-  console.KeyAt(36, "x");
+  console.KeyAt(37, "x");  // the wait wakes for the redraw at tick 36
   while (ReadKey(s).empty()) {
   }
   EXPECT_EQ(TextAt(s, 23, 68, 11), "12:00:00 am");
