@@ -104,10 +104,11 @@ bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& 
   if (ok) {
     c.colours = tigetnum(const_cast<char*>("colors"));
     if (c.colours < 0) c.colours = -1;
-    c.cursorAt.reserve(25 * 80);
+    c.cursorEnds.reserve(25 * 80);
     for (int r = 0; r < 25; ++r) {
-      for (int col = 0; col < 80; ++col) c.cursorAt.push_back(Param("cup", r, col));
+      for (int col = 0; col < 80; ++col) c.AddCursorAt(Param("cup", r, col));
     }
+    c.cursorAt.shrink_to_fit();
     c.clear = Str("clear");
     c.sgr0 = Str("sgr0");
     if (Raw("setaf") != nullptr && Raw("setab") != nullptr && c.colours >= 8) {
@@ -152,12 +153,13 @@ TerminalCaps AnsiCaps() {
   TerminalCaps c;
   c.name = "ansi";
   c.colours = 256;
-  c.cursorAt.reserve(25 * 80);
+  c.cursorEnds.reserve(25 * 80);
   for (int r = 1; r <= 25; ++r) {
     for (int col = 1; col <= 80; ++col) {
-      c.cursorAt.push_back("\x1b[" + std::to_string(r) + ";" + std::to_string(col) + "H");
+      c.AddCursorAt("\x1b[" + std::to_string(r) + ";" + std::to_string(col) + "H");
     }
   }
+  c.cursorAt.shrink_to_fit();
   c.clear = "\x1b[H\x1b[2J";
   c.sgr0 = "\x1b(B\x1b[m";
   for (int i = 0; i < 16; ++i) {

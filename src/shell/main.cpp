@@ -2,6 +2,7 @@
 // opens the terminal (or the window) and runs QUENTARO on the data files in
 // the folder. What the run has to tell the shell goes to standard error once
 // the terminal is put back (or the window closed).
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -9,11 +10,12 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sdl_plugin.h"
 #include "platform/terminal.h"
-#include "platform/window.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
 #include "shell/next_date.h"
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
   // behind can go.
   if (lock.Held()) q::RemoveLeftoverImages(folder, "FOOTBALL.DAT");
 
+  // The ledger is a few pages: SQLite's page cache takes them one by one as
+  // they are read, not room for twenty at the ledger's opening.
+  sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+
   q::RunSettings settings;
   settings.folder = folder;
   settings.commandTail = options.commandTail;
@@ -98,8 +104,8 @@ int main(int argc, char** argv) {
     window.sound = options.sound;
     if (!options.font.empty()) window.font = options.font;
     try {
-      q::WindowConsole console(window);
-      run(console);
+      std::unique_ptr<q::Console> console = q::OpenWindowConsole(window);
+      run(*console);
     } catch (const std::exception& e) {
       failure = e.what();
       status = 1;
