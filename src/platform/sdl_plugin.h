@@ -28,7 +28,11 @@ struct WindowSettings {
 inline constexpr const char* kSdlPluginFile = "quentaro-sdl.so";
 
 // What the plugin gives the program. Both sides are built together; the
-// version tells a plugin of another build, which is not used.
+// version tells a plugin of another build, which is not used. The program
+// carries its own copy of the C++ library and the plugin uses the shared
+// one: between them pass only plain data, strings and objects used through
+// their virtual functions (each deleted by its own side's destructor), and
+// nothing thrown crosses (the plugin's entry catches it all).
 struct SdlPlugin {
   const char* version;  // QUENTARO_VERSION of the plugin's build
   // The window console, or nullptr with the reason (the font, no display).

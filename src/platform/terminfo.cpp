@@ -79,6 +79,21 @@ bool MouseFamily(std::string_view name) {
   return false;
 }
 
+// The cursor addresses of the 25 x 80 cells, address(row, col) 1-based.
+template <typename Address>
+std::shared_ptr<const TerminalCaps::CursorAddresses> CursorAddressesOf(Address address) {
+  auto table = std::make_shared<TerminalCaps::CursorAddresses>();
+  table->ends.reserve(25 * 80);
+  for (int r = 1; r <= 25; ++r) {
+    for (int col = 1; col <= 80; ++col) {
+      table->bytes += address(r, col);
+      table->ends.push_back(static_cast<uint32_t>(table->bytes.size()));
+    }
+  }
+  table->bytes.shrink_to_fit();
+  return table;
+}
+
 }  // namespace
 
 bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& error) {
@@ -104,11 +119,7 @@ bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& 
   if (ok) {
     c.colours = tigetnum(const_cast<char*>("colors"));
     if (c.colours < 0) c.colours = -1;
-    c.cursorEnds.reserve(25 * 80);
-    for (int r = 0; r < 25; ++r) {
-      for (int col = 0; col < 80; ++col) c.AddCursorAt(Param("cup", r, col));
-    }
-    c.cursorAt.shrink_to_fit();
+    c.cursorAt = CursorAddressesOf([](int r, int col) { return Param("cup", r - 1, col - 1); });
     c.clear = Str("clear");
     c.sgr0 = Str("sgr0");
     if (Raw("setaf") != nullptr && Raw("setab") != nullptr && c.colours >= 8) {
@@ -153,13 +164,8 @@ TerminalCaps AnsiCaps() {
   TerminalCaps c;
   c.name = "ansi";
   c.colours = 256;
-  c.cursorEnds.reserve(25 * 80);
-  for (int r = 1; r <= 25; ++r) {
-    for (int col = 1; col <= 80; ++col) {
-      c.AddCursorAt("\x1b[" + std::to_string(r) + ";" + std::to_string(col) + "H");
-    }
-  }
-  c.cursorAt.shrink_to_fit();
+  c.cursorAt = CursorAddressesOf(
+      [](int r, int col) { return "\x1b[" + std::to_string(r) + ";" + std::to_string(col) + "H"; });
   c.clear = "\x1b[H\x1b[2J";
   c.sgr0 = "\x1b(B\x1b[m";
   for (int i = 0; i < 16; ++i) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,10 +19,13 @@ struct TerminalCaps {
   int colours = -1;  // colors#, -1 when the entry gives none
   // The cursor address of every cell of the 80 x 25 screen, row by row, one
   // after the other in one string (a few bytes each, where a string apiece
-  // would take 32): cell i's runs from cursorEnds[i - 1] (0 for the first)
-  // to cursorEnds[i].
-  std::string cursorAt;
-  std::vector<uint32_t> cursorEnds;
+  // would take 32): cell i's runs from ends[i - 1] (0 for the first) to
+  // ends[i]. Copies of the caps share it.
+  struct CursorAddresses {
+    std::string bytes;
+    std::vector<uint32_t> ends;
+  };
+  std::shared_ptr<const CursorAddresses> cursorAt;
   std::string clear;
   std::string sgr0;                 // all attributes off, as the entry says
   std::vector<std::string> fg, bg;  // setaf 0-15 and setab 0-7 ("" none)
@@ -39,13 +43,8 @@ struct TerminalCaps {
   // cup(row, col), 1-based.
   std::string_view CursorAt(int row, int col) const {
     const auto i = static_cast<size_t>((row - 1) * 80 + (col - 1));
-    const uint32_t from = i == 0 ? 0 : cursorEnds[i - 1];
-    return std::string_view(cursorAt).substr(from, cursorEnds[i] - from);
-  }
-  // Adds the next cell's cursor address.
-  void AddCursorAt(std::string_view bytes) {
-    cursorAt += bytes;
-    cursorEnds.push_back(static_cast<uint32_t>(cursorAt.size()));
+    const uint32_t from = i == 0 ? 0 : cursorAt->ends[i - 1];
+    return std::string_view(cursorAt->bytes).substr(from, cursorAt->ends[i] - from);
   }
 };
 

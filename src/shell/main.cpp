@@ -7,9 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,9 +57,12 @@ int main(int argc, char** argv) {
   // One program per season folder, checked before the screen is touched.
   q::FolderLockResult locking = q::AcquireFolderLock(folder);
   if (locking.outcome == q::FolderLockOutcome::Busy) {
-    std::error_code ec;
-    const std::filesystem::path shown = std::filesystem::canonical(folder, ec);
-    TellShell("the season in " + (ec ? folder : shown.string()) +
+    // (realpath, not std::filesystem: that would bring the C++ library's
+    // streams and locales into every start.)
+    char* real = ::realpath(folder.c_str(), nullptr);
+    const std::string shown = real != nullptr ? real : folder;
+    std::free(real);
+    TellShell("the season in " + shown +
               " is already open in another QUENTARO (end that one first)");
     return 1;
   }
