@@ -28,7 +28,7 @@ std::unique_ptr<SoundCard> OpenSoundCard(std::string& failure) {
   }
 }
 
-constexpr SdlPlugin kPlugin{QUENTARO_VERSION, OpenWindow, OpenSoundCard};
+constexpr SdlPlugin kPlugin{QUENTARO_VERSION, sizeof(WindowSettings), OpenWindow, OpenSoundCard};
 
 }  // namespace
 

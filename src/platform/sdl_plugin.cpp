@@ -42,7 +42,8 @@ LoadedPlugin Load() {
     }
     auto entry = reinterpret_cast<SdlPluginEntry>(dlsym(handle, kSdlPluginEntry));
     const SdlPlugin* plugin = entry != nullptr ? entry() : nullptr;
-    if (plugin == nullptr || std::string_view(plugin->version) != QUENTARO_VERSION) {
+    if (plugin == nullptr || std::string_view(plugin->version) != QUENTARO_VERSION ||
+        plugin->settingsSize != sizeof(WindowSettings)) {
       dlclose(handle);
       return {nullptr, ShownText(path) + " belongs to another build of QUENTARO"};
     }

@@ -8,6 +8,7 @@
 // falls back to the bell and the window cannot open.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,7 @@ inline constexpr const char* kSdlPluginFile = "quentaro-sdl.so";
 // nothing thrown crosses (the plugin's entry catches it all).
 struct SdlPlugin {
   const char* version;  // QUENTARO_VERSION of the plugin's build
+  size_t settingsSize;  // sizeof(WindowSettings) there
   // The window console, or nullptr with the reason (the font, no display).
   Console* (*openWindow)(const WindowSettings& settings, std::string& failure);
   // The sound card, or nullptr with the reason.
