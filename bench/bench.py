@@ -13,18 +13,26 @@ the same kind of pseudo-terminal:
   - the bytes written by a scripted tour of the screens (start-up, the menus,
     the spread chart on both pages, a team's schedule), in all and for the
     largest single update, beside a full redraw;
-  - the resident memory of the running program.
+  - the resident memory of the running program;
+  - the start: `quentaro -V` beside `dialog --version` (whole process,
+    median of interleaved runs), and the libraries `ldd` names for the
+    program (none of the window's or the sound card's: SDL, X11, Wayland,
+    the sound servers);
+  - the private memory written (Private_Dirty of /proc/PID/smaps_rollup) at
+    the main menu with --sound off, beside dialog's at its menu.
 
     /usr/bin/python3 bench/bench.py BUILD_DIR
 """
 
 import os
 import pty
+import re
 import select
 import shutil
 import signal
 import statistics
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
@@ -333,11 +341,85 @@ def bench_dialog():
         shutil.rmtree(folder, ignore_errors=True)
 
 
+DIALOG_MENU = ["dialog", "--menu", "Choose a section", "15", "50", "4",
+               "F1", "Data Section", "F2", "Game Selection Section",
+               "F3", "Run This Weeks Games", "F4", "The Week In Review"]
+
+# The libraries of the window and the sound card, which the program loads
+# only with its plugin.
+DESKTOP_LIBRARIES = re.compile(r"lib(SDL|X11|X[a-z]|xcb|wayland|pulse|asound|decor)", re.I)
+
+
+def start_times(build, runs=200):
+    """Median wall time (ms) of a whole `quentaro -V` and `dialog --version`,
+    run in turns so that both see the same machine."""
+    binary = os.path.abspath(os.path.join(build, "quentaro"))
+    argvs = [[binary, "-V"]] + ([["dialog", "--version"]] if shutil.which("dialog") else [])
+    times = [[] for _ in argvs]
+    for _ in range(runs):
+        for argv, t in zip(argvs, times):
+            t0 = time.perf_counter()
+            subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            t.append((time.perf_counter() - t0) * 1000.0)
+    medians = [statistics.median(t) for t in times]
+    return medians[0], medians[1] if len(medians) > 1 else None
+
+
+def linked_libraries(build):
+    """The libraries ldd names for the program, and those of them that belong
+    to the window or the sound card."""
+    out = subprocess.run(["ldd", os.path.join(build, "quentaro")], capture_output=True,
+                         text=True, check=True).stdout
+    names = [line.split()[0] for line in out.splitlines() if line.strip()]
+    return names, [n for n in names if DESKTOP_LIBRARIES.search(n)]
+
+
+def private_dirty_kib(pid):
+    with open("/proc/%d/smaps_rollup" % pid) as f:
+        for line in f:
+            if line.startswith("Private_Dirty:"):
+                return int(line.split()[1])
+    return 0
+
+
+def bench_dirty(build):
+    """Private memory written (KiB) by QUENTARO at its main menu with
+    --sound off, and by dialog at its menu."""
+    # A file just written (a fresh link) is dirty in the page cache, and its
+    # mapped pages would count as the program's own: write them out first.
+    os.sync()
+    binary = os.path.abspath(os.path.join(build, "quentaro"))
+    folder = season_folder(build)
+    try:
+        p = Pty([binary, "--date", "10-04-1993", "--sound", "off", "/s"], folder)
+        try:
+            to_main_menu(p)
+            p.drain(quiet=0.5)
+            mine = private_dirty_kib(p.pid)
+        finally:
+            p.close()
+        theirs = None
+        if shutil.which("dialog") is not None:
+            d = Pty(DIALOG_MENU, folder)
+            try:
+                d.wait_for(b"Choose a section")
+                d.drain(quiet=0.5)
+                theirs = private_dirty_kib(d.pid)
+            finally:
+                d.close()
+        return mine, theirs
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     idle_figures = bench_idle(build)
     q = bench_quentaro(build)
     d = bench_dialog()
+    start, dialog_start = start_times(build)
+    libraries, desktop = linked_libraries(build)
+    dirty, dialog_dirty = bench_dirty(build)
 
     def col(v, fmt):
         return fmt % v if v is not None else "-"
@@ -362,6 +444,12 @@ def main():
         ("bytes written, the tour's largest update (less a joined flash) / full redraw",
          "%d (%.0f %%)" % (q["tour_max"], 100 * q["tour_ratio"]), "-"),
         ("resident memory (KiB)", str(q["rss"]), col(d and d["rss"], "%d")),
+        ("start to end of -V / --version, median of interleaved runs (ms)", "%.2f" % start,
+         col(dialog_start, "%.2f")),
+        ("private memory written at the main menu, --sound off (KiB; dialog: its menu)",
+         str(dirty), col(dialog_dirty, "%d")),
+        ("libraries ldd names (of them the window's and the sound card's)",
+         "%d (%d)" % (len(libraries), len(desktop)), "-"),
     ]
     w = max(len(r[0]) for r in rows)
     print("%-*s  %12s  %10s" % (w, "measure", "quentaro", "dialog"))
@@ -374,9 +462,17 @@ def main():
                ("no wake-up on a screen without the clock", menu[0] < 0.1),
                ("a held button seen on every tick", held[0] >= 17.0),
                ("a key answered in under 2 ms", q["latency"] < 2.0),
-               ("no update larger than a full redraw", q["tour_ratio"] <= 1.0)]
+               ("no update larger than a full redraw", q["tour_ratio"] <= 1.0),
+               ("no window or sound library linked", not desktop)]
+    if dialog_start is not None:
+        targets.append(("-V within 1.5 times dialog --version", start <= 1.5 * dialog_start))
+    if dialog_dirty is not None:
+        targets.append(("private memory at the menu no more than dialog's",
+                        dirty <= dialog_dirty))
     for name, ok in targets:
-        print("%-40s %s" % (name, "met" if ok else "NOT MET"))
+        print("%-50s %s" % (name, "met" if ok else "NOT MET"))
+    if desktop:
+        print("linked: " + " ".join(desktop))
 
 
 if __name__ == "__main__":

@@ -79,6 +79,21 @@ bool MouseFamily(std::string_view name) {
   return false;
 }
 
+// The cursor addresses of the 25 x 80 cells, address(row, col) 1-based.
+template <typename Address>
+std::shared_ptr<const TerminalCaps::CursorAddresses> CursorAddressesOf(Address address) {
+  auto table = std::make_shared<TerminalCaps::CursorAddresses>();
+  table->ends.reserve(25 * 80);
+  for (int r = 1; r <= 25; ++r) {
+    for (int col = 1; col <= 80; ++col) {
+      table->bytes += address(r, col);
+      table->ends.push_back(static_cast<uint32_t>(table->bytes.size()));
+    }
+  }
+  table->bytes.shrink_to_fit();
+  return table;
+}
+
 }  // namespace
 
 bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& error) {
@@ -104,10 +119,7 @@ bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& 
   if (ok) {
     c.colours = tigetnum(const_cast<char*>("colors"));
     if (c.colours < 0) c.colours = -1;
-    c.cursorAt.reserve(25 * 80);
-    for (int r = 0; r < 25; ++r) {
-      for (int col = 0; col < 80; ++col) c.cursorAt.push_back(Param("cup", r, col));
-    }
+    c.cursorAt = CursorAddressesOf([](int r, int col) { return Param("cup", r - 1, col - 1); });
     c.clear = Str("clear");
     c.sgr0 = Str("sgr0");
     if (Raw("setaf") != nullptr && Raw("setab") != nullptr && c.colours >= 8) {
@@ -152,12 +164,8 @@ TerminalCaps AnsiCaps() {
   TerminalCaps c;
   c.name = "ansi";
   c.colours = 256;
-  c.cursorAt.reserve(25 * 80);
-  for (int r = 1; r <= 25; ++r) {
-    for (int col = 1; col <= 80; ++col) {
-      c.cursorAt.push_back("\x1b[" + std::to_string(r) + ";" + std::to_string(col) + "H");
-    }
-  }
+  c.cursorAt = CursorAddressesOf(
+      [](int r, int col) { return "\x1b[" + std::to_string(r) + ";" + std::to_string(col) + "H"; });
   c.clear = "\x1b[H\x1b[2J";
   c.sgr0 = "\x1b(B\x1b[m";
   for (int i = 0; i < 16; ++i) {

@@ -5,7 +5,10 @@
 // that everything is plain strings.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,9 +17,15 @@ namespace q {
 struct TerminalCaps {
   std::string name;  // the terminal type
   int colours = -1;  // colors#, -1 when the entry gives none
-  // The cursor address of every cell of the 80 x 25 screen: cup(r, c) is
-  // cursorAt[(r - 1) * 80 + (c - 1)].
-  std::vector<std::string> cursorAt;
+  // The cursor address of every cell of the 80 x 25 screen, row by row, one
+  // after the other in one string (a few bytes each, where a string apiece
+  // would take 32): cell i's runs from ends[i - 1] (0 for the first) to
+  // ends[i]. Copies of the caps share it.
+  struct CursorAddresses {
+    std::string bytes;
+    std::vector<uint32_t> ends;
+  };
+  std::shared_ptr<const CursorAddresses> cursorAt;
   std::string clear;
   std::string sgr0;                 // all attributes off, as the entry says
   std::vector<std::string> fg, bg;  // setaf 0-15 and setab 0-7 ("" none)
@@ -31,8 +40,11 @@ struct TerminalCaps {
   // The keys of the entry: the bytes a key sends and its DOS key code.
   std::vector<std::pair<std::string, std::string>> keys;
 
-  const std::string& CursorAt(int row, int col) const {
-    return cursorAt[static_cast<size_t>((row - 1) * 80 + (col - 1))];
+  // cup(row, col), 1-based.
+  std::string_view CursorAt(int row, int col) const {
+    const auto i = static_cast<size_t>((row - 1) * 80 + (col - 1));
+    const uint32_t from = i == 0 ? 0 : cursorAt->ends[i - 1];
+    return std::string_view(cursorAt->bytes).substr(from, cursorAt->ends[i] - from);
   }
 };
 

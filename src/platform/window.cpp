@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/key_decoder.h"
+#include "platform/sdl_sound.h"
 #include "platform/wall_clock.h"
 #include "platform/window_keys.h"
 
@@ -85,7 +86,7 @@ WindowConsole::WindowConsole(const WindowSettings& settings)
   SDL_StartTextInput();
   start_ = MonotonicMicros();
   Draw();
-  speaker_.emplace(settings.sound);
+  speaker_.emplace(settings.sound, OpenSdlSoundCard);
   // A write that fails (beyond the file-size limit, into a pipe nobody
   // reads) is that write's error, as in the terminal, not the end of us.
   for (int sig : {SIGPIPE, SIGXFSZ}) {

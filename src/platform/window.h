@@ -5,7 +5,9 @@
 // speaker through the sound card and the same printer as the terminal's.
 //
 // Alt+Enter switches full screen; the window keeps the screen's aspect at any
-// size; its close button is F10. One WindowConsole per process.
+// size; its close button is F10. One WindowConsole per process. It lives in
+// the SDL plugin: the program opens it through OpenWindowConsole
+// (platform/sdl_plugin.h).
 #pragma once
 
 #include <csignal>
@@ -19,6 +21,7 @@
 #include "platform/mouse_latch.h"
 #include "platform/printer.h"
 #include "platform/psf_font.h"
+#include "platform/sdl_plugin.h"
 #include "platform/speaker.h"
 #include "platform/type_ahead.h"
 #include "platform/vga_render.h"
@@ -30,14 +33,6 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace q {
-
-struct WindowSettings {
-  std::string date;     // "MM-DD-YYYY", or "" for the system clock's date
-  std::string printer;  // "" none, "lp" the spooler, else a file or device
-  bool noMouse = false;
-  std::string font = kConsoleFontPath;
-  SoundMode sound = SoundMode::Card;
-};
 
 class WindowConsole : public Console {
  public:

@@ -2,19 +2,21 @@
 // opens the terminal (or the window) and runs QUENTARO on the data files in
 // the folder. What the run has to tell the shell goes to standard error once
 // the terminal is put back (or the window closed).
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sdl_plugin.h"
 #include "platform/terminal.h"
-#include "platform/window.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
 #include "shell/next_date.h"
@@ -42,9 +44,12 @@ int TakeFolder(const std::string& folder, q::FolderLock& lock) {
 
   q::FolderLockResult locking = q::AcquireFolderLock(folder);
   if (locking.outcome == q::FolderLockOutcome::Busy) {
-    std::error_code ec;
-    const std::filesystem::path shown = std::filesystem::canonical(folder, ec);
-    TellShell("the season in " + (ec ? folder : shown.string()) +
+    // (realpath, not std::filesystem: that would bring the C++ library's
+    // streams and locales into every start.)
+    char* real = ::realpath(folder.c_str(), nullptr);
+    const std::string shown = real != nullptr ? real : folder;
+    std::free(real);
+    TellShell("the season in " + shown +
               " is already open in another QUENTARO (end that one first)");
     return 1;
   }
@@ -92,6 +97,10 @@ int main(int argc, char** argv) {
   q::FolderLock lock;
   if (const int refused = TakeFolder(folder, lock)) return refused;
 
+  // The ledger is a few pages: SQLite's page cache takes them one by one as
+  // they are read, not room for twenty at the ledger's opening.
+  sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+
   q::RunSettings settings;
   settings.folder = folder;
   settings.commandTail = options.commandTail;
@@ -120,8 +129,8 @@ int main(int argc, char** argv) {
     window.sound = options.sound;
     if (!options.font.empty()) window.font = options.font;
     try {
-      q::WindowConsole console(window);
-      run(console);
+      std::unique_ptr<q::Console> console = q::OpenWindowConsole(window);
+      run(*console);
     } catch (const std::exception& e) {
       failure = e.what();
       status = 1;

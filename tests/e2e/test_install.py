@@ -1,8 +1,11 @@
 """Installation: `cmake --install` puts the program, the dump tool,
 quentaro-newseason, the manual, the manual page and the season's files under
 a prefix; quentaro-newseason makes a play folder and never overwrites a
-FOOTBALL.DAT; the installed program starts there and quits."""
+FOOTBALL.DAT; the installed program starts there and quits. The installed
+program finds its SDL plugin in the installed library folder: the sound card
+plays the opening tune and --window gets as far as looking for a display."""
 
+import glob
 import os
 import shutil
 import subprocess
@@ -10,6 +13,7 @@ import tempfile
 import unittest
 
 import harness
+import recorded_tones
 
 
 class Install(unittest.TestCase):
@@ -86,6 +90,26 @@ class Install(unittest.TestCase):
         self.assertGreaterEqual(len(pages), 7)
         self.assertIn("VIGORISH", pages[4])
         self.assertIn("PLAYOFF", pages[6])
+
+    def test_the_installed_program_loads_its_plugin(self):
+        p = self.prefix
+        # lib/ or, for a /usr prefix, Debian's lib/<architecture>/
+        found = glob.glob(os.path.join(p, "lib*/**/quentaro/quentaro-sdl.so"), recursive=True)
+        self.assertEqual(len(found), 1, found)
+        self.assertFalse(os.path.exists(os.path.join(p, "bin/quentaro-sdl.so")))
+        binary = os.path.join(p, "bin/quentaro")
+        with recorded_tones.Recording() as rec:
+            with harness.Term(args=["--date", "09-05-1993"], cwd=harness.play_folder(),
+                              env=rec.env(), binary=binary) as t:
+                t.wait_text(5, 20, "Please Enter This Sunday's Week Number", timeout=20)
+                t.key("F10")
+                self.assertEqual(t.wait_exit(timeout=10), 0)
+            self.assertEqual(len(rec.tones()), 6, "the opening tune")
+        with harness.Term(args=["--window"], cwd=harness.play_folder(),
+                          env={"DISPLAY": None, "WAYLAND_DISPLAY": None}, binary=binary) as t:
+            self.assertEqual(t.wait_exit(), 1)
+            t.quiet(0.2)
+            self.assertIn("needs a desktop display", t.output_bytes.decode(errors="replace"))
 
 
 if __name__ == "__main__":
