@@ -372,22 +372,25 @@ namespace {
 TEST(AnalysisMatchup, BannerAndCentredNames) {
   AnalysisRun run;
   DrawGameBanner(run.p, 7);
-  EXPECT_EQ(TextAt(run.p.screen, 2, 19, 39), " * * * *       GAME # 7        * * * * ");
+  run.Show();
+  EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 7        * * * * ");
   DrawGameBanner(run.p, 12);
-  EXPECT_EQ(TextAt(run.p.screen, 2, 19, 39), " * * * *       GAME # 12       * * * * ");
-  EXPECT_EQ(AttrAt(run.p.screen, 2, 19), 112);
-  EXPECT_EQ(TextAt(run.p.screen, 1, 17, 1), "┌");
-  EXPECT_EQ(AttrAt(run.p.screen, 1, 17), 6);
+  run.Show();
+  EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 12       * * * * ");
+  EXPECT_EQ(run.Attr(2, 19), 112);
+  EXPECT_EQ(run.Text(1, 17, 1), "┌");
+  EXPECT_EQ(run.Attr(1, 17), 6);
   DrawMatchupBoxes(run.p);
   ShowMatchupTeam(run.p, 1, false);
   ShowMatchupTeam(run.p, 1, true);
-  EXPECT_EQ(TextAt(run.p.screen, 22, 16, 13), "San Francisco");
-  EXPECT_EQ(TextAt(run.p.screen, 22, 51, 13), "SAN FRANCISCO");
-  EXPECT_EQ(AttrAt(run.p.screen, 22, 16), 112);
-  EXPECT_EQ(TextAt(run.p.screen, 23, 37, 6), "- AT -");
-  EXPECT_EQ(TextAt(run.p.screen, 21, 13, 1), "┌");
-  EXPECT_EQ(AttrAt(run.p.screen, 22, 29), 112);
-  EXPECT_EQ(AttrAt(run.p.screen, 22, 30), 7);
+  run.Show();
+  EXPECT_EQ(run.Text(22, 16, 13), "San Francisco");
+  EXPECT_EQ(run.Text(22, 51, 13), "SAN FRANCISCO");
+  EXPECT_EQ(run.Attr(22, 16), 112);
+  EXPECT_EQ(run.Text(23, 37, 6), "- AT -");
+  EXPECT_EQ(run.Text(21, 13, 1), "┌");
+  EXPECT_EQ(run.Attr(22, 29), 112);
+  EXPECT_EQ(run.Attr(22, 30), 7);
 }
 
 }  // namespace

@@ -12,20 +12,20 @@ namespace q::test {
 namespace {
 
 int Menu(ShellRun& r, int slateState, int week, int last = 0) {
-  r.p().week.slateState = slateState;
-  r.p().calendar.currentWeek = week;
-  r.p().calendar.lastWeekRun = last;
+  r.p.week.slateState = slateState;
+  r.p.calendar.currentWeek = week;
+  r.p.calendar.lastWeekRun = last;
   int status = -1;
-  const int ended = r.Until([&r, &status] { status = RunFrom(r.p(), GoTo(Place::MainMenu)); });
+  const int ended = r.Until([&r, &status] { status = RunFrom(r.p, GoTo(Place::MainMenu)); });
   return ended == -1 ? status : ended;
 }
 
 // Every tone heard so far, beeps and effects alike.
-size_t Tones(const ShellRun& r) { return r.console.Tones().size(); }
+size_t Tones(const ShellRun& r) { return r.con.Tones().size(); }
 
 TEST(ShellMainMenu, Layout) {
   ShellRun r;
-  r.console.Key(kF10);
+  r.con.Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
   EXPECT_EQ(r.Text(2, 16, 1), "┌");
   EXPECT_EQ(r.Attr(10, 17), 71);
@@ -63,8 +63,8 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
   };
   for (const Case& c : cases) {
     ShellRun r;
-    for (const auto& key : c.refused) r.console.Key(key);
-    r.console.Type("x\r").Key(kF5).Key(kF10);
+    for (const auto& key : c.refused) r.con.Key(key);
+    r.con.Type("x\r").Key(kF5).Key(kF10);
     EXPECT_EQ(Menu(r, c.slateState, c.week), 0);
     for (int row : {4, 9, 14, 19}) {
       for (int col = 31; col <= 55; ++col) {
@@ -83,37 +83,37 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
 
 TEST(ShellMainMenu, RefusedKeysOnlyBeep) {
   ShellRun a, b;
-  a.console.Key(kF3).Key(kF10);
-  b.console.Key(kF10);
+  a.con.Key(kF3).Key(kF10);
+  b.con.Key(kF10);
   Menu(a, 0, 5);
   Menu(b, 0, 5);
   EXPECT_EQ(a.Beeps(), 1);
   EXPECT_EQ(b.Beeps(), 0);
-  EXPECT_EQ(a.console.Cells(), b.console.Cells());
+  EXPECT_EQ(a.con.Cells(), b.con.Cells());
 }
 
 TEST(ShellMainMenu, ClickOnAKeyBoxOpensTheSubmenu) {
   ShellRun r;
-  r.console.Click(4, 22).Key(kF10);
+  r.con.Click(4, 22).Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
   EXPECT_EQ(r.Text(3, 28, 22), "    Data   Section    ");
   EXPECT_EQ(r.Attr(3, 28), 48);
   bool flashed = false;
-  for (const auto& snap : r.console.PauseLog())
+  for (const auto& snap : r.con.PauseLog())
     if (snap.cells[(4 - 1) * 80 + (22 - 1)].attr == 112) flashed = true;
   EXPECT_TRUE(flashed);
 }
 
 TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   ShellRun r;
-  r.console.Key(kF1).Type("q").Key(kF4).Click(12, 70, 2).Key(kF10);
+  r.con.Key(kF1).Type("q").Key(kF4).Click(12, 70, 2).Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
   // Back in the main menu after the right click.
   EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ");
   EXPECT_EQ(r.Beeps(), 2);  // the q and F4
 
   ShellRun s;
-  s.console.Key(kF1).Key(kF10);
+  s.con.Key(kF1).Key(kF10);
   EXPECT_EQ(Menu(s, 1, 5), 0);
   EXPECT_EQ(s.Text(2, 27, 24), "╔══════════════════════╗");
   EXPECT_EQ(s.Text(9, 19, 7), "║ F1  ║");
@@ -123,7 +123,7 @@ TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   EXPECT_EQ(s.Text(7, 16, 1), "┌");
   EXPECT_EQ(s.Attr(8, 62), 0);
   EXPECT_EQ(s.Attr(5, 52), 0);
-  EXPECT_TRUE(s.p().screen.quitRequest);
+  EXPECT_TRUE(s.p.screen.quitRequest);
 }
 
 // The help line another screen left on row 25 goes with each of these.
@@ -139,12 +139,12 @@ TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
   };
   for (const auto& c : screens) {
     ShellRun r;
-    r.p().week.slateState = 1;
-    r.p().calendar.currentWeek = 5;
-    MoveCursor(r.p().screen, 25, 24);
-    WriteAttr(r.p().screen, "      ( ◄─┘ ) To Select", 2);
-    r.console.Key(kF10);
-    r.Until([&] { c.draw(r.p()); });
+    r.p.week.slateState = 1;
+    r.p.calendar.currentWeek = 5;
+    MoveCursor(r.p.screen, 25, 24);
+    WriteAttr(r.p.screen, "      ( ◄─┘ ) To Select", 2);
+    r.con.Key(kF10);
+    r.Until([&] { c.draw(r.p); });
     r.Show();
     EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << c.name;
     EXPECT_EQ(r.Attr(25, 30), 23) << c.name;  // the screen's own blue
@@ -158,16 +158,16 @@ TEST(ShellSubmenu, SectionMenuKeys) {
   } cases[] = {{kF1, kF1}, {kF2, kF2}, {kF3, kF3}, {kEsc, kEsc}, {"z" + kF10.Console(), kF10}};
   for (const Case& c : cases) {
     ShellRun r;
-    Keys(r.console, c.script);
-    Key key = SectionMenu(r.p(), "T", "a", "b", "c");
+    Keys(r.con, c.script);
+    Key key = SectionMenu(r.p, "T", "a", "b", "c");
     EXPECT_EQ(key, c.result);
   }
 }
 
 TEST(ShellIntro, Screens) {
   ShellRun r;
-  r.console.Type("a").Type("\r");
-  EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "       The Week In Review       ",
+  r.con.Type("a").Type("\r");
+  EXPECT_EQ(SectionIntro(r.p, IntroEnd::WaitForEnter, "       The Week In Review       ",
                          "line one", "line two", "line three"),
             kEnter);
   r.Show();
@@ -185,20 +185,20 @@ TEST(ShellIntro, Screens) {
   EXPECT_EQ(r.Attr(1, 1), 23);
   EXPECT_EQ(r.Beeps(), 1);  // the "a"
   bool flashed = false;
-  for (const auto& snap : r.console.PauseLog())
+  for (const auto& snap : r.con.PauseLog())
     if (snap.cells[(21 - 1) * 80 + (50 - 1)].attr == 112) flashed = true;
   EXPECT_TRUE(flashed);
 
   ShellRun e;
-  EXPECT_EQ(SectionIntro(e.p(), IntroEnd::DrawOnly, "       Data Entry Section       ",
+  EXPECT_EQ(SectionIntro(e.p, IntroEnd::DrawOnly, "       Data Entry Section       ",
                          "       Select Data Type To Be Entered       ", std::string(44, ' '),
                          std::string(44, ' ')),
             Key());
   e.Show();
   EXPECT_EQ(e.Text(11, 17, 44), "       Select Data Type To Be Entered       ");
   EXPECT_EQ(e.Text(21, 49, 12), "            ");
-  ASSERT_EQ(Zones(e.p().screen, Slot::Dialog).size(), 1u);
-  EXPECT_EQ(Zones(e.p().screen, Slot::Dialog)[0].code, 13);
+  ASSERT_EQ(Zones(e.p.screen, Slot::Dialog).size(), 1u);
+  EXPECT_EQ(Zones(e.p.screen, Slot::Dialog)[0].code, 13);
 }
 
 TEST(ShellIntro, MouseAndKeys) {
@@ -214,10 +214,10 @@ TEST(ShellIntro, MouseAndKeys) {
   };
   for (const Case& c : cases) {
     ShellRun r;
-    if (c.clickRow) r.console.Click(c.clickRow, c.clickCol, c.button);
-    if (!c.key.empty()) r.console.Key(c.key);
+    if (c.clickRow) r.con.Click(c.clickRow, c.clickCol, c.button);
+    if (!c.key.empty()) r.con.Key(c.key);
     EXPECT_EQ(
-        SectionIntro(r.p(), IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""),
+        SectionIntro(r.p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""),
         c.result)
         << c.name;
     r.Show();
@@ -233,7 +233,7 @@ TEST(ShellReview, WarningOnlyForAnEarlierWeek) {
   for (const Case& c : cases) {
     ShellRun r;
     // F4, Enter at the introduction, then F10 wherever that leads.
-    r.console.Key(kF4).Type("\r").Key(kF10);
+    r.con.Key(kF4).Type("\r").Key(kF10);
     EXPECT_EQ(Menu(r, 1, c.week, c.last), 0);
     EXPECT_EQ(r.Text(9, 21, 8) == "WARNING:", c.warned) << c.last << " " << c.week << "\n"
                                                         << r.Dump();
@@ -242,7 +242,7 @@ TEST(ShellReview, WarningOnlyForAnEarlierWeek) {
 
 TEST(ShellReview, WarningScreenNamesTheWeeks) {
   ShellRun r;
-  r.console.Key(kF4).Type("\r").Type("k").Key(kF10);
+  r.con.Key(kF4).Type("\r").Type("k").Key(kF10);
   EXPECT_EQ(Menu(r, 1, 7, 5), 0);
   EXPECT_EQ(r.Text(9, 21, 34), "WARNING: You Will Review Week # 5.");
   EXPECT_EQ(r.Attr(9, 21), 159);
@@ -272,10 +272,10 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   };
   for (const Case& c : cases) {
     ShellRun r;
-    Keys(r.console, c.script);
-    SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
+    Keys(r.con, c.script);
+    SectionIntro(r.p, IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
     size_t before = Tones(r);
-    EXPECT_EQ(WeekWarning(r.p(), c.variant), c.result);
+    EXPECT_EQ(WeekWarning(r.p, c.variant), c.result);
     r.Show();
     std::string text = c.text;
     EXPECT_EQ(r.Text(c.row, c.col, static_cast<int>(text.size())), text) << c.variant;
@@ -284,13 +284,13 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   }
   // A click in the introduction's Press box continues.
   ShellRun r;
-  r.console.Click(21, 50);
-  SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
-  EXPECT_EQ(WeekWarning(r.p(), 1), kEnter);
+  r.con.Click(21, 50);
+  SectionIntro(r.p, IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
+  EXPECT_EQ(WeekWarning(r.p, 1), kEnter);
   ShellRun right;
-  right.console.Click(3, 3, 2);
-  SectionIntro(right.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
-  EXPECT_EQ(WeekWarning(right.p(), 1), kEsc);
+  right.con.Click(3, 3, 2);
+  SectionIntro(right.p, IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
+  EXPECT_EQ(WeekWarning(right.p, 1), kEsc);
 }
 
 }  // namespace

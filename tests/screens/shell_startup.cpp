@@ -49,7 +49,7 @@ TEST(ShellTitle, TuneUnlessTheTailEndsInSlashS) {
     std::filesystem::remove(r.folder.File("FOOTBALL.DAT"));
     r.Run(c.tail);
     std::vector<int> hz;
-    for (const auto& t : r.console.Tones()) hz.push_back(t.hz);
+    for (const auto& t : r.con.Tones()) hz.push_back(t.hz);
     std::vector<int> tune = {400, 470, 600, 700, 600, 700};
     bool played = hz.size() >= 6 && std::vector<int>(hz.begin(), hz.begin() + 6) == tune;
     EXPECT_EQ(played, c.tune) << "tail '" << c.tail << "'";
@@ -74,8 +74,8 @@ TEST(ShellStartUp, OnlyTheFirstMissingFileIsNamed) {
     EXPECT_EQ(r.Attr(20, 38), 128 + 16 + 15);  // blinking bright white on blue
     EXPECT_EQ(r.Text(20, 44, static_cast<int>(message.size())), message);
     EXPECT_EQ(r.Attr(20, 45), 23);
-    EXPECT_EQ(r.console.LastFrame().cursorRow, 24);
-    EXPECT_EQ(r.console.LastFrame().cursorCol, 1);
+    EXPECT_EQ(r.con.LastFrame().cursorRow, 24);
+    EXPECT_EQ(r.con.LastFrame().cursorCol, 1);
     // Once on standard error, with the folder and what to do.
     const std::string folder = std::filesystem::canonical(r.folder.path()).string();
     ASSERT_EQ(r.stderrLines.size(), 1u);
@@ -122,7 +122,7 @@ TEST(ShellStartUp, ADataFileThatIsNotAFileIsNamedSo) {
 TEST(ShellStartUp, AFootballFileTooLargeToReadEndsTheStart) {
   ShellRun r;
   std::filesystem::resize_file(r.folder.File("FOOTBALL.DAT"), kMaxImageBytes + 1);  // sparse
-  r.console.SetDate("09-05-1993");
+  r.con.SetDate("09-05-1993");
   EXPECT_EQ(r.Run(), 1);
   EXPECT_EQ(r.Text(20, 38, 31), "ERROR: Cannot Read FOOTBALL.DAT") << r.Dump();
   EXPECT_EQ(r.Attr(20, 45), 23);
@@ -188,8 +188,8 @@ TEST(ShellStartUp, SystemDateCheck) {
       {"12-31-1992", false}, {"1993-05-09", false}, {"13-01-1993", false}, {"", false}};
   for (const Case& c : cases) {
     ShellRun r;
-    r.console.SetDate(c.date);
-    r.console.Key(kF10);
+    r.con.SetDate(c.date);
+    r.con.Key(kF10);
     int status = r.Run();
     if (c.accepted) {
       EXPECT_EQ(status, 0) << c.date;
@@ -288,8 +288,8 @@ TEST(ShellStartUp, ShortFootballFileDoesNotStopTheRun) {
   for (const char* bytes : {"1", ""}) {  // a 0-byte file reads as zeros too
     ShellRun r;
     WriteWholeFile(r.folder.File("FOOTBALL.DAT"), bytes);
-    r.console.SetDate("09-05-1993");
-    r.console.Key(kF10);
+    r.con.SetDate("09-05-1993");
+    r.con.Key(kF10);
     EXPECT_EQ(r.Run(), 0);
     EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
     EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), bytes);
@@ -300,8 +300,8 @@ TEST(ShellStartUp, ShortFootballFileDoesNotStopTheRun) {
 // The start-up questions' help line does not stay under the main menu.
 TEST(ShellStartUp, MainMenuRowTwentyFiveIsBlank) {
   ShellRun r;
-  r.console.SetDate("10-10-1993");
-  r.console.Type("\r\r\r\r").Key(kF10);
+  r.con.SetDate("10-10-1993");
+  r.con.Type("\r\r\r\r").Key(kF10);
   EXPECT_EQ(r.Run(), 0) << r.Dump();
   ASSERT_EQ(r.Text(4, 31, 25), "      Data Section       ") << r.Dump();
   EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << r.Dump();
@@ -310,10 +310,10 @@ TEST(ShellStartUp, MainMenuRowTwentyFiveIsBlank) {
 TEST(ShellStartUp, StoredStateReachesTheProgram) {
   ShellRun r;
   r.Store("1 51", {Slate(5, 10, "N")});
-  r.console.SetDate("10-10-1993");  // week 6
+  r.con.SetDate("10-10-1993");  // week 6
   std::string before = ReadWholeFile(r.folder.File("FOOTBALL.DAT"));
   // Week 6 confirmed, the stuffed Tab shows 10 %, the question, then F10 in the menu.
-  r.console.Type("\r\r\r\r").Key(kF10);
+  r.con.Type("\r\r\r\r").Key(kF10);
   EXPECT_EQ(r.Run(), 0) << r.Dump();
   EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ") << r.Dump();
   // Slate of week 5 waiting while this is week 6: Run This Weeks Games is dimmed.

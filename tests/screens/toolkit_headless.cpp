@@ -57,7 +57,8 @@ TEST(Headless, AFlashShowsInThePauseLog) {
   EXPECT_EQ(snap.cells[5 * 80 + 20].attr, 7);
   EXPECT_EQ(snap.cells[3 * 80 + 9].attr, 23);
   EXPECT_EQ(console.Tick(), 5);
-  EXPECT_EQ(AttrAt(s, 6, 15), 23);
+  Present(s);  // the flash is over: the next present shows the zone's colours
+  EXPECT_EQ(console.Attr(6, 15), 23);
   FlashZone(s, Slot::Dialog, 3, 112, 23, 5);  // no such zone: nothing
   EXPECT_EQ(console.PauseLog().size(), 1u);
 }

@@ -48,7 +48,7 @@ TEST_F(Entry, OverflowBeepsClearsAndStartsAgain) {
   EXPECT_EQ(result, "4");
   EXPECT_EQ(count, 1);
   EXPECT_EQ(console.Bells(), 1);
-  EXPECT_EQ(TextAt(s, kRow, kCol, 3), "4 9");
+  EXPECT_EQ(console.Text(kRow, kCol, 3), "4 9");
 }
 
 TEST_F(Entry, SignedFields) {
@@ -87,8 +87,8 @@ TEST_F(Entry, BackspaceBlanksTheLastCell) {
   console.Type("123\b\r");
   Run(6, 0);
   EXPECT_EQ(result, "12");
-  EXPECT_EQ(TextAt(s, kRow, kCol, 3), "12 ");
-  EXPECT_EQ(AttrAt(s, kRow, kCol + 2), 0x17) << "the blank keeps the colours";
+  EXPECT_EQ(console.Text(kRow, kCol, 3), "12 ");
+  EXPECT_EQ(console.Attr(kRow, kCol + 2), 0x17) << "the blank keeps the colours";
   EXPECT_EQ(s.col, kCol + 2);
 }
 
@@ -126,8 +126,9 @@ TEST_F(Entry, KeypadClicksTypeAndTheEnterButtonEndsWithAFlash) {
     }
   }
   EXPECT_TRUE(enterFlashed);
-  EXPECT_EQ(AttrAt(s, 20, 75), 79) << "recoloured back";
-  EXPECT_EQ(TextAt(s, kRow, kCol, 3), "7.6");
+  Present(s);  // as the caller's next key read does
+  EXPECT_EQ(console.Attr(20, 75), 79) << "recoloured back";
+  EXPECT_EQ(console.Text(kRow, kCol, 3), "7.6");
 }
 
 TEST_F(Entry, ClicksOutsideTheButtonsMeanNothing) {

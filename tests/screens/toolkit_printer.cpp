@@ -22,7 +22,13 @@ struct Printer : ::testing::Test {
     WriteAttr(s, "key help", 2);
     ShowPointer(s);
     Present(s);
-    before = s.cells;
+    before = console.Cells();
+  }
+  // The screen once presented again, as the caller's next key read, tone or
+  // pause presents it after the dialog.
+  const CellGrid& Shown() {
+    Present(s);
+    return console.Cells();
   }
   // The exhausted script's message: the screen the dialog was waiting on.
   std::string ScreenWhenStuck() {
@@ -40,7 +46,7 @@ TEST_F(Printer, AReadyPrinterDrawsNothing) {
   console.SetPrinterReady(true);
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(s.cells, before);
+  EXPECT_EQ(Shown(), before);
   EXPECT_TRUE(console.Tones().empty());
   EXPECT_TRUE(console.PauseLog().empty());
   EXPECT_TRUE(console.Printed().empty()) << "the ready test sends nothing";
@@ -51,8 +57,8 @@ TEST_F(Printer, ThePrinterComingReadyClosesTheDialog) {
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(console.Tick(), 60);
-  EXPECT_EQ(s.cells, before);
-  EXPECT_EQ(TextAt(s, 22, 40, 10), "the chart'");
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(console.Text(22, 40, 10), "the chart'");
   // The box grew from the middle, one step a tick, then the blip sounded.
   const auto& log = console.PauseLog();
   ASSERT_GE(log.size(), 4u);
@@ -116,8 +122,8 @@ TEST_F(Printer, EscInTheFirstWaitCancels) {
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 0);
   ExpectCancelled(console, 30);
-  EXPECT_EQ(s.cells, before);
-  EXPECT_EQ(TextAt(s, 22, 40, 10), "the chart'");
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(console.Text(22, 40, 10), "the chart'");
 }
 
 TEST_F(Printer, EscAfterTheChoiceCancels) {
@@ -125,7 +131,7 @@ TEST_F(Printer, EscAfterTheChoiceCancels) {
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 0);
   ExpectCancelled(console, 160);
-  EXPECT_EQ(s.cells, before);
+  EXPECT_EQ(Shown(), before);
 }
 
 TEST_F(Printer, EnterTriesAgainWithTheWholeDialog) {
@@ -133,7 +139,7 @@ TEST_F(Printer, EnterTriesAgainWithTheWholeDialog) {
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(console.Tones().size(), 2u) << "the blip of each try";
-  EXPECT_EQ(s.cells, before);
+  EXPECT_EQ(Shown(), before);
 }
 
 TEST_F(Printer, TheRowOffsetMovesTheDialog) {
@@ -142,7 +148,7 @@ TEST_F(Printer, TheRowOffsetMovesTheDialog) {
   EXPECT_EQ(result, 0);
   const auto& first = console.PauseLog().front();
   EXPECT_EQ(first.cells[(11 - 1) * 80 + 55].ch, 0xC9) << "row 11, column 56";
-  EXPECT_EQ(s.cells, before);
+  EXPECT_EQ(Shown(), before);
 }
 
 TEST_F(Printer, PrintScreenSendsTheRowsAndStopsAtAFailure) {

@@ -15,11 +15,13 @@ struct YesNo : ::testing::Test {
     MouseReset(s);
     ShowPointer(s);
   }
+  // The selector as the caller's next key read presents it.
   void ExpectHighlight(bool yes) {
-    EXPECT_EQ(TextAt(s, 19, 37, 6), "  YES ");
-    EXPECT_EQ(TextAt(s, 21, 37, 6), "  NO  ");
-    EXPECT_EQ(AttrAt(s, 19, 37), yes ? 112 : 7);
-    EXPECT_EQ(AttrAt(s, 21, 42), yes ? 7 : 112);
+    Present(s);
+    EXPECT_EQ(console.Text(19, 37, 6), "  YES ");
+    EXPECT_EQ(console.Text(21, 37, 6), "  NO  ");
+    EXPECT_EQ(console.Attr(19, 37), yes ? 112 : 7);
+    EXPECT_EQ(console.Attr(21, 42), yes ? 7 : 112);
   }
 };
 
