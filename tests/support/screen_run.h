@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "program/program.h"
 #include "screen/screen.h"
+#include "support/golden.h"
 #include "support/heard_and_seen.h"
 #include "support/paths.h"
 #include "support/play_files.h"
