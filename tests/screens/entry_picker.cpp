@@ -17,8 +17,8 @@ TEST(EntryPicker, StatisticsGridPromptAndClock) {
   ASSERT_EQ(run.Run([&] { team = PickTeam(run.p, 6, PickContext::Statistics); }), -1);
   EXPECT_EQ(team, 1);
   EXPECT_EQ(run.Text(6, 6, 17), " A  San Francisco");
-  EXPECT_EQ(run.Attr(6, 6), 112);
-  EXPECT_EQ(run.Attr(6, 10), 3);
+  EXPECT_EQ(run.Attr(6, 6), kHighlight);
+  EXPECT_EQ(run.Attr(6, 10), kCue);
   EXPECT_EQ(run.Text(6, 24, 11), " B  Chicago");
   EXPECT_EQ(run.Text(6, 60, 10), " D  Denver");
   // The last team row is 18, the exit label on row 20.
@@ -26,10 +26,10 @@ TEST(EntryPicker, StatisticsGridPromptAndClock) {
   EXPECT_EQ(run.Text(18, 42, 15), " 1  New Orleans");
   EXPECT_EQ(run.Text(18, 60, 15), " 2  Kansas City");
   EXPECT_EQ(run.Text(20, 6, 12), "F10 Exit QNT");
-  EXPECT_EQ(run.Attr(20, 6), 112);
-  EXPECT_EQ(run.Attr(20, 10), 3);
+  EXPECT_EQ(run.Attr(20, 6), kHighlight);
+  EXPECT_EQ(run.Attr(20, 10), kCue);
   EXPECT_EQ(run.Text(23, 17, 44), "Press The Corresponding Key To Choose A Team");
-  EXPECT_EQ(run.Attr(23, 17), 15);
+  EXPECT_EQ(run.Attr(23, 17), kPrompt);
   EXPECT_EQ(run.Text(22, 15, 1), "┌");
   EXPECT_EQ(run.Text(24, 62, 1), "┘");
   EXPECT_EQ(run.Text(22, 66, 15), "┌─────────────┐");
@@ -79,8 +79,8 @@ TEST(EntryPicker, AChosenTeamIsHiddenAndRefusedUntilTheStatesReset) {
   EXPECT_EQ(run.Beeps(), 2);
   // Chicago's name is there but black on black.
   EXPECT_EQ(run.Text(6, 28, 7), "Chicago");
-  EXPECT_EQ(run.Attr(6, 28), 0);
-  EXPECT_EQ(run.Attr(6, 24), 112);  // its label stays
+  EXPECT_EQ(run.Attr(6, 28), kBlank);
+  EXPECT_EQ(run.Attr(6, 24), kHighlight);  // its label stays
 
   run.p.pickState.fill(3);
   run.con.Type("B");
@@ -111,9 +111,9 @@ TEST(EntryPicker, GameSelectionContextsFromRowFour) {
   EXPECT_FALSE(run.p.screen.clock.on);
   // Both teams hidden in the last drawing, which the question after it shows.
   run.Show();
-  EXPECT_EQ(run.Attr(14, 64), 0);  // Buffalo
-  EXPECT_EQ(run.Attr(10, 28), 0);  // New England
-  EXPECT_EQ(run.Attr(10, 10), 3);  // Miami
+  EXPECT_EQ(run.Attr(14, 64), kBlank);  // Buffalo
+  EXPECT_EQ(run.Attr(10, 28), kBlank);  // New England
+  EXPECT_EQ(run.Attr(10, 10), kCue);    // Miami
   EXPECT_EQ(run.p.matchup.startRow, 4);
 }
 

@@ -2,6 +2,7 @@
 // week warning.
 #include <functional>
 
+#include "screen/colours.h"
 #include "screen/screen.h"
 #include "shell/flow.h"
 #include "shell/menus.h"
@@ -28,8 +29,8 @@ TEST(ShellMainMenu, Layout) {
   r.con.Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
   EXPECT_EQ(r.Text(2, 16, 1), "┌");
-  EXPECT_EQ(r.Attr(10, 17), 71);
-  EXPECT_EQ(r.Attr(10, 62), 0);
+  EXPECT_EQ(r.Attr(10, 17), kBody);
+  EXPECT_EQ(r.Attr(10, 62), kBlank);
   EXPECT_EQ(r.Text(3, 19, 7), "╔═════╗");
   EXPECT_EQ(r.Text(4, 19, 7), "║ F1  ║");
   EXPECT_EQ(r.Text(19, 19, 7), "║ F4  ║");
@@ -37,13 +38,13 @@ TEST(ShellMainMenu, Layout) {
   EXPECT_EQ(r.Text(9, 31, 25), " Game Selection Section  ");
   EXPECT_EQ(r.Text(14, 31, 25), "  Run This Weeks Games   ");
   EXPECT_EQ(r.Text(19, 31, 25), "   The Week In Review    ");
-  EXPECT_EQ(r.Attr(4, 20), 23);
-  EXPECT_EQ(r.Attr(5, 26), 0);
-  EXPECT_EQ(r.Attr(6, 21), 0);
-  EXPECT_EQ(r.Attr(6, 58), 0);
-  EXPECT_EQ(r.Attr(23, 18), 0);
-  EXPECT_EQ(r.Attr(24, 1), 23);
-  for (int row : {4, 9, 14, 19}) EXPECT_EQ(r.Attr(row, 40), 23) << row;
+  EXPECT_EQ(r.Attr(4, 20), kFrame);
+  EXPECT_EQ(r.Attr(5, 26), kBlank);
+  EXPECT_EQ(r.Attr(6, 21), kBlank);
+  EXPECT_EQ(r.Attr(6, 58), kBlank);
+  EXPECT_EQ(r.Attr(23, 18), kBlank);
+  EXPECT_EQ(r.Attr(24, 1), kFrame);
+  for (int row : {4, 9, 14, 19}) EXPECT_EQ(r.Attr(row, 40), kFrame) << row;
 }
 
 TEST(ShellMainMenu, DimmedAndRefusedSections) {
@@ -70,7 +71,7 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
       for (int col = 31; col <= 55; ++col) {
         bool dim = false;
         for (const Dim& d : c.dimmed) dim = dim || (d.row == row && col >= d.from && col <= d.to);
-        ASSERT_EQ(r.Attr(row, col), dim ? 24 : 23)
+        ASSERT_EQ(r.Attr(row, col), dim ? kUnavailable : kFrame)
             << "state " << c.slateState << " week " << c.week << " at " << row << "," << col;
       }
     }
@@ -97,10 +98,10 @@ TEST(ShellMainMenu, ClickOnAKeyBoxOpensTheSubmenu) {
   r.con.Click(4, 22).Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
   EXPECT_EQ(r.Text(3, 28, 22), "    Data   Section    ");
-  EXPECT_EQ(r.Attr(3, 28), 48);
+  EXPECT_EQ(r.Attr(3, 28), kTitleBar);
   bool flashed = false;
   for (const auto& snap : r.con.PauseLog())
-    if (snap.cells[(4 - 1) * 80 + (22 - 1)].attr == 112) flashed = true;
+    if (snap.cells[(4 - 1) * 80 + (22 - 1)].attr == kPressed) flashed = true;
   EXPECT_TRUE(flashed);
 }
 
@@ -121,8 +122,8 @@ TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   EXPECT_EQ(s.Text(14, 31, 25), "  Teams vs. The Spread   ");
   EXPECT_EQ(s.Text(19, 31, 25), "     Team Schedules      ");
   EXPECT_EQ(s.Text(7, 16, 1), "┌");
-  EXPECT_EQ(s.Attr(8, 62), 0);
-  EXPECT_EQ(s.Attr(5, 52), 0);
+  EXPECT_EQ(s.Attr(8, 62), kBlank);
+  EXPECT_EQ(s.Attr(5, 52), kBlank);
   EXPECT_TRUE(s.p.screen.quitRequest);
 }
 
@@ -142,12 +143,12 @@ TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
     r.p.week.slateState = 1;
     r.p.calendar.currentWeek = 5;
     MoveCursor(r.p.screen, 25, 24);
-    WriteAttr(r.p.screen, "      ( ◄─┘ ) To Select", 2);
+    WriteAttr(r.p.screen, "      ( ◄─┘ ) To Select", kKeyHelp);
     r.con.Key(kF10);
     r.Until([&] { c.draw(r.p); });
     r.Show();
     EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << c.name;
-    EXPECT_EQ(r.Attr(25, 30), 23) << c.name;  // the screen's own blue
+    EXPECT_EQ(r.Attr(25, 30), kFrame) << c.name;  // the screen's own blue
   }
 }
 
@@ -172,21 +173,21 @@ TEST(ShellIntro, Screens) {
             kEnter);
   r.Show();
   EXPECT_EQ(r.Text(7, 23, 32), "       The Week In Review       ");
-  EXPECT_EQ(r.Attr(7, 23), 23);
+  EXPECT_EQ(r.Attr(7, 23), kFrame);
   EXPECT_EQ(r.Text(6, 22, 1), "╔");
   EXPECT_EQ(r.Text(4, 16, 1), "┌");
   EXPECT_EQ(r.Text(11, 17, 8), "line one");
   EXPECT_EQ(r.Text(15, 17, 10), "line three");
-  EXPECT_EQ(r.Attr(11, 40), 71);
+  EXPECT_EQ(r.Attr(11, 40), kBody);
   EXPECT_EQ(r.Text(21, 49, 12), " Press  ◄─┘ ");
-  EXPECT_EQ(r.Attr(21, 49), 71);
-  EXPECT_EQ(r.Attr(23, 63), 0);
-  EXPECT_EQ(r.Attr(18, 18), 0);
-  EXPECT_EQ(r.Attr(1, 1), 23);
+  EXPECT_EQ(r.Attr(21, 49), kBody);
+  EXPECT_EQ(r.Attr(23, 63), kBlank);
+  EXPECT_EQ(r.Attr(18, 18), kBlank);
+  EXPECT_EQ(r.Attr(1, 1), kFrame);
   EXPECT_EQ(r.Beeps(), 1);  // the "a"
   bool flashed = false;
   for (const auto& snap : r.con.PauseLog())
-    if (snap.cells[(21 - 1) * 80 + (50 - 1)].attr == 112) flashed = true;
+    if (snap.cells[(21 - 1) * 80 + (50 - 1)].attr == kPressed) flashed = true;
   EXPECT_TRUE(flashed);
 
   ShellRun e;
@@ -245,14 +246,14 @@ TEST(ShellReview, WarningScreenNamesTheWeeks) {
   r.con.Key(kF4).Type("\r").Type("k").Key(kF10);
   EXPECT_EQ(Menu(r, 1, 7, 5), 0);
   EXPECT_EQ(r.Text(9, 21, 34), "WARNING: You Will Review Week # 5.");
-  EXPECT_EQ(r.Attr(9, 21), 159);
-  EXPECT_EQ(r.Attr(9, 30), 31);
+  EXPECT_EQ(r.Attr(9, 21), kHeading + kBlinkAttr);
+  EXPECT_EQ(r.Attr(9, 30), kHeading);
   EXPECT_EQ(r.Text(11, 30, 17), "This Is Week # 7.");
   EXPECT_EQ(r.Text(13, 22, 34), "◄─┘ = Continue    Esc = Main Menu ");
   EXPECT_EQ(r.Text(8, 19, 1), "╔");
-  EXPECT_EQ(r.Attr(8, 19), 31);
-  EXPECT_EQ(r.Attr(10, 58), 8);
-  EXPECT_EQ(r.Attr(15, 40), 8);
+  EXPECT_EQ(r.Attr(8, 19), kHeading);
+  EXPECT_EQ(r.Attr(10, 58), kShadowOver);
+  EXPECT_EQ(r.Attr(15, 40), kShadowOver);
   // The introduction's texts are still there around it.
   EXPECT_EQ(r.Text(21, 49, 12), " Press  ◄─┘ ");
 }

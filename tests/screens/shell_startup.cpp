@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "screen/colours.h"
 #include "season/file_image.h"
 
 #include "screen/screen.h"
@@ -23,19 +24,19 @@ TEST(ShellTitle, DrawsTitlePanelAndLoadingThenStopsAtAMissingFile) {
   std::filesystem::remove(r.folder.File("1992STAT.DAT"));
   EXPECT_EQ(r.Run(), 1);
   EXPECT_EQ(r.Text(3, 27, 30), std::string(kTitleLine).substr(0, 30));
-  EXPECT_EQ(r.Attr(3, 30), 71);
+  EXPECT_EQ(r.Attr(3, 30), kBody);
   EXPECT_EQ(r.Text(2, 26, 1), "┌");
   EXPECT_EQ(r.Text(3, 57, 1), "│");
-  EXPECT_EQ(r.Attr(3, 58), 0);
-  EXPECT_EQ(r.Attr(5, 59), 0);
-  EXPECT_EQ(r.Attr(25, 1), 48);
-  EXPECT_EQ(r.Attr(25, 80), 48);
+  EXPECT_EQ(r.Attr(3, 58), kBlank);
+  EXPECT_EQ(r.Attr(5, 59), kBlank);
+  EXPECT_EQ(r.Attr(25, 1), kTitleBar);
+  EXPECT_EQ(r.Attr(25, 80), kTitleBar);
   EXPECT_EQ(r.Text(18, 13, 16), "SUPER BOWL XXVII");
   EXPECT_EQ(r.Text(19, 9, 24), "╟──────────────────────╢");
   EXPECT_EQ(r.Text(20, 11, 20), "Buffalo Bills     17");
   EXPECT_EQ(r.Text(21, 11, 20), "Dallas Cowboys    52");
-  EXPECT_EQ(r.Attr(21, 11), 112);
-  EXPECT_EQ(r.Attr(23, 34), 0);
+  EXPECT_EQ(r.Attr(21, 11), kHighlight);
+  EXPECT_EQ(r.Attr(23, 34), kBlank);
   EXPECT_EQ(r.Text(20, 38, 41), "ERROR: File `1992STAT.DAT' Is Not Found. ");
 }
 
@@ -71,9 +72,9 @@ TEST(ShellStartUp, OnlyTheFirstMissingFileIsNamed) {
     EXPECT_EQ(r.Run(), 1);
     std::string message = std::string(" File `") + c.named + "' Is Not Found.";
     EXPECT_EQ(r.Text(20, 38, 6), "ERROR:");
-    EXPECT_EQ(r.Attr(20, 38), 128 + 16 + 15);  // blinking bright white on blue
+    EXPECT_EQ(r.Attr(20, 38), kHeading + kBlinkAttr);  // blinking bright white on blue
     EXPECT_EQ(r.Text(20, 44, static_cast<int>(message.size())), message);
-    EXPECT_EQ(r.Attr(20, 45), 23);
+    EXPECT_EQ(r.Attr(20, 45), kFrame);
     EXPECT_EQ(r.con.LastFrame().cursorRow, 24);
     EXPECT_EQ(r.con.LastFrame().cursorCol, 1);
     // Once on standard error, with the folder and what to do.
@@ -108,10 +109,10 @@ TEST(ShellStartUp, ADataFileThatIsNotAFileIsNamedSo) {
     std::string first = std::string("ERROR: File `") + c.name + "'";
     first.resize(28, ' ');
     EXPECT_EQ(r.Text(20, 38, 28), first) << r.Dump();
-    EXPECT_EQ(r.Attr(20, 38), 159);
-    EXPECT_EQ(r.Attr(20, 45), 23);
+    EXPECT_EQ(r.Attr(20, 38), kHeading + kBlinkAttr);
+    EXPECT_EQ(r.Attr(20, 45), kFrame);
     EXPECT_EQ(r.Text(21, 45, 22), "Is Not A Regular File.");
-    EXPECT_EQ(r.Attr(21, 45), 23);
+    EXPECT_EQ(r.Attr(21, 45), kFrame);
     ASSERT_EQ(r.stderrLines.size(), 1u);
     EXPECT_EQ(r.stderrLines[0],
               std::string(c.name) + " in " + std::filesystem::canonical(r.folder.path()).string() +
@@ -125,7 +126,7 @@ TEST(ShellStartUp, AFootballFileTooLargeToReadEndsTheStart) {
   r.con.SetDate("09-05-1993");
   EXPECT_EQ(r.Run(), 1);
   EXPECT_EQ(r.Text(20, 38, 31), "ERROR: Cannot Read FOOTBALL.DAT") << r.Dump();
-  EXPECT_EQ(r.Attr(20, 45), 23);
+  EXPECT_EQ(r.Attr(20, 45), kFrame);
   EXPECT_EQ(r.Text(22, 51, 18), "Please Correct... ");
   EXPECT_TRUE(r.Text(5, 20, 13) != "Please Enter ");  // no week was proposed
   ASSERT_EQ(r.stderrLines.size(), 1u);
@@ -152,8 +153,9 @@ ProtectedResult RunWriteProtected() {
   auto check = [&r]() {
     int status = r.Run();
     bool seen = r.Text(20, 38, 34) == " ERROR:   Disk Is Write Protected." &&
-                r.Text(22, 51, 18) == "Please Correct... " && r.Attr(20, 39) == 159 &&
-                r.Attr(20, 46) == 23 && r.Attr(22, 51) == 23 && r.stderrLines.size() == 1 &&
+                r.Text(22, 51, 18) == "Please Correct... " &&
+                r.Attr(20, 39) == kHeading + kBlinkAttr && r.Attr(20, 46) == kFrame &&
+                r.Attr(22, 51) == kFrame && r.stderrLines.size() == 1 &&
                 r.stderrLines[0].rfind("cannot write in /", 0) == 0;
     if (!seen) std::fprintf(stderr, "%s\n", r.Dump().c_str());
     return ProtectedResult{status, seen};
@@ -197,7 +199,7 @@ TEST(ShellStartUp, SystemDateCheck) {
     } else {
       EXPECT_EQ(status, 1) << c.date;
       EXPECT_EQ(r.Text(20, 38, 37), "ERROR: Please Correct DOS System Date") << c.date;
-      EXPECT_EQ(r.Attr(20, 44), 23);
+      EXPECT_EQ(r.Attr(20, 44), kFrame);
       ASSERT_EQ(r.stderrLines.size(), 1u);
       EXPECT_EQ(r.stderrLines[0], "the date " + std::string(*c.date ? c.date : "(none)") +
                                       " is before 9 May 1993 (set the system clock, or give "
@@ -317,8 +319,8 @@ TEST(ShellStartUp, StoredStateReachesTheProgram) {
   EXPECT_EQ(r.Run(), 0) << r.Dump();
   EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ") << r.Dump();
   // Slate of week 5 waiting while this is week 6: Run This Weeks Games is dimmed.
-  EXPECT_EQ(r.Attr(14, 33), 24);
-  EXPECT_EQ(r.Attr(19, 34), 23);
+  EXPECT_EQ(r.Attr(14, 33), kUnavailable);
+  EXPECT_EQ(r.Attr(19, 34), kFrame);
   // Nothing was written.
   EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), before);
 }

@@ -1,4 +1,5 @@
 // The season questions: the vigorish screen and the previous-year question.
+#include "screen/colours.h"
 #include "screen/screen.h"
 #include "shell/vigorish.h"
 #include "shell_fixture.h"
@@ -22,11 +23,11 @@ TEST(ShellVigorish, Screen) {
   EXPECT_EQ(r.Text(10, 20, 25), " Enter Vigorish % : │   0");  // the number's box
   EXPECT_EQ(r.Text(9, 40, 8), "┌──────┐");
   EXPECT_EQ(r.Text(24, 24, 29), "Use (Tab) To Change  0% / 10%");
-  EXPECT_EQ(r.Attr(24, 24), 2);
+  EXPECT_EQ(r.Attr(24, 24), kKeyHelp);
   EXPECT_EQ(r.Text(25, 24, 23), "      ( ◄─┘ ) To Select");
   EXPECT_EQ(r.Text(14, 4, 42), "Vigorish: Professional Oddsmakers who take");
   EXPECT_EQ(r.Text(20, 4, 37), "MORE: See QUENTAR5.DOC file - Page 5.");
-  EXPECT_EQ(r.Attr(20, 46), 112);
+  EXPECT_EQ(r.Attr(20, 46), kHighlight);
   EXPECT_EQ(r.Text(16, 57, 6), "  OK  ");
   EXPECT_EQ(r.Text(16, 69, 6), "Change");
   EXPECT_EQ(r.Text(15, 55, 10), "┌────────┐");
@@ -78,7 +79,7 @@ TEST(ShellVigorish, PreviousYearQuestion) {
     if (c.asked) {
       EXPECT_EQ(r.Text(11, 32, 15), "Previous Year's");
       EXPECT_EQ(r.Text(14, 37, 6), "Data ?");
-      EXPECT_EQ(r.Attr(15, 10), 0);  // the help panel is gone
+      EXPECT_EQ(r.Attr(15, 10), kBlank);  // the help panel is gone
     }
     EXPECT_EQ(r.p.week.previousSeasonFlag, c.yesFirst ? 1 : 0) << c.week;
     EXPECT_EQ(r.p.week.previousSeasonGames, c.yesFirst ? 30 : 0) << c.week;
@@ -97,7 +98,7 @@ TEST(ShellVigorish, ChangeButtonAndF10) {
   EXPECT_FLOAT_EQ(r.p.week.chosenVigorish, 0.1f);
   bool flashed = false;
   for (const auto& snap : r.con.PauseLog())
-    if (snap.cells[(16 - 1) * 80 + (70 - 1)].attr == 7) flashed = true;
+    if (snap.cells[(16 - 1) * 80 + (70 - 1)].attr == kNormal) flashed = true;
   EXPECT_TRUE(flashed);
   EXPECT_TRUE(r.p.screen.quitRequest);
 }

@@ -1,5 +1,6 @@
 // The week choice: the proposal from the date, the screen, the refusal below
 // the last week run, the confirmation and the redraw after "no".
+#include "screen/colours.h"
 #include "screen/screen.h"
 #include "season/schedule.h"
 #include "shell/week_select.h"
@@ -51,23 +52,23 @@ TEST(ShellWeek, MondayScreen) {
   EXPECT_EQ(r.Run(), 0);
   EXPECT_EQ(r.Text(5, 20, 38), "Please Enter Last Sunday's Week Number");
   EXPECT_EQ(r.Text(11, 20, 6), "Monday");
-  EXPECT_EQ(r.Attr(11, 20), 143);
+  EXPECT_EQ(r.Attr(11, 20), kPrompt + kBlinkAttr);
   EXPECT_EQ(r.Text(8, 28, 21), "╔════════╤══════════╗");
   EXPECT_EQ(r.Text(9, 28, 21), "║ Week # │   Date   ║");
   EXPECT_EQ(r.Text(11, 28, 21), "║    2   │ 09/12/93 ║");
-  EXPECT_EQ(r.Attr(11, 32), 71);
-  EXPECT_EQ(r.Attr(11, 39), 71);
-  EXPECT_EQ(r.Attr(8, 28), 71);
+  EXPECT_EQ(r.Attr(11, 32), kBody);
+  EXPECT_EQ(r.Attr(11, 39), kBody);
+  EXPECT_EQ(r.Attr(8, 28), kBody);
   EXPECT_EQ(r.Text(21, 26, 25), " ↑ ↓ Changes Week Number ");
   EXPECT_EQ(r.Text(22, 26, 25), " ◄─┘ Selects             ");
-  EXPECT_EQ(r.Attr(22, 26), 23);
+  EXPECT_EQ(r.Attr(22, 26), kFrame);
   EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
   EXPECT_EQ(r.Text(21, 55, 1), "┌");
   // The arrow buttons with a mouse.
   EXPECT_EQ(r.Text(9, 54, 3), " ↑ ");
   EXPECT_EQ(r.Text(10, 53, 5), "╟───╢");
   EXPECT_EQ(r.Text(11, 54, 3), " ↓ ");
-  EXPECT_EQ(r.Attr(9, 55), 112);
+  EXPECT_EQ(r.Attr(9, 55), kHighlight);
 }
 
 TEST(ShellWeek, ThisWeekWithoutAMouse) {
@@ -97,7 +98,7 @@ TEST(ShellWeek, ConfirmationLine) {
     EXPECT_EQ(r.Text(15, 19, 41), "The Correct Week Number Is VERY Important");
     std::string line = c.line;
     EXPECT_EQ(r.Text(16, 23, static_cast<int>(line.size())), line) << r.Dump();
-    EXPECT_EQ(r.Attr(21, 30), 0);  // the keys box is gone
+    EXPECT_EQ(r.Attr(21, 30), kBlank);  // the keys box is gone
     EXPECT_EQ(r.Text(19, 37, 6), "  YES ");
   }
 }
@@ -130,13 +131,13 @@ TEST(ShellWeek, EnterBelowTheLastWeekRunIsRefused) {
   // The refusal: a beep and the last-week box flashed black on white.
   bool flashed = false;
   for (const auto& snap : r.con.PauseLog())
-    if (snap.cells[(22 - 1) * 80 + (60 - 1)].attr == 112) flashed = true;
+    if (snap.cells[(22 - 1) * 80 + (60 - 1)].attr == kPressed) flashed = true;
   EXPECT_TRUE(flashed);
   EXPECT_EQ(r.Beeps(), 1);
   // After "no": the screen again, with week 7, and the last-week box normal.
   EXPECT_EQ(r.Text(11, 32, 2), " 7");
   EXPECT_EQ(r.Text(11, 39, 8), "10/17/93");
-  EXPECT_EQ(r.Attr(22, 60), 23);
+  EXPECT_EQ(r.Attr(22, 60), kFrame);
   EXPECT_EQ(r.Text(15, 19, 10), "          ");
   EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  7 ");
 }
@@ -163,8 +164,8 @@ TEST(ShellWeek, MouseButtonsAndBadKeys) {
   // Each click flashed its zone black on cyan.
   int flashes = 0;
   for (const auto& snap : r.con.PauseLog())
-    if (snap.cells[(9 - 1) * 80 + (55 - 1)].attr == 48 ||
-        snap.cells[(11 - 1) * 80 + (30 - 1)].attr == 48)
+    if (snap.cells[(9 - 1) * 80 + (55 - 1)].attr == Attribute(kBlack, kCyan) ||
+        snap.cells[(11 - 1) * 80 + (30 - 1)].attr == Attribute(kBlack, kCyan))
       ++flashes;
   EXPECT_GE(flashes, 3);
 }

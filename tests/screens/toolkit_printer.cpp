@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "screen/colours.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -14,12 +15,12 @@ struct Printer : ::testing::Test {
   CellGrid before{};
   void SetUp() override {
     MouseReset(s);
-    SetColours(s, 7, 1);
+    SetColours(s, kWhite, kBlue);
     ClearScreen(s);
     MoveCursor(s, 22, 40);
     PrintText(s, "the chart's own text under the dialog");
     MoveCursor(s, 25, 1);
-    WriteAttr(s, "key help", 2);
+    WriteAttr(s, "key help", kKeyHelp);
     ShowPointer(s);
     Present(s);
     before = console.Cells();
@@ -64,11 +65,11 @@ TEST_F(Printer, ThePrinterComingReadyClosesTheDialog) {
   ASSERT_GE(log.size(), 4u);
   auto at = [&](size_t i, int row, int col) { return log[i].cells[(row - 1) * 80 + (col - 1)]; };
   EXPECT_EQ(at(0, 21, 56).ch, 0xC9);
-  EXPECT_EQ(at(0, 21, 56).attr, 79);
+  EXPECT_EQ(at(0, 21, 56).attr, kAlert);
   EXPECT_EQ(at(0, 21, 52).ch, ' ');
   EXPECT_EQ(at(1, 21, 52).ch, 0xC9);
   EXPECT_EQ(at(2, 23, 69).ch, 0xBC);
-  EXPECT_EQ(at(3, 22, 44).attr, 79);
+  EXPECT_EQ(at(3, 22, 44).attr, kAlert);
   EXPECT_EQ(at(3, 22, 44).ch, ' ');
   ASSERT_EQ(console.Tones().size(), 1u);
   EXPECT_EQ(console.Tones()[0].hz, 110);
@@ -79,12 +80,12 @@ TEST_F(Printer, TheDialogWaitingForThePrinter) {
   const std::string screen = ScreenWhenStuck();
   EXPECT_NE(screen.find("║     Printer Not Ready...     ║"), std::string::npos) << screen;
   EXPECT_EQ(console.Text(22, 47, 24), "  Printer Not Ready...  ");
-  EXPECT_EQ(console.Attr(22, 47), 207);
+  EXPECT_EQ(console.Attr(22, 47), kAlertBlinking);
   std::string top = "╔";
   for (int i = 0; i < 30; ++i) top += "═";
   EXPECT_EQ(console.Text(21, 43, 32), top + "╗");
-  EXPECT_EQ(console.Attr(22, 75), 8) << "the shadow";
-  EXPECT_EQ(console.Attr(24, 45), 8);
+  EXPECT_EQ(console.Attr(22, 75), kShadowOver) << "the shadow";
+  EXPECT_EQ(console.Attr(24, 45), kShadowOver);
   EXPECT_EQ(console.Attr(24, 44), before[23 * 80 + 43].attr);
   EXPECT_EQ(console.Text(25, 1, 8), "key help");
   EXPECT_EQ(console.LastFrame().cursor, CursorShape::Hidden);
@@ -94,7 +95,7 @@ TEST_F(Printer, AfterEightSecondsTheChoiceIsOffered) {
   console.KeyAt(150, "x");  // 8.2 seconds in
   const std::string screen = ScreenWhenStuck();
   EXPECT_EQ(console.Text(22, 46, 26), "(Esc = Abort  ◄─┘ = Print)");
-  EXPECT_EQ(console.Attr(22, 46), 79);
+  EXPECT_EQ(console.Attr(22, 46), kAlert);
   EXPECT_NE(screen.find("(Esc = Abort  ◄─┘ = Print)"), std::string::npos);
 }
 
@@ -113,7 +114,7 @@ void ExpectCancelled(HeadlessConsole& console, int64_t escTick) {
   std::string row;
   for (int c = 45; c < 45 + 27; ++c) row += static_cast<char>(last.cells[21 * 80 + (c - 1)].ch);
   EXPECT_EQ(row, "     Print Cancelled...    ");
-  EXPECT_EQ(last.cells[21 * 80 + 44].attr, 79);
+  EXPECT_EQ(last.cells[21 * 80 + 44].attr, kAlert);
   EXPECT_EQ(console.Tick(), escTick + 10);
 }
 
