@@ -16,60 +16,7 @@ TEST(AnalysisScreen, RowsOfTheWorkedExample) {
   AnalysisRun run;
   run.con.Type(kToAnalysis).Key(kF10);
   ASSERT_EQ(run.Analyse(false), 0);
-
-  EXPECT_EQ(run.Text(1, 23, 35), "For Sunday 10/03/93   ♦   Week # 5 ");
-  EXPECT_EQ(run.Attr(1, 23), kPrompt);
-  EXPECT_EQ(run.Line(3), Placed({{28, "Chicago    AT    DALLAS  -3 "}}));
-  EXPECT_EQ(run.Line(5),
-            "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA");
-  EXPECT_EQ(run.Line(6),
-            "   ----        ---    ---    ---    ---    ---    ---    ---    ---    ---   ---");
-  EXPECT_EQ(run.Line(7), Placed({{1, "Chicago"},
-                                 {15, "1100"},
-                                 {22, "1200"},
-                                 {29, "2050"},
-                                 {36, "1900"},
-                                 {44, "280"},
-                                 {51, "250"},
-                                 {57, "3150"},
-                                 {64, "3100"},
-                                 {73, "10"}}));
-  EXPECT_EQ(run.Line(8), Placed({{1, "DALLAS"},
-                                 {15, "1350"},
-                                 {22, "1000"},
-                                 {29, "2200"},
-                                 {36, "2100"},
-                                 {44, "330"},
-                                 {51, "210"},
-                                 {57, "3550"},
-                                 {64, "3100"},
-                                 {73, "10"},
-                                 {79, "3"}}));
-  EXPECT_EQ(run.Line(10), Placed({{54, "   Under / Over:   54"}}));
-  EXPECT_EQ(
-      run.Line(12),
-      Placed(
-          {{1, "  Points/Yard:  Chicago"}, {31, "28"}, {35, "DALLAS"}, {49, "34    Diff.   6"}}));
-  EXPECT_EQ(
-      run.Line(14),
-      Placed(
-          {{1, " Sum/Averages:  Chicago"}, {31, "27"}, {35, "DALLAS"}, {49, "37    Diff.   10"}}));
-  EXPECT_EQ(run.Line(16), Placed({{50, "╔══════════════════════════╗"}}));
-  EXPECT_EQ(
-      run.Line(17),
-      Placed({{1, " Bet:  $ 0"}, {17, "Team:"}, {50, "║"}, {52, "BET    DALLAS -3"}, {77, "║"}}));
-  EXPECT_EQ(run.Line(18), Placed({{50, "╚══════════════════════════╝"}}));
-  EXPECT_EQ(run.Line(19), Placed({{1, " $ Bet This Week:   $ 0 ( 0 )"}}));
-  EXPECT_EQ(run.Line(23), Placed({{1, "Please Enter Your Choice..."}}));
-  EXPECT_EQ(run.Line(25), Placed({{3, " B  Bet "},
-                                  {13, " H  History "},
-                                  {27, " N  Next Game "},
-                                  {43, " P  Print "},
-                                  {55, " R  Run Again "},
-                                  {71, "F10 Quit "}}));
-  EXPECT_EQ(run.Attr(25, 3), kKeyName);
-  EXPECT_EQ(run.Attr(25, 6), kKeyCaption);
-  EXPECT_EQ(run.Attr(16, 50), kNormal);
+  ExpectScreen(run, "analysis_worked_example");
   // F10 flashed its label.
   EXPECT_TRUE(run.FlashSeen(25, 71, 73, kKeyPressed));
   EXPECT_EQ(run.p.analysis.games[1].pickBetCode, kHomePick);

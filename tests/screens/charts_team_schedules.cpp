@@ -46,53 +46,16 @@ TEST(TeamSchedules, TheChoiceScreen) {
   ChartsRun run;
   run.con.Key(kEsc);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_EQ(run.Text(1, 17, 43), "┌" + Repeat("─", 41) + "┐");
-  EXPECT_EQ(run.Text(2, 19, 39), " * *  T E A M   S C H E D U L E S  * * ");
-  EXPECT_EQ(run.Attr(2, 19), kHighlight);
-  EXPECT_EQ(run.Attr(1, 17), kBanner);
-  EXPECT_EQ(run.Text(6, 6, 17), " A  San Francisco");
-  EXPECT_EQ(run.Text(18, 60, 15), " 2  Kansas City");
-  EXPECT_EQ(run.Text(20, 6, 12), "F10 Exit QNT");
-  EXPECT_EQ(run.Attr(20, 6), kChoiceBlinking);
-  EXPECT_EQ(run.Attr(20, 9), kCue);
-  EXPECT_EQ(run.Text(23, 17, 44), "Press The Corresponding Key To Choose A Team");
-  EXPECT_EQ(run.Text(22, 15, 1), "┌");
-  EXPECT_EQ(run.Attr(23, 17), kPrompt);
+  ExpectScreen(run, "team_schedules_choice");
 }
 
 TEST(TeamSchedules, AnOpenWeekAndTheHighlightedTeam) {
   ChartsRun run;
   run.con.Type(Keys(kChicago)).Key(kEsc);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_EQ(run.Text(1, 12, 56),
-            "╔" + Repeat("═", 11) + "│  Chicago 1993 Team Schedule  │" + Repeat("═", 11) + "╗");
-  EXPECT_EQ(run.Attr(1, 24), kHeading);
-  EXPECT_EQ(run.Text(3, 17, 48), "Date       Visitor     Score   Home Team   Score");
-  EXPECT_EQ(run.Text(4, 17, 48), "----       -------     -----   ---- ----   -----");
-  // Week 1: NY Gnts at Chicago, the chosen team at home.
-  EXPECT_EQ(run.Text(5, 13, 54), Line("09/05/93", "NY Gnts", "CHICAGO"));
-  EXPECT_EQ(run.Attr(5, 26), kFrame);
-  EXPECT_EQ(run.Attr(5, 47), kHeading);
-  // Week 3: the open week.
-  EXPECT_EQ(run.Text(kOpenWeekRow, 13, 54),
-            "  09/19/93" + Repeat(" ", 9) + "***  Open Week  ***" + Repeat(" ", 16));
-  EXPECT_EQ(run.Attr(kOpenWeekRow, 32), kFrame);
-  // Week 9: Chicago at Green Bay, the chosen team visiting.
-  EXPECT_EQ(run.Text(kMondayWeekRow, 13, 54), Line("10/31/93", "Chicago", "GREEN BAY"));
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 26), kHeading);
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 32), kHeading);
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 33), kFrame);
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 47), kFrame);
-  EXPECT_EQ(run.Text(23, 12, 1), "╚");
-
-  EXPECT_EQ(run.Text(25, 10, 70), std::string(" N ") + " Next Team Schedule " + " " + " P " +
-                                      " Print Schedule " + " " + " C " + " Continue QNT " + " " +
-                                      "F10" + " Quit");
-  EXPECT_EQ(run.Attr(25, 10), kChoiceBlinking);
-  EXPECT_EQ(run.Attr(25, 13), kPrompt);
-  EXPECT_EQ(run.Attr(25, 34), kKeyName);
-  EXPECT_EQ(run.Attr(25, 54), kKeyName);
-  EXPECT_EQ(run.Attr(25, 72), kKeyName);
+  // Week 1 NY Gnts at Chicago, the chosen team at home; week 3 the open
+  // week; week 9 Chicago at Green Bay, the chosen team visiting.
+  ExpectScreen(run, "team_schedule_open_week");
 }
 
 TEST(TeamSchedules, TheMondayNightDateAndMarkEveryTime) {

@@ -26,35 +26,7 @@ TEST(ReviewScreen, FrameGameAndPanelAfterASettledGame) {
   run.Start(6);
   run.con.Type("24\r17\rY");
   run.RunToEnd();
-
-  const char* rows[] = {
-      "     Week # 5             ┌──────────────────────────┐         Game # 1         ",
-      "                          │    The Week In Review    │                          ",
-      "      │     DALLAS      │  │  24  │  - VS -  │     NY Gnts     │  │  17  │      ",
-      "       Bet: $ 100 on DALLAS  -3               Play: DALLAS  -3                  ",
-      "     Vig: 10 %                   │  We Won ! │                                  ",
-      "     # Of Correct Bets: │  1 │ of │  1 │   QNT Correct Picks: │  1 │ of │  1 │  ",
-      "     Player Last Week % : 100.0 %          QNT Last Week % :  100.0 %           ",
-      "     Player Year To Date % : 100.0 %       QNT Year To Date % :  100.0 %        ",
-      "                         Please enter your choice  N                            ",
-      "                                Tab  $ Statistics   N  Next Game  F10 Quit      ",
-  };
-  const int at[] = {2, 3, 7, 10, 13, 17, 19, 21, 23, 25};
-  for (size_t i = 0; i < std::size(at); ++i) EXPECT_EQ(run.Text(at[i], 1, 80), rows[i]) << at[i];
-  EXPECT_EQ(run.Text(15, 1, 80),
-            "     Games Bet: │  1 │  Stake: $ 100       Picks: │  2 │  Games Reviewed: 1     ");
-
-  EXPECT_EQ(run.Attr(3, 30), kBody);
-  EXPECT_EQ(run.Attr(4, 55), kShadow);     // shadow
-  EXPECT_EQ(run.Attr(7, 13), kHighlight);  // name bars
-  EXPECT_EQ(run.Attr(7, 52), kHighlight);
-  EXPECT_EQ(run.Attr(2, 13), kHeading);                     // the week number
-  EXPECT_EQ(run.Attr(15, 20), kHeading);                    // a value
-  EXPECT_EQ(run.Attr(15, 6), kFrame);                       // a label
-  EXPECT_EQ(run.Attr(10, 40), Attribute(kMagenta, kBlue));  // the cleared rest of the Bet line
-  EXPECT_EQ(run.Attr(23, 51), kChoiceBlinking);
-  EXPECT_EQ(run.Attr(25, 33), kKeyName);
-  EXPECT_EQ(run.Attr(25, 37), kFrame);
+  ExpectScreen(run, "review_settled_game");
 }
 
 // Bet and Play lines (row 10 from column 13 and from column 53) for every

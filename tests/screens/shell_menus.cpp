@@ -28,23 +28,7 @@ TEST(ShellMainMenu, Layout) {
   ShellRun r;
   r.con.Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
-  EXPECT_EQ(r.Text(2, 16, 1), "┌");
-  EXPECT_EQ(r.Attr(10, 17), kBody);
-  EXPECT_EQ(r.Attr(10, 62), kBlank);
-  EXPECT_EQ(r.Text(3, 19, 7), "╔═════╗");
-  EXPECT_EQ(r.Text(4, 19, 7), "║ F1  ║");
-  EXPECT_EQ(r.Text(19, 19, 7), "║ F4  ║");
-  EXPECT_EQ(r.Text(4, 30, 27), "║      Data Section       ║");
-  EXPECT_EQ(r.Text(9, 31, 25), " Game Selection Section  ");
-  EXPECT_EQ(r.Text(14, 31, 25), "  Run This Weeks Games   ");
-  EXPECT_EQ(r.Text(19, 31, 25), "   The Week In Review    ");
-  EXPECT_EQ(r.Attr(4, 20), kFrame);
-  EXPECT_EQ(r.Attr(5, 26), kBlank);
-  EXPECT_EQ(r.Attr(6, 21), kBlank);
-  EXPECT_EQ(r.Attr(6, 58), kBlank);
-  EXPECT_EQ(r.Attr(23, 18), kBlank);
-  EXPECT_EQ(r.Attr(24, 1), kFrame);
-  for (int row : {4, 9, 14, 19}) EXPECT_EQ(r.Attr(row, 40), kFrame) << row;
+  ExpectScreen(r, "main_menu_open");
 }
 
 TEST(ShellMainMenu, DimmedAndRefusedSections) {

@@ -23,21 +23,7 @@ TEST(ShellTitle, DrawsTitlePanelAndLoadingThenStopsAtAMissingFile) {
   ShellRun r;
   std::filesystem::remove(r.folder.File("1992STAT.DAT"));
   EXPECT_EQ(r.Run(), 1);
-  EXPECT_EQ(r.Text(3, 27, 30), std::string(kTitleLine).substr(0, 30));
-  EXPECT_EQ(r.Attr(3, 30), kBody);
-  EXPECT_EQ(r.Text(2, 26, 1), "┌");
-  EXPECT_EQ(r.Text(3, 57, 1), "│");
-  EXPECT_EQ(r.Attr(3, 58), kBlank);
-  EXPECT_EQ(r.Attr(5, 59), kBlank);
-  EXPECT_EQ(r.Attr(25, 1), kTitleBar);
-  EXPECT_EQ(r.Attr(25, 80), kTitleBar);
-  EXPECT_EQ(r.Text(18, 13, 16), "SUPER BOWL XXVII");
-  EXPECT_EQ(r.Text(19, 9, 24), "╟──────────────────────╢");
-  EXPECT_EQ(r.Text(20, 11, 20), "Buffalo Bills     17");
-  EXPECT_EQ(r.Text(21, 11, 20), "Dallas Cowboys    52");
-  EXPECT_EQ(r.Attr(21, 11), kHighlight);
-  EXPECT_EQ(r.Attr(23, 34), kBlank);
-  EXPECT_EQ(r.Text(20, 38, 41), "ERROR: File `1992STAT.DAT' Is Not Found. ");
+  ExpectScreen(r, "title_missing_file");
 }
 
 TEST(ShellTitle, TuneUnlessTheTailEndsInSlashS) {
