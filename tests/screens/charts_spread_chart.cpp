@@ -48,33 +48,9 @@ struct SpreadChart : ::testing::Test {
 TEST_F(SpreadChart, NfcRowsTitleAndFooter) {
   run.con.Key(kEsc);
   ASSERT_EQ(run.Run(ShowSpreadChart), kReturned);
-
-  EXPECT_EQ(run.Text(1, 14, 54), kTitleRow);
-  EXPECT_EQ(run.Attr(1, 28), kHeading);
-  EXPECT_EQ(run.Text(3, 39, 3), "NFC");
-  EXPECT_EQ(run.Text(4, 39, 3), "---");
-  EXPECT_EQ(run.Text(5, 19, 45), "Team          1990     1991     1992     1993");
-  EXPECT_EQ(run.Text(6, 19, 45), "----          ----     ----     ----     ----");
-
-  EXPECT_EQ(run.Text(7, 14, 54), ChartRow("Atlanta         7-9-0    9-7-0    6-8-2", " -  - "));
-  EXPECT_EQ(run.Text(8, 14, 54), ChartRow("Chicago        10-6-0    9-7-0   5-11-0", " 9-7-0"));
-  EXPECT_EQ(run.Text(9, 14, 54), ChartRow("Dallas          9-7-0   13-3-0   11-5-0", "10-6-0"));
-  // A fresh season's record, and the last NFC team on row 20.
-  EXPECT_EQ(run.Text(18, 14, 54), ChartRow("San Francisco   7-8-1    8-8-0    7-8-1", " 0-0-0"));
-  EXPECT_EQ(run.Text(20, 14, 54), ChartRow("Washington      8-8-0   11-5-0   5-11-0", " 0-0-0"));
-  EXPECT_EQ(run.Text(22, 14, 54), "╚" + Repeat("═", 52) + "╝");
-  for (int col : {17, 30, 59, 64}) EXPECT_EQ(run.Attr(8, col), kFrame) << col;
-
-  EXPECT_EQ(run.Text(25, 22, 58), Footer("AFC"));
-  EXPECT_EQ(run.Attr(25, 22), kChoiceBlinking);  // blinking black on white
-  EXPECT_EQ(run.Attr(25, 27), kPrompt);
-  EXPECT_EQ(run.Attr(25, 32), kPrompt);
-  EXPECT_EQ(run.Attr(25, 37), kKeyName);
-  EXPECT_EQ(run.Attr(25, 40), kPrompt);
-  EXPECT_EQ(run.Attr(25, 54), kKeyName);
-  EXPECT_EQ(run.Attr(25, 72), kKeyName);
-  EXPECT_EQ(run.Attr(25, 75), kPrompt);
-  EXPECT_EQ(run.Text(25, 1, 21), std::string(21, ' '));
+  // Atlanta's short record, Chicago's and Dallas' of this season, a fresh
+  // season's 0-0-0 and the footer for the AFC.
+  ExpectScreen(run, "spread_chart_nfc_records");
 }
 
 TEST_F(SpreadChart, EnterShowsTheAfcAndEnterAgainTheNfc) {

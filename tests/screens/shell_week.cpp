@@ -50,25 +50,8 @@ TEST(ShellWeek, MondayScreen) {
   r.con.SetDate("09-13-1993");
   r.con.Key(kF10);
   EXPECT_EQ(r.Run(), 0);
-  EXPECT_EQ(r.Text(5, 20, 38), "Please Enter Last Sunday's Week Number");
-  EXPECT_EQ(r.Text(11, 20, 6), "Monday");
-  EXPECT_EQ(r.Attr(11, 20), kPrompt + kBlinkAttr);
-  EXPECT_EQ(r.Text(8, 28, 21), "╔════════╤══════════╗");
-  EXPECT_EQ(r.Text(9, 28, 21), "║ Week # │   Date   ║");
-  EXPECT_EQ(r.Text(11, 28, 21), "║    2   │ 09/12/93 ║");
-  EXPECT_EQ(r.Attr(11, 32), kBody);
-  EXPECT_EQ(r.Attr(11, 39), kBody);
-  EXPECT_EQ(r.Attr(8, 28), kBody);
-  EXPECT_EQ(r.Text(21, 26, 25), " ↑ ↓ Changes Week Number ");
-  EXPECT_EQ(r.Text(22, 26, 25), " ◄─┘ Selects             ");
-  EXPECT_EQ(r.Attr(22, 26), kFrame);
-  EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
-  EXPECT_EQ(r.Text(21, 55, 1), "┌");
-  // The arrow buttons with a mouse.
-  EXPECT_EQ(r.Text(9, 54, 3), " ↑ ");
-  EXPECT_EQ(r.Text(10, 53, 5), "╟───╢");
-  EXPECT_EQ(r.Text(11, 54, 3), " ↓ ");
-  EXPECT_EQ(r.Attr(9, 55), kHighlight);
+  // The blinking Monday, week 2 proposed, and the arrow buttons with a mouse.
+  ExpectScreen(r, "week_prompt_monday");
 }
 
 TEST(ShellWeek, ThisWeekWithoutAMouse) {
