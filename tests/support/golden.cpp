@@ -279,6 +279,12 @@ void ExpectScreen(const Frame& frame, const std::string& name, std::source_locat
   const std::string now = GoldenText(frame);
   const std::string path = GoldenPath(name);
   if (UpdatingGoldenFiles()) {
+    // Two screens given one name would leave the file to whichever came last.
+    static std::map<std::string, std::string> written;
+    auto [it, fresh] = written.emplace(name, now);
+    if (!fresh && it->second != now)
+      ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+          << "screen " << name << ": two different screens are given this name";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteWholeFile(path, now);
     return;
