@@ -244,5 +244,20 @@ TEST(Tour, TheSavedWeeksScreens) {
   }
 }
 
+// San Francisco's schedule once its week 5 game is reviewed (24-17 over
+// Minnesota, then F10): a third run.
+TEST(Tour, AScheduleAfterAReviewedGame) {
+  TourRun run;
+  ToPlaysSummary(run.con);
+  run.con.Type("c");
+  run.RunWhole();
+  ToMainMenu(run.con);
+  run.con.Key(kF4).Type("\r24\r17\ry").Key(kF10);
+  run.RunWhole();
+  ToMainMenu(run.con);
+  run.con.Key(kF1).Key(kF3).Type("\ra");
+  if (run.RunToEnd()) ExpectScreen(run, "team_schedule_after_review");
+}
+
 }  // namespace
 }  // namespace q::test
