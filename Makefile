@@ -7,7 +7,7 @@ PLAY ?= play
 DATE ?= next
 ARGS ?=
 
-.PHONY: all deps run report test unit e2e bench install clean format format-check
+.PHONY: all deps run report test golden unit e2e bench install clean format format-check
 
 all: deps
 	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF >/dev/null
@@ -43,6 +43,17 @@ test:
 bench: all
 	@tools/ensure-deps.sh bench
 	/usr/bin/python3 bench/bench.py $(BUILD)
+
+# Rewrites the golden files under tests/golden from the screens as they are
+# now, after a deliberate change; the diff is reviewed in the commit.
+golden:
+	@tools/ensure-deps.sh test
+	cmake -S . -B $(ASAN) -DQUENTARO_SANITIZE=ON -DQUENTARO_E2E=OFF -DQUENTARO_WERROR=ON >/dev/null
+	cmake --build $(ASAN) -j $(JOBS) --target unit_tests screens_tests
+	rm -f tests/golden/*.screen tests/golden/*.terminal
+	QUENTARO_UPDATE_GOLDEN=1 $(ASAN)/unit_tests --gtest_brief=1
+	QUENTARO_UPDATE_GOLDEN=1 $(ASAN)/screens_tests --gtest_brief=1
+	git status --short tests/golden
 
 PREFIX ?= /usr/local
 install: all

@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "platform/cp437.h"
-#include "platform/headless.h"
-#include "program/program.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "support/heard_and_seen.h"
-#include "support/paths.h"
-#include "support/play_files.h"
 #include "support/printed.h"
 #include "support/run_section.h"
+#include "support/screen_run.h"
 
 namespace q::test {
 
@@ -30,15 +25,8 @@ inline constexpr int kDallas = 17;
 inline constexpr std::array<float, 6> kVisitorStats = {1100, 2050, 1200, 1900, 280, 250};
 inline constexpr std::array<float, 6> kHomeStats = {1350, 2200, 1000, 2100, 330, 210};
 
-struct AnalysisRun {
-  PlayFolder folder;
-  HeadlessConsole con;
-  Program p{con};
-
-  explicit AnalysisRun(bool mouse = false, int week = 5) {
-    con.SetMousePresent(mouse);
-    p.screen.folder = folder.path();
-    MouseReset(p.screen);
+struct AnalysisRun : ScreenRun {
+  explicit AnalysisRun(bool mouse = false, int week = 5) : ScreenRun(mouse) {
     ReadCalendarDates(folder, p.calendar);
     SetWeek(week);
     SetStats(kChicago, kVisitorStats);
@@ -103,18 +91,6 @@ struct AnalysisRun {
     return RunSection(
         p, [this, runMode](Program& pr) { return handedOn = AnalyseGame(pr, runMode); },
         [](const Next& n) { return n.place != Place::PlaysSummary; });
-  }
-
-  std::string Text(int row, int col, int len) const { return con.Text(row, col, len); }
-  std::string Line(int row) const { return con.Text(row, 1, 80); }
-  int Attr(int row, int col) const { return con.Attr(row, col); }
-
-  int Beeps() const { return ErrorBeeps(con); }
-  bool TextSeen(int row, int col, const std::string& utf8) const {
-    return test::TextSeen(con, row, col, utf8);
-  }
-  bool FlashSeen(int row, int left, int right, int attr) const {
-    return test::FlashSeen(con, row, left, right, attr);
   }
 };
 

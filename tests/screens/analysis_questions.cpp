@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/engine.h"
+#include "screen/colours.h"
 #include "screens/analysis_fixture.h"
 
 namespace q::test {
@@ -34,7 +35,7 @@ TEST(AnalysisQuestions, SpreadChecksAndVerification) {
     EXPECT_EQ(run.Text(14, 28, 24), "Verify The Spread, Is It") << c.typed;
     const std::string verify = c.verify;
     EXPECT_EQ(run.Text(16, 33, static_cast<int>(verify.size())), verify) << c.typed;
-    EXPECT_EQ(run.Attr(16, 35), 112) << c.typed;
+    EXPECT_EQ(run.Attr(16, 35), kHighlight) << c.typed;
   }
 }
 
@@ -55,7 +56,7 @@ TEST(AnalysisQuestions, RunModeShowsTheStoredSpreadAsHint) {
   run.con.Key(kF10);
   EXPECT_EQ(run.Analyse(true), 0);
   EXPECT_EQ(run.Text(8, 62, 7), "{-3.5 }");
-  EXPECT_EQ(run.Attr(8, 62), 112);
+  EXPECT_EQ(run.Attr(8, 62), kHighlight);
 }
 
 // In run mode a bare Enter takes the spread the hint shows; a damaged stored
@@ -156,7 +157,7 @@ TEST(AnalysisQuestions, PickEmTagAndKeypadWithAMouse) {
   EXPECT_EQ(run.Analyse(false), 0);
   EXPECT_EQ(run.Text(22, 69, 6), " Pick ");
   EXPECT_TRUE(run.TextSeen(11, 67, "╔═══╤═══╤═══╗"));
-  EXPECT_TRUE(run.FlashSeen(16, 68, 70, 112));
+  EXPECT_TRUE(run.FlashSeen(16, 68, 70, kPressed));
   EXPECT_EQ(run.Text(6, 65, 1), "7");
   // The keypad's block is restored after the entry.
   EXPECT_EQ(run.Text(11, 67, 13), std::string(13, ' '));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/game.h"
+#include "screen/colours.h"
 #include "screens/analysis_fixture.h"
 #include "widgets/matchup_boxes.h"
 
@@ -15,62 +16,9 @@ TEST(AnalysisScreen, RowsOfTheWorkedExample) {
   AnalysisRun run;
   run.con.Type(kToAnalysis).Key(kF10);
   ASSERT_EQ(run.Analyse(false), 0);
-
-  EXPECT_EQ(run.Text(1, 23, 35), "For Sunday 10/03/93   ♦   Week # 5 ");
-  EXPECT_EQ(run.Attr(1, 23), 15);
-  EXPECT_EQ(run.Line(3), Placed({{28, "Chicago    AT    DALLAS  -3 "}}));
-  EXPECT_EQ(run.Line(5),
-            "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA");
-  EXPECT_EQ(run.Line(6),
-            "   ----        ---    ---    ---    ---    ---    ---    ---    ---    ---   ---");
-  EXPECT_EQ(run.Line(7), Placed({{1, "Chicago"},
-                                 {15, "1100"},
-                                 {22, "1200"},
-                                 {29, "2050"},
-                                 {36, "1900"},
-                                 {44, "280"},
-                                 {51, "250"},
-                                 {57, "3150"},
-                                 {64, "3100"},
-                                 {73, "10"}}));
-  EXPECT_EQ(run.Line(8), Placed({{1, "DALLAS"},
-                                 {15, "1350"},
-                                 {22, "1000"},
-                                 {29, "2200"},
-                                 {36, "2100"},
-                                 {44, "330"},
-                                 {51, "210"},
-                                 {57, "3550"},
-                                 {64, "3100"},
-                                 {73, "10"},
-                                 {79, "3"}}));
-  EXPECT_EQ(run.Line(10), Placed({{54, "   Under / Over:   54"}}));
-  EXPECT_EQ(
-      run.Line(12),
-      Placed(
-          {{1, "  Points/Yard:  Chicago"}, {31, "28"}, {35, "DALLAS"}, {49, "34    Diff.   6"}}));
-  EXPECT_EQ(
-      run.Line(14),
-      Placed(
-          {{1, " Sum/Averages:  Chicago"}, {31, "27"}, {35, "DALLAS"}, {49, "37    Diff.   10"}}));
-  EXPECT_EQ(run.Line(16), Placed({{50, "╔══════════════════════════╗"}}));
-  EXPECT_EQ(
-      run.Line(17),
-      Placed({{1, " Bet:  $ 0"}, {17, "Team:"}, {50, "║"}, {52, "BET    DALLAS -3"}, {77, "║"}}));
-  EXPECT_EQ(run.Line(18), Placed({{50, "╚══════════════════════════╝"}}));
-  EXPECT_EQ(run.Line(19), Placed({{1, " $ Bet This Week:   $ 0 ( 0 )"}}));
-  EXPECT_EQ(run.Line(23), Placed({{1, "Please Enter Your Choice..."}}));
-  EXPECT_EQ(run.Line(25), Placed({{3, " B  Bet "},
-                                  {13, " H  History "},
-                                  {27, " N  Next Game "},
-                                  {43, " P  Print "},
-                                  {55, " R  Run Again "},
-                                  {71, "F10 Quit "}}));
-  EXPECT_EQ(run.Attr(25, 3), 112);
-  EXPECT_EQ(run.Attr(25, 6), 3);
-  EXPECT_EQ(run.Attr(16, 50), 7);
+  ExpectScreen(run, "analysis_worked_example");
   // F10 flashed its label.
-  EXPECT_TRUE(run.FlashSeen(25, 71, 73, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 71, 73, kKeyPressed));
   EXPECT_EQ(run.p.analysis.games[1].pickBetCode, kHomePick);
 }
 
@@ -91,7 +39,7 @@ TEST(AnalysisScreen, PreviousSeasonIncluded) {
   run.con.Type(kToAnalysis).Key(kF10);
   ASSERT_EQ(run.Analyse(false), 0);
   EXPECT_EQ(run.Text(10, 8, 39), "[ Previous Season Statistics Included ]");
-  EXPECT_EQ(run.Attr(10, 8), 15);
+  EXPECT_EQ(run.Attr(10, 8), kPrompt);
   // The table shows the combined totals: RYF 1100 plus the 1992 figure.
   const std::string ryf = " " + std::to_string(1100 + chicago92[0]) + " ";
   EXPECT_EQ(run.Text(7, 14, 6), ryf);
@@ -128,8 +76,8 @@ TEST(AnalysisScreen, MenuKeysAndFlashes) {
   run.con.Type(kToAnalysis).Type("x3P").Key(kEsc).Key(kF10);
   ASSERT_EQ(run.Analyse(false), 0);
   EXPECT_EQ(run.Beeps(), 2);
-  EXPECT_TRUE(run.FlashSeen(25, 43, 45, 31));
-  EXPECT_EQ(run.Attr(25, 43), 112);
+  EXPECT_TRUE(run.FlashSeen(25, 43, 45, kKeyPressed));
+  EXPECT_EQ(run.Attr(25, 43), kKeyName);
   EXPECT_EQ(run.con.Printed(), "");
 }
 
@@ -154,7 +102,7 @@ TEST(AnalysisScreen, MouseZonesActAsKeys) {
   AnalysisRun run(true);
   run.con.Type(kToAnalysis).Click(25, 28);  // Next Game
   ASSERT_EQ(run.Analyse(false), -1);
-  EXPECT_TRUE(run.FlashSeen(25, 27, 29, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 27, 29, kKeyPressed));
   AnalysisRun quit(true);
   quit.con.Type(kToAnalysis).Click(25, 72);
   EXPECT_EQ(quit.Analyse(false), 0);
@@ -200,7 +148,7 @@ TEST(AnalysisScreen, RunAgainAsksTheSpreadAgain) {
   AnalysisRun run;
   run.con.Type(kToAnalysis).Type("r").Key(kF10);
   ASSERT_EQ(run.Analyse(false), 0);
-  EXPECT_TRUE(run.FlashSeen(25, 55, 57, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 55, 57, kKeyPressed));
   EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 1        * * * * ");
   EXPECT_EQ(run.Text(22, 19, 7), "Chicago");
   EXPECT_EQ(run.Text(22, 54, 6), "DALLAS");
@@ -210,12 +158,12 @@ TEST(AnalysisScreen, RunAgainAsksTheSpreadAgain) {
   // Asked again, the question goes straight onto the cleared screen: its
   // working areas are not blanked a second time (that would leave them in
   // attribute 0, as the first question does).
-  EXPECT_EQ(run.Attr(12, 10), 7);
-  EXPECT_EQ(run.Attr(24, 30), 7);
+  EXPECT_EQ(run.Attr(12, 10), kNormal);
+  EXPECT_EQ(run.Attr(24, 30), kNormal);
   AnalysisRun first;
   first.con.Key(kF10);
   ASSERT_EQ(first.Analyse(false), 0);
-  EXPECT_EQ(first.Attr(12, 10), 0);
+  EXPECT_EQ(first.Attr(12, 10), kBlank);
 
   AnalysisRun again;
   again.con.Type(kToAnalysis).Type("r").Type("7\r\r\r\r").Key(kF10);
@@ -234,7 +182,7 @@ TEST(AnalysisBets, NoCurrentBetHasTwoLinesAndRefusesC) {
   EXPECT_EQ(run.Text(17, 7, 20), " Bet On:   1) DALLAS");
   EXPECT_EQ(run.Text(18, 7, 21), "           2) Chicago");
   EXPECT_EQ(run.Text(19, 7, 30), std::string(30, ' '));
-  EXPECT_EQ(run.Attr(19, 9), 23);
+  EXPECT_EQ(run.Attr(19, 9), kFrame);
 }
 
 TEST(AnalysisBets, ZeroDollarBetOnTheHomeTeam) {
@@ -322,7 +270,7 @@ TEST(AnalysisBets, CloseMarkActsAsEsc) {
   AnalysisRun run(true);
   run.con.Type(kToAnalysis).Type("b").Click(16, 6).Key(kF10);
   ASSERT_EQ(run.Analyse(false), 0);
-  EXPECT_TRUE(run.FlashSeen(16, 6, 6, 31));
+  EXPECT_TRUE(run.FlashSeen(16, 6, 6, Attribute(kBrightWhite, kBlue)));
   // The box is gone, the analysis screen is back underneath.
   EXPECT_EQ(run.Text(17, 1, 30), " Bet:  $ 0      Team:         ");
   EXPECT_EQ(run.Text(18, 7, 20), std::string(20, ' '));
@@ -372,22 +320,25 @@ namespace {
 TEST(AnalysisMatchup, BannerAndCentredNames) {
   AnalysisRun run;
   DrawGameBanner(run.p, 7);
-  EXPECT_EQ(TextAt(run.p.screen, 2, 19, 39), " * * * *       GAME # 7        * * * * ");
+  run.Show();
+  EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 7        * * * * ");
   DrawGameBanner(run.p, 12);
-  EXPECT_EQ(TextAt(run.p.screen, 2, 19, 39), " * * * *       GAME # 12       * * * * ");
-  EXPECT_EQ(AttrAt(run.p.screen, 2, 19), 112);
-  EXPECT_EQ(TextAt(run.p.screen, 1, 17, 1), "┌");
-  EXPECT_EQ(AttrAt(run.p.screen, 1, 17), 6);
+  run.Show();
+  EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 12       * * * * ");
+  EXPECT_EQ(run.Attr(2, 19), kHighlight);
+  EXPECT_EQ(run.Text(1, 17, 1), "┌");
+  EXPECT_EQ(run.Attr(1, 17), kBanner);
   DrawMatchupBoxes(run.p);
   ShowMatchupTeam(run.p, 1, false);
   ShowMatchupTeam(run.p, 1, true);
-  EXPECT_EQ(TextAt(run.p.screen, 22, 16, 13), "San Francisco");
-  EXPECT_EQ(TextAt(run.p.screen, 22, 51, 13), "SAN FRANCISCO");
-  EXPECT_EQ(AttrAt(run.p.screen, 22, 16), 112);
-  EXPECT_EQ(TextAt(run.p.screen, 23, 37, 6), "- AT -");
-  EXPECT_EQ(TextAt(run.p.screen, 21, 13, 1), "┌");
-  EXPECT_EQ(AttrAt(run.p.screen, 22, 29), 112);
-  EXPECT_EQ(AttrAt(run.p.screen, 22, 30), 7);
+  run.Show();
+  EXPECT_EQ(run.Text(22, 16, 13), "San Francisco");
+  EXPECT_EQ(run.Text(22, 51, 13), "SAN FRANCISCO");
+  EXPECT_EQ(run.Attr(22, 16), kHighlight);
+  EXPECT_EQ(run.Text(23, 37, 6), "- AT -");
+  EXPECT_EQ(run.Text(21, 13, 1), "┌");
+  EXPECT_EQ(run.Attr(22, 29), kHighlight);
+  EXPECT_EQ(run.Attr(22, 30), kNormal);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "analysis/game.h"
 #include "common/basic.h"
+#include "screen/colours.h"
 #include "screens/analysis_fixture.h"
 
 namespace q::test {
@@ -114,15 +115,15 @@ TEST_F(AnalysisSummary, PlaysListAndMenu) {
   EXPECT_EQ(run.Line(8), Placed({{20, "Buffalo"}, {36, "+ 3.5"}, {45, "vs. NY GNTS"}}));
   EXPECT_EQ(run.Line(10), Placed({{56, "GOOD LUCK!!"}}));
   EXPECT_EQ(run.Line(11), Placed({{10, stars}}));
-  EXPECT_EQ(run.Attr(6, 20), 3);
+  EXPECT_EQ(run.Attr(6, 20), kCue);
   EXPECT_EQ(run.Line(25), Placed({{4, " V  View Bets  "},
                                   {20, " B  Print Bets "},
                                   {36, " P  Print Plays "},
                                   {53, " C  Continue "},
                                   {67, "F10 Quit "}}));
-  EXPECT_EQ(run.Attr(25, 4), 240);
-  EXPECT_EQ(run.Attr(25, 20), 112);
-  EXPECT_EQ(run.Attr(25, 23), 3);
+  EXPECT_EQ(run.Attr(25, 4), kChoiceBlinking);
+  EXPECT_EQ(run.Attr(25, 20), kKeyName);
+  EXPECT_EQ(run.Attr(25, 23), kKeyCaption);
 }
 
 TEST_F(AnalysisSummary, NoPlaysAndPickEm) {
@@ -163,7 +164,7 @@ TEST_F(AnalysisSummary, BettingSummaryAndBack) {
   EXPECT_EQ(run.Line(17), Placed({{18, "  $1,290   Total Amount Bet"}}));
   EXPECT_EQ(run.Line(18), Placed({{18, "========"}}));
   EXPECT_EQ(run.Text(25, 7, 12), " View Picks ");
-  EXPECT_TRUE(run.FlashSeen(25, 4, 6, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 4, 6, kKeyPressed));
 
   AnalysisRun back{false, 3};
   back.p.analysis = run.p.analysis;
@@ -189,7 +190,7 @@ TEST_F(AnalysisSummary, KeysAndMouse) {
   mouse.con.Type("x").Click(25, 54);
   ASSERT_EQ(mouse.Run([](Program& p) { return ShowPlaysSummary(p); }), 0);
   EXPECT_EQ(mouse.Beeps(), 1);
-  EXPECT_TRUE(mouse.FlashSeen(25, 53, 55, 31));
+  EXPECT_TRUE(mouse.FlashSeen(25, 53, 55, kKeyPressed));
 }
 
 TEST_F(AnalysisSummary, PrintPlaysAndPrintBets) {
@@ -216,8 +217,8 @@ TEST_F(AnalysisSummary, PrintPlaysAndPrintBets) {
       PrintedLine(bets, 5),
       plain({{14, "2"}, {18, "  $1,250"}, {31, "Atlanta"}, {46, "+ 7"}, {59, "SAN FRANCISCO"}}));
   EXPECT_EQ(bets.back(), '\f');
-  EXPECT_TRUE(run.FlashSeen(25, 36, 38, 31));
-  EXPECT_TRUE(run.FlashSeen(25, 20, 22, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 36, 38, kKeyPressed));
+  EXPECT_TRUE(run.FlashSeen(25, 20, 22, kKeyPressed));
 }
 
 TEST_F(AnalysisSummary, NoPrinterEscReturnsToTheList) {
@@ -268,8 +269,8 @@ TEST(AnalysisHistory, ThreeMeetings) {
       run.Text(23, 10, 60),
       Placed({{10, " 01/10/93*  Philadelphia     10  DALLAS         34   -6.5"}}).substr(9, 60));
   EXPECT_EQ(run.Text(24, 42, 24), "│ * = Post Season Game │");
-  EXPECT_EQ(run.Attr(21, 11), 23);
-  EXPECT_EQ(run.Attr(23, 60), 23);
+  EXPECT_EQ(run.Attr(21, 11), kFrame);
+  EXPECT_EQ(run.Attr(23, 60), kFrame);
 }
 
 TEST(AnalysisHistory, TeamsThatDidNotMeet) {
@@ -283,7 +284,7 @@ TEST(AnalysisHistory, WorkingLineAndCloseMark) {
   AnalysisRun run(true);
   OpenHistory(run, 1, kChicago);
   EXPECT_EQ(run.Text(19, 9, 1), "■");
-  EXPECT_EQ(run.Attr(20, 10), 23);
+  EXPECT_EQ(run.Attr(20, 10), kFrame);
 }
 
 TEST(AnalysisHistory, AnyKeyOrTheCloseMarkBringsTheScreenBack) {
@@ -298,7 +299,7 @@ TEST(AnalysisHistory, AnyKeyOrTheCloseMarkBringsTheScreenBack) {
     EXPECT_EQ(run.Line(19), Placed({{1, " $ Bet This Week:   $ 0 ( 0 )"}})) << how;
     EXPECT_EQ(run.Line(21), std::string(80, ' ')) << how;
     EXPECT_EQ(run.Line(23), Placed({{1, "Please Enter Your Choice..."}})) << how;
-    EXPECT_TRUE(run.FlashSeen(25, 13, 15, 31)) << how;
+    EXPECT_TRUE(run.FlashSeen(25, 13, 15, kKeyPressed)) << how;
   }
 }
 

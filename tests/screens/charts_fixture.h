@@ -6,28 +6,16 @@
 
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/headless.h"
-#include "program/program.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "support/heard_and_seen.h"
-#include "support/paths.h"
-#include "support/play_files.h"
 #include "support/printed.h"
 #include "support/run_section.h"
+#include "support/screen_run.h"
 
 namespace q::test {
 
-struct ChartsRun {
-  PlayFolder folder;
-  HeadlessConsole con;
-  Program p{con};
-
-  explicit ChartsRun(bool mouse = true) {
-    con.SetMousePresent(mouse);
-    p.screen.folder = folder.path();
-    MouseReset(p.screen);
+struct ChartsRun : ScreenRun {
+  explicit ChartsRun(bool mouse = true) : ScreenRun(mouse) {
     ReadCalendarDates(folder, p.calendar);
   }
 
@@ -44,25 +32,6 @@ struct ChartsRun {
   template <typename F>
   int Run(F section) {
     return RunSection(p, section);
-  }
-
-  std::string Text(int row, int col, int len) const { return con.Text(row, col, len); }
-  int Attr(int row, int col) const { return con.Attr(row, col); }
-
-  bool FlashSeen(int row, int left, int right, int attr) const {
-    return test::FlashSeen(con, row, left, right, attr);
-  }
-  bool TextSeen(int row, int col, const std::string& utf8) const {
-    return test::TextSeen(con, row, col, utf8);
-  }
-  int Beeps() const { return ErrorBeeps(con); }
-
-  // The code page 437 bytes of one screen row as last presented.
-  std::string RowBytes(int row) const {
-    std::string out;
-    for (int c = 1; c <= kCols; ++c)
-      out += static_cast<char>(con.Cells()[static_cast<size_t>((row - 1) * kCols + c - 1)].ch);
-    return out;
   }
 };
 

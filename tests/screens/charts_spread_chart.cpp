@@ -4,6 +4,7 @@
 #include <string>
 
 #include "charts/charts.h"
+#include "screen/colours.h"
 #include "screens/charts_fixture.h"
 
 namespace q::test {
@@ -47,39 +48,15 @@ struct SpreadChart : ::testing::Test {
 TEST_F(SpreadChart, NfcRowsTitleAndFooter) {
   run.con.Key(kEsc);
   ASSERT_EQ(run.Run(ShowSpreadChart), kReturned);
-
-  EXPECT_EQ(run.Text(1, 14, 54), kTitleRow);
-  EXPECT_EQ(run.Attr(1, 28), 31);
-  EXPECT_EQ(run.Text(3, 39, 3), "NFC");
-  EXPECT_EQ(run.Text(4, 39, 3), "---");
-  EXPECT_EQ(run.Text(5, 19, 45), "Team          1990     1991     1992     1993");
-  EXPECT_EQ(run.Text(6, 19, 45), "----          ----     ----     ----     ----");
-
-  EXPECT_EQ(run.Text(7, 14, 54), ChartRow("Atlanta         7-9-0    9-7-0    6-8-2", " -  - "));
-  EXPECT_EQ(run.Text(8, 14, 54), ChartRow("Chicago        10-6-0    9-7-0   5-11-0", " 9-7-0"));
-  EXPECT_EQ(run.Text(9, 14, 54), ChartRow("Dallas          9-7-0   13-3-0   11-5-0", "10-6-0"));
-  // A fresh season's record, and the last NFC team on row 20.
-  EXPECT_EQ(run.Text(18, 14, 54), ChartRow("San Francisco   7-8-1    8-8-0    7-8-1", " 0-0-0"));
-  EXPECT_EQ(run.Text(20, 14, 54), ChartRow("Washington      8-8-0   11-5-0   5-11-0", " 0-0-0"));
-  EXPECT_EQ(run.Text(22, 14, 54), "╚" + Repeat("═", 52) + "╝");
-  for (int col : {17, 30, 59, 64}) EXPECT_EQ(run.Attr(8, col), 23) << col;
-
-  EXPECT_EQ(run.Text(25, 22, 58), Footer("AFC"));
-  EXPECT_EQ(run.Attr(25, 22), 240);  // blinking black on white
-  EXPECT_EQ(run.Attr(25, 27), 15);
-  EXPECT_EQ(run.Attr(25, 32), 15);
-  EXPECT_EQ(run.Attr(25, 37), 112);
-  EXPECT_EQ(run.Attr(25, 40), 15);
-  EXPECT_EQ(run.Attr(25, 54), 112);
-  EXPECT_EQ(run.Attr(25, 72), 112);
-  EXPECT_EQ(run.Attr(25, 75), 15);
-  EXPECT_EQ(run.Text(25, 1, 21), std::string(21, ' '));
+  // Atlanta's short record, Chicago's and Dallas' of this season, a fresh
+  // season's 0-0-0 and the footer for the AFC.
+  ExpectScreen(run, "spread_chart_nfc_records");
 }
 
 TEST_F(SpreadChart, EnterShowsTheAfcAndEnterAgainTheNfc) {
   run.con.Key(kEnter).Key(kEsc);
   ASSERT_EQ(run.Run(ShowSpreadChart), kReturned);
-  EXPECT_TRUE(run.FlashSeen(25, 22, 26, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 22, 26, kKeyPressed));
   EXPECT_EQ(run.Text(3, 39, 3), "AFC");
   EXPECT_EQ(run.Text(7, 14, 54), ChartRow("Buffalo        10-5-1    9-7-0    8-8-0", "9-10-0"));
   EXPECT_EQ(run.Text(13, 14, 54), ChartRow("Kansas City    11-5-0   6-10-0    8-7-1", "10-10-"));
@@ -103,12 +80,12 @@ TEST_F(SpreadChart, EscLeavesWithoutAFlashCAndF10FlashTheirKey) {
   ChartsRun c;
   c.con.Type("c");
   ASSERT_EQ(c.Run(ShowSpreadChart), kReturned);
-  EXPECT_TRUE(c.FlashSeen(25, 54, 56, 31));
+  EXPECT_TRUE(c.FlashSeen(25, 54, 56, kKeyPressed));
 
   ChartsRun quit;
   quit.con.Key(kF10);
   ASSERT_EQ(quit.Run(ShowSpreadChart), kQuit);
-  EXPECT_TRUE(quit.FlashSeen(25, 72, 74, 31));
+  EXPECT_TRUE(quit.FlashSeen(25, 72, 74, kKeyPressed));
 }
 
 TEST_F(SpreadChart, KeysWithoutMeaningBeepAndChangeNothing) {
@@ -132,7 +109,7 @@ TEST_F(SpreadChart, ClicksOnTheFooterAreItsKeys) {
   run.con.Click(25, 24).Click(25, 55);
   ASSERT_EQ(run.Run(ShowSpreadChart), kReturned);
   EXPECT_EQ(run.Text(3, 39, 3), "AFC");
-  EXPECT_TRUE(run.FlashSeen(25, 54, 56, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 54, 56, kKeyPressed));
 
   ChartsRun quit;
   quit.con.Click(25, 73);
@@ -157,7 +134,7 @@ TEST(SpreadChartPrint, OnePageIsEightEmptyLinesTheScreenAndAFormFeed) {
   run.con.SetPrinterReady(true);
   run.con.Type("P").Key(kEsc);
   ASSERT_EQ(run.Run(ShowSpreadChart), kReturned);
-  EXPECT_TRUE(run.FlashSeen(25, 37, 39, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 37, 39, kKeyPressed));
   EXPECT_TRUE(run.TextSeen(24, 47, "  Printing Chart...  "));
 
   std::string want;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "charts/charts.h"
+#include "screen/colours.h"
 #include "screens/charts_fixture.h"
 #include "selection/game_selection.h"
 
@@ -45,69 +46,32 @@ TEST(TeamSchedules, TheChoiceScreen) {
   ChartsRun run;
   run.con.Key(kEsc);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_EQ(run.Text(1, 17, 43), "┌" + Repeat("─", 41) + "┐");
-  EXPECT_EQ(run.Text(2, 19, 39), " * *  T E A M   S C H E D U L E S  * * ");
-  EXPECT_EQ(run.Attr(2, 19), 112);
-  EXPECT_EQ(run.Attr(1, 17), 6);
-  EXPECT_EQ(run.Text(6, 6, 17), " A  San Francisco");
-  EXPECT_EQ(run.Text(18, 60, 15), " 2  Kansas City");
-  EXPECT_EQ(run.Text(20, 6, 12), "F10 Exit QNT");
-  EXPECT_EQ(run.Attr(20, 6), 240);
-  EXPECT_EQ(run.Attr(20, 9), 3);
-  EXPECT_EQ(run.Text(23, 17, 44), "Press The Corresponding Key To Choose A Team");
-  EXPECT_EQ(run.Text(22, 15, 1), "┌");
-  EXPECT_EQ(run.Attr(23, 17), 15);
+  ExpectScreen(run, "team_schedules_choice");
 }
 
 TEST(TeamSchedules, AnOpenWeekAndTheHighlightedTeam) {
   ChartsRun run;
   run.con.Type(Keys(kChicago)).Key(kEsc);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_EQ(run.Text(1, 12, 56),
-            "╔" + Repeat("═", 11) + "│  Chicago 1993 Team Schedule  │" + Repeat("═", 11) + "╗");
-  EXPECT_EQ(run.Attr(1, 24), 31);
-  EXPECT_EQ(run.Text(3, 17, 48), "Date       Visitor     Score   Home Team   Score");
-  EXPECT_EQ(run.Text(4, 17, 48), "----       -------     -----   ---- ----   -----");
-  // Week 1: NY Gnts at Chicago, the chosen team at home.
-  EXPECT_EQ(run.Text(5, 13, 54), Line("09/05/93", "NY Gnts", "CHICAGO"));
-  EXPECT_EQ(run.Attr(5, 26), 23);
-  EXPECT_EQ(run.Attr(5, 47), 31);
-  // Week 3: the open week.
-  EXPECT_EQ(run.Text(kOpenWeekRow, 13, 54),
-            "  09/19/93" + Repeat(" ", 9) + "***  Open Week  ***" + Repeat(" ", 16));
-  EXPECT_EQ(run.Attr(kOpenWeekRow, 32), 23);
-  // Week 9: Chicago at Green Bay, the chosen team visiting.
-  EXPECT_EQ(run.Text(kMondayWeekRow, 13, 54), Line("10/31/93", "Chicago", "GREEN BAY"));
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 26), 31);
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 32), 31);
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 33), 23);
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 47), 23);
-  EXPECT_EQ(run.Text(23, 12, 1), "╚");
-
-  EXPECT_EQ(run.Text(25, 10, 70), std::string(" N ") + " Next Team Schedule " + " " + " P " +
-                                      " Print Schedule " + " " + " C " + " Continue QNT " + " " +
-                                      "F10" + " Quit");
-  EXPECT_EQ(run.Attr(25, 10), 240);
-  EXPECT_EQ(run.Attr(25, 13), 15);
-  EXPECT_EQ(run.Attr(25, 34), 112);
-  EXPECT_EQ(run.Attr(25, 54), 112);
-  EXPECT_EQ(run.Attr(25, 72), 112);
+  // Week 1 NY Gnts at Chicago, the chosen team at home; week 3 the open
+  // week; week 9 Chicago at Green Bay, the chosen team visiting.
+  ExpectScreen(run, "team_schedule_open_week");
 }
 
 TEST(TeamSchedules, TheMondayNightDateAndMarkEveryTime) {
   ChartsRun run;
   run.con.Type(Keys(kWashington)).Type("n").Type(Keys(kWashington)).Key(kEsc);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_TRUE(run.FlashSeen(25, 10, 12, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 10, 12, kKeyPressed));
   EXPECT_EQ(run.Text(1, 22, 35), "│  Washington 1993 Team Schedule  │");
   EXPECT_EQ(run.Text(kMondayWeekRow, 13, 54), Line("11/01/93m", "Washington", "BUFFALO"));
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 23), 31);
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 26), 31);
-  EXPECT_EQ(run.Attr(kMondayWeekRow, 47), 23);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 23), kHeading);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 26), kHeading);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 47), kFrame);
   // Week 1: Dallas at Washington, also a Monday night.
   EXPECT_EQ(run.Text(5, 13, 54), Line("09/06/93m", "Dallas", "WASHINGTON"));
-  EXPECT_EQ(run.Attr(5, 26), 23);
-  EXPECT_EQ(run.Attr(5, 47), 31);
+  EXPECT_EQ(run.Attr(5, 26), kFrame);
+  EXPECT_EQ(run.Attr(5, 47), kHeading);
   // The stored week date is not changed by the Monday date.
   EXPECT_EQ(WeekDate(run.p.calendar, 9), 931031.0f);
 
@@ -115,8 +79,8 @@ TEST(TeamSchedules, TheMondayNightDateAndMarkEveryTime) {
   home.con.Type(Keys(kBuffalo)).Key(kEsc);
   ASSERT_EQ(home.Run(ShowTeamSchedules), kReturned);
   EXPECT_EQ(home.Text(kMondayWeekRow, 13, 54), Line("11/01/93m", "Washington", "BUFFALO"));
-  EXPECT_EQ(home.Attr(kMondayWeekRow, 26), 23);
-  EXPECT_EQ(home.Attr(kMondayWeekRow, 47), 31);
+  EXPECT_EQ(home.Attr(kMondayWeekRow, 26), kFrame);
+  EXPECT_EQ(home.Attr(kMondayWeekRow, 47), kHeading);
 }
 
 TEST(TeamSchedules, DigitsChooseTheLastTwoTeamsAndOtherKeysBeep) {
@@ -144,13 +108,13 @@ TEST(TeamSchedules, TheMenuKeys) {
   run.con.Type(Keys(kChicago)).Type("x").Key(kEnter).Type("A").Type("C");
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
   EXPECT_EQ(run.Beeps(), 1);  // the x
-  EXPECT_TRUE(run.FlashSeen(25, 54, 56, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 54, 56, kKeyPressed));
   EXPECT_EQ(run.Text(1, 21, 38), "│  San Francisco 1993 Team Schedule  │");
 
   ChartsRun quit;
   quit.con.Type(Keys(kChicago)).Key(kF10);
   ASSERT_EQ(quit.Run(ShowTeamSchedules), kQuit);
-  EXPECT_TRUE(quit.FlashSeen(25, 72, 74, 31));
+  EXPECT_TRUE(quit.FlashSeen(25, 72, 74, kKeyPressed));
 
   ChartsRun quitChoice;
   quitChoice.con.Key(kF10);
@@ -163,7 +127,7 @@ TEST(TeamSchedules, ClicksOnTheGridAndTheMenu) {
   // right click outside the zones: Esc.
   run.con.Click(6, 25).Click(25, 11).Click(12, 40, 2);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_TRUE(run.FlashSeen(6, 24, 26, 23));
+  EXPECT_TRUE(run.FlashSeen(6, 24, 26, kFrame));
   EXPECT_TRUE(run.TextSeen(1, 24, "│  Chicago 1993 Team Schedule  │"));
   EXPECT_EQ(run.Text(2, 19, 39), " * *  T E A M   S C H E D U L E S  * * ");
 
@@ -213,7 +177,7 @@ TEST(TeamSchedules, PrintScheduleSendsTheScreenAsOnePage) {
   run.con.SetPrinterReady(true);
   run.con.Type(Keys(kChicago)).Type("P").Key(kEsc);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_TRUE(run.FlashSeen(25, 34, 36, 31));
+  EXPECT_TRUE(run.FlashSeen(25, 34, 36, kKeyPressed));
   EXPECT_TRUE(run.TextSeen(24, 47, "  Printing Schedule...  "));
 
   std::string want;
@@ -227,7 +191,7 @@ TEST(TeamSchedules, PrintScheduleSendsTheScreenAsOnePage) {
                 Repeat(" ", 16) + "║" + Repeat(" ", 13));
   // The menu is back.
   EXPECT_EQ(run.Text(25, 10, 3), " N ");
-  EXPECT_EQ(run.Attr(25, 34), 112);
+  EXPECT_EQ(run.Attr(25, 34), kKeyName);
 }
 
 TEST(TeamSchedules, PrintScheduleWithThePrinterOffAsksAndEscChangesNothing) {

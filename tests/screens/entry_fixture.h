@@ -11,12 +11,9 @@
 
 #include "platform/cp437.h"
 #include "platform/headless.h"
-#include "program/program.h"
 #include "season/football_file.h"
-#include "support/heard_and_seen.h"
-#include "support/paths.h"
-#include "support/play_files.h"
 #include "support/run_section.h"
+#include "support/screen_run.h"
 
 namespace q::test {
 
@@ -45,15 +42,8 @@ class TriggerConsole : public HeadlessConsole {
   std::function<void()> action_;
 };
 
-struct EntryRun {
-  PlayFolder folder;
-  TriggerConsole con;
-  Program p{con};
-
-  explicit EntryRun(int week, bool mouse = false) {
-    con.SetMousePresent(mouse);
-    p.screen.folder = folder.path();
-    MouseReset(p.screen);
+struct EntryRun : ScreenRunOn<TriggerConsole> {
+  explicit EntryRun(int week, bool mouse = false) : ScreenRunOn(mouse) {
     p.calendar.currentWeek = week;
     DeriveWeekFigures(p.calendar);
     p.pickState.fill(3);
@@ -65,18 +55,6 @@ struct EntryRun {
   int Run(F section) {
     return RunSection(p, [&section](Program&) { return section(); });
   }
-
-  // The screen as the program last drew it.
-  std::string Text(int row, int col, int len) const { return TextAt(p.screen, row, col, len); }
-  int Attr(int row, int col) const { return AttrAt(p.screen, row, col); }
-  // Every cell of a row's stretch has the attribute.
-  bool AttrIs(int row, int left, int right, int attr) const {
-    for (int c = left; c <= right; ++c)
-      if (Attr(row, c) != attr) return false;
-    return true;
-  }
-
-  int Beeps() const { return ErrorBeeps(con); }
 
   TeamRecord Team(int team) {
     FootballFile f;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "entry/data_entry.h"
+#include "screen/colours.h"
 #include "screens/entry_fixture.h"
 
 namespace q::test {
@@ -32,17 +33,17 @@ TEST_F(EntryForm, DataTypeChoiceTabAndEsc) {
   EXPECT_EQ(run.Text(11, 17, 44), "       Select Data Type To Be Entered       ");
   EXPECT_EQ(run.Text(14, 20, 15), "  Weekly Data  ");
   EXPECT_EQ(run.Text(14, 39, 19), " Year To Date Data ");
-  EXPECT_EQ(run.Attr(14, 20), 112);
+  EXPECT_EQ(run.Attr(14, 20), kHighlight);
   // After Tab the year-to-date frame blinks and the weekly one is plain.
-  EXPECT_EQ(run.Attr(13, 38), 240);
-  EXPECT_EQ(run.Attr(15, 58), 240);
-  EXPECT_EQ(run.Attr(13, 19), 112);
+  EXPECT_EQ(run.Attr(13, 38), kChoiceBlinking);
+  EXPECT_EQ(run.Attr(15, 58), kChoiceBlinking);
+  EXPECT_EQ(run.Attr(13, 19), kHighlight);
   EXPECT_EQ(run.Text(13, 19, 1), "┌");
-  EXPECT_EQ(run.Attr(16, 20), 0);
-  EXPECT_EQ(run.Attr(14, 59), 0);
+  EXPECT_EQ(run.Attr(16, 20), kBlank);
+  EXPECT_EQ(run.Attr(14, 59), kBlank);
   EXPECT_EQ(run.Text(25, 57, 22), " Tab  Change Selection");
-  EXPECT_EQ(run.Attr(25, 57), 112);
-  EXPECT_EQ(run.Attr(25, 63), 31);
+  EXPECT_EQ(run.Attr(25, 57), kKeyName);
+  EXPECT_EQ(run.Attr(25, 63), kKeyPressed);
 }
 
 // The introduction's Tab help does not stay under the team picker or the
@@ -67,8 +68,8 @@ TEST_F(EntryForm, WeeklyFiguresAreAddedToTheTotals) {
   ASSERT_EQ(Enter(), 0);
   // The initial frame blinked black on white, Enter flashed the weekly box.
   EXPECT_EQ(run.Text(2, 37, 7), "Chicago");
-  EXPECT_EQ(run.Attr(2, 37), 112);
-  EXPECT_TRUE(run.AttrIs(2, 33, 47, 112));
+  EXPECT_EQ(run.Attr(2, 37), kHighlight);
+  EXPECT_TRUE(run.AttrIs(2, 33, 47, kHighlight));
   EXPECT_EQ(run.Text(5, 42, 21), "Weekly   Year To Date");
   EXPECT_EQ(run.Text(6, 42, 21), "──────   ────────────");
   EXPECT_EQ(run.Text(7, 10, 50), "Yards Rushing Offense [ 120 ]?     85         205 ");
@@ -76,10 +77,10 @@ TEST_F(EntryForm, WeeklyFiguresAreAddedToTheTotals) {
   EXPECT_EQ(run.Text(9, 10, 50), "Yards Rushing Defense [ 86 ]?       0          86 ");
   EXPECT_EQ(run.Text(11, 10, 50), "Points Scored For     [ 14 ]?       0          14 ");
   EXPECT_EQ(run.Text(12, 10, 50), "Points Scored Against [ 120 ]?      0         120 ");
-  EXPECT_EQ(run.Attr(7, 10), 3);
-  EXPECT_EQ(run.Attr(7, 46), 7);  // the weekly figure's last digit
-  EXPECT_EQ(run.Attr(7, 58), 7);  // the total's
-  EXPECT_EQ(run.Attr(7, 42), 0);  // the marker is gone
+  EXPECT_EQ(run.Attr(7, 10), kCue);
+  EXPECT_EQ(run.Attr(7, 46), kNormal);  // the weekly figure's last digit
+  EXPECT_EQ(run.Attr(7, 58), kNormal);  // the total's
+  EXPECT_EQ(run.Attr(7, 42), kBlank);   // the marker is gone
   EXPECT_EQ(run.Text(15, 15, 35), "Is All Of The Above Data Correct ? ");
   EXPECT_EQ(run.Team(2).stats, kChicago);
 }
@@ -110,8 +111,8 @@ TEST_F(EntryForm, YearToDateFiguresAndTheEmptyEntryOnBothPasses) {
   EXPECT_EQ(run.Text(7, 10, 50), "Yards Rushing Offense [ 120 ]?     85         205 ");
   EXPECT_EQ(run.Text(8, 10, 50), "Yards Passing Offense [ 88 ]?       0          88 ");
   EXPECT_EQ(run.Text(12, 10, 50), "Points Scored Against [ 120 ]?   -120           0 ");
-  EXPECT_EQ(run.Attr(12, 46), 7);
-  EXPECT_EQ(run.Attr(12, 58), 7);
+  EXPECT_EQ(run.Attr(12, 46), kNormal);
+  EXPECT_EQ(run.Attr(12, 58), kNormal);
 }
 
 TEST_F(EntryForm, CorrectionScreen) {
@@ -121,12 +122,12 @@ TEST_F(EntryForm, CorrectionScreen) {
   run.con.Type("4").Key(kF10);  // in the middle of the correction
   ASSERT_EQ(Enter(), 0);
   EXPECT_EQ(run.Text(24, 24, 27), "     Enter Correct Data    ");
-  EXPECT_EQ(run.Attr(24, 28), 2);
-  EXPECT_TRUE(run.AttrIs(25, 30, 46, 0));
+  EXPECT_EQ(run.Attr(24, 28), kKeyHelp);
+  EXPECT_TRUE(run.AttrIs(25, 30, 46, kBlank));
   EXPECT_EQ(run.Text(25, 30, 17), std::string(17, ' '));
   EXPECT_EQ(run.Text(12, 54, 6), "►4   ◄");
-  EXPECT_EQ(run.Attr(12, 54), 3);
-  EXPECT_EQ(run.Attr(12, 59), 3);
+  EXPECT_EQ(run.Attr(12, 54), kCue);
+  EXPECT_EQ(run.Attr(12, 59), kCue);
 }
 
 TEST_F(EntryForm, YearToDateCorrectionIsWritten) {
@@ -153,10 +154,10 @@ TEST_F(EntryForm, CorrectionPointerWrapsAndEscReturnsToTheQuestion) {
   EXPECT_EQ(run.Beeps(), 1);
   EXPECT_EQ(run.Text(11, 42, 1), "►");
   EXPECT_EQ(run.Text(11, 47, 1), "◄");
-  EXPECT_EQ(run.Attr(11, 42), 3);
-  EXPECT_EQ(run.Attr(11, 47), 3);
+  EXPECT_EQ(run.Attr(11, 42), kCue);
+  EXPECT_EQ(run.Attr(11, 47), kCue);
   for (int row : {7, 8, 9, 10, 12}) {
-    EXPECT_EQ(run.Attr(row, 42), 0) << row;
+    EXPECT_EQ(run.Attr(row, 42), kBlank) << row;
     EXPECT_EQ(run.Text(row, 42, 1), " ") << row;
   }
   EXPECT_EQ(run.Text(24, 24, 29), "  Use (↑ ↓) To Move Pointer  ");
@@ -183,7 +184,7 @@ TEST_F(EntryForm, WeeklyCorrectionShownInPlace) {
   run.con.Key(kF10);  // at the question
   ASSERT_EQ(Enter(), 0);
   EXPECT_EQ(run.Text(7, 42, 18), "   15         135 ");
-  EXPECT_EQ(run.Attr(7, 46), 7);
+  EXPECT_EQ(run.Attr(7, 46), kNormal);
 }
 
 TEST_F(EntryForm, FifthDigitClearsTheField) {

@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
-#include "program/program.h"
 #include "review/week_in_review.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
 #include "shell/stored_week.h"
-#include "support/heard_and_seen.h"
-#include "support/paths.h"
-#include "support/play_files.h"
+#include "support/screen_run.h"
 
 namespace q::test {
 
@@ -37,17 +33,10 @@ inline SlateRecord SavedGame(int home, int visitor, float homeSpread, int code, 
   return r;
 }
 
-struct ReviewRun {
-  PlayFolder folder;
-  HeadlessConsole con;
-  Program p{con};
+struct ReviewRun : ScreenRun {
   int returned = 0;  // 1 when the screen went back to the main menu
 
-  explicit ReviewRun(bool mouse = false) {
-    con.SetMousePresent(mouse);
-    p.screen.folder = folder.path();
-    MouseReset(p.screen);
-  }
+  explicit ReviewRun(bool mouse = false) : ScreenRun(mouse) {}
 
   template <typename F>
   void Edit(F change) {
@@ -107,10 +96,6 @@ struct ReviewRun {
       ADD_FAILURE() << "the run ended\n" << con.Dump();
     }
   }
-
-  std::string Text(int row, int col, int len) const { return TextAt(p.screen, row, col, len); }
-  uint8_t Attr(int row, int col) const { return AttrAt(p.screen, row, col); }
-  int Beeps() const { return ErrorBeeps(con); }
 
   FootballFile File() {
     FootballFile f;

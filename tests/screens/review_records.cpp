@@ -360,11 +360,11 @@ TEST(ReviewRecords, FailedWriteIsReportedAndEndsTheRun) {
     code = e.code;
   }
   EXPECT_EQ(code, 1);
-  EXPECT_NE(TextAt(p.screen, 11, 15, 52).find("ERROR: Cannot Save FOOTBALL.DAT"), std::string::npos)
+  EXPECT_NE(con.Text(11, 15, 52).find("ERROR: Cannot Save FOOTBALL.DAT"), std::string::npos)
       << con.Dump();
-  EXPECT_EQ(TextAt(p.screen, 14, 15, 52).find("Press Any Key To End") != std::string::npos, true);
+  EXPECT_EQ(con.Text(14, 15, 52).find("Press Any Key To End") != std::string::npos, true);
   // No menu: the game was not passed for recorded.
-  EXPECT_EQ(TextAt(p.screen, 23, 26, 24), std::string(24, ' '));
+  EXPECT_EQ(con.Text(23, 26, 24), std::string(24, ' '));
   EXPECT_EQ(ReadWholeFile(setup.folder.File("FOOTBALL.OLD")), before);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "screen/colours.h"
 #include "screens/review_fixture.h"
 #include "support/printed.h"
 
@@ -25,35 +26,7 @@ TEST(ReviewScreen, FrameGameAndPanelAfterASettledGame) {
   run.Start(6);
   run.con.Type("24\r17\rY");
   run.RunToEnd();
-
-  const char* rows[] = {
-      "     Week # 5             ┌──────────────────────────┐         Game # 1         ",
-      "                          │    The Week In Review    │                          ",
-      "      │     DALLAS      │  │  24  │  - VS -  │     NY Gnts     │  │  17  │      ",
-      "       Bet: $ 100 on DALLAS  -3               Play: DALLAS  -3                  ",
-      "     Vig: 10 %                   │  We Won ! │                                  ",
-      "     # Of Correct Bets: │  1 │ of │  1 │   QNT Correct Picks: │  1 │ of │  1 │  ",
-      "     Player Last Week % : 100.0 %          QNT Last Week % :  100.0 %           ",
-      "     Player Year To Date % : 100.0 %       QNT Year To Date % :  100.0 %        ",
-      "                         Please enter your choice  N                            ",
-      "                                Tab  $ Statistics   N  Next Game  F10 Quit      ",
-  };
-  const int at[] = {2, 3, 7, 10, 13, 17, 19, 21, 23, 25};
-  for (size_t i = 0; i < std::size(at); ++i) EXPECT_EQ(run.Text(at[i], 1, 80), rows[i]) << at[i];
-  EXPECT_EQ(run.Text(15, 1, 80),
-            "     Games Bet: │  1 │  Stake: $ 100       Picks: │  2 │  Games Reviewed: 1     ");
-
-  EXPECT_EQ(run.Attr(3, 30), 71);
-  EXPECT_EQ(run.Attr(4, 55), 0);    // shadow
-  EXPECT_EQ(run.Attr(7, 13), 112);  // name bars
-  EXPECT_EQ(run.Attr(7, 52), 112);
-  EXPECT_EQ(run.Attr(2, 13), 31);   // the week number
-  EXPECT_EQ(run.Attr(15, 20), 31);  // a value
-  EXPECT_EQ(run.Attr(15, 6), 23);   // a label
-  EXPECT_EQ(run.Attr(10, 40), 21);  // the cleared rest of the Bet line
-  EXPECT_EQ(run.Attr(23, 51), 240);
-  EXPECT_EQ(run.Attr(25, 33), 112);
-  EXPECT_EQ(run.Attr(25, 37), 23);
+  ExpectScreen(run, "review_settled_game");
 }
 
 // Bet and Play lines (row 10 from column 13 and from column 53) for every
@@ -63,10 +36,10 @@ TEST(ReviewScreen, FrameBlanksRowTwentyFive) {
   run.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 5, 100)});
   run.Start(6);
   MoveCursor(run.p.screen, 25, 24);
-  WriteAttr(run.p.screen, "      ( ◄─┘ ) To Select", 2);
+  WriteAttr(run.p.screen, "      ( ◄─┘ ) To Select", kKeyHelp);
   run.RunToEnd();  // at the first score
   EXPECT_EQ(run.Text(25, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(run.Attr(25, 30), 23);
+  EXPECT_EQ(run.Attr(25, 30), kFrame);
 }
 
 TEST(ReviewScreen, BetAndPlayLinesForEveryCode) {
@@ -127,9 +100,9 @@ TEST(ReviewScreen, EscInTheConfirmationAsksForBothScoresAgain) {
   box->con.Type("24\r17\r");
   box->RunToEnd();
   EXPECT_EQ(box->Text(14, 25, 31), "Scores Correct ?  (Yes/No/Skip)");
-  EXPECT_EQ(box->Attr(14, 44), 79);
-  EXPECT_EQ(box->Attr(14, 45), 71);
-  EXPECT_EQ(box->Attr(16, 40), 8);  // shadow
+  EXPECT_EQ(box->Attr(14, 44), kAlert);
+  EXPECT_EQ(box->Attr(14, 45), kBody);
+  EXPECT_EQ(box->Attr(16, 40), kShadowOver);  // shadow
   EXPECT_EQ(box->Text(13, 22, 1), "╔");
 
   for (const char* answer : {"\x1b", "n", "N"}) {
@@ -184,9 +157,9 @@ TEST(ReviewScreen, EnterAloneSettlesNilNil) {
   EXPECT_EQ(run.Text(24, 1, 20), "   * Plus 1 Tie(s)  ");
   EXPECT_EQ(run.Text(25, 1, 20), "  ** Plus 1 Tie(s)  ");
   EXPECT_EQ(run.Text(16, 41, 1), "*");
-  EXPECT_EQ(run.Attr(16, 41), 159);
+  EXPECT_EQ(run.Attr(16, 41), kHeading + kBlinkAttr);
   EXPECT_EQ(run.Text(16, 79, 2), "**");
-  EXPECT_EQ(run.Attr(16, 80), 159);
+  EXPECT_EQ(run.Attr(16, 80), kHeading + kBlinkAttr);
   EXPECT_EQ(ReadSlateRecord(run.File(), 1).reviewMark, "T   ");
 }
 
@@ -285,7 +258,7 @@ TEST(ReviewScreen, EndMenuPrintCopiesTheScreen) {
   bool acknowledged = false;
   for (const auto& snap : run.con.PauseLog()) {
     const Cell& p = snap.cells[22 * 80 + 41];
-    if (p.ch == 'P' && p.attr == 112) acknowledged = true;
+    if (p.ch == 'P' && p.attr == kPressed) acknowledged = true;
   }
   EXPECT_TRUE(acknowledged);
   // Eight empty lines, the screen with its end menu, a form feed.
@@ -301,7 +274,7 @@ TEST(ReviewScreen, EndMenuPrintCopiesTheScreen) {
   EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 1);
   // The end menu stands again.
   EXPECT_EQ(run.Text(23, 16, 28), "Please enter your choice  P ");
-  EXPECT_EQ(run.Attr(23, 42), 240);
+  EXPECT_EQ(run.Attr(23, 42), kChoiceBlinking);
   EXPECT_EQ(run.Text(25, 1, 80),
             "                     P  Print   Tab  $ Statistics   M  Main Menu  F10 Quit      ");
 
@@ -391,8 +364,8 @@ TEST(ReviewScreen, MouseClicksStandForKeys) {
   // Each click flashed its zone: the F10 zone in bright white on blue.
   bool flashed = false;
   for (const auto& snap : end->con.PauseLog())
-    flashed =
-        flashed || (snap.cells[24 * 80 + 66].attr == 31 && snap.cells[24 * 80 + 66].ch == 'F');
+    flashed = flashed ||
+              (snap.cells[24 * 80 + 66].attr == kKeyPressed && snap.cells[24 * 80 + 66].ch == 'F');
   EXPECT_TRUE(flashed);
 }
 

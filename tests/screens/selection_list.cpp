@@ -4,6 +4,7 @@
 // analysis.
 #include <gtest/gtest.h>
 
+#include "screen/colours.h"
 #include "screens/entry_fixture.h"
 #include "selection/game_selection.h"
 #include "support/paths.h"
@@ -28,14 +29,14 @@ TEST(SelectionList, WeekOneListsFourteenGames) {
   EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 1        * * * * ");
   EXPECT_EQ(run.Text(4, 6, 36), " A  NY Gnts  At  CHICAGO            ");
   EXPECT_EQ(run.Text(4, 42, 32), " B  Miami  At  INDIANAPOLIS     ");
-  EXPECT_EQ(run.Attr(4, 6), 112);
-  EXPECT_EQ(run.Attr(4, 8), 112);
-  EXPECT_EQ(run.Attr(4, 10), 3);
+  EXPECT_EQ(run.Attr(4, 6), kHighlight);
+  EXPECT_EQ(run.Attr(4, 8), kHighlight);
+  EXPECT_EQ(run.Attr(4, 10), kCue);
   EXPECT_EQ(run.Text(14, 6, 36), " K  San Francisco  At  PITTSBURGH   ");
   EXPECT_EQ(run.Text(16, 42, 30), " N  Dallas  At  WASHINGTON    ");
   EXPECT_EQ(run.Text(18, 6, 12), "F10 Exit QNT");
-  EXPECT_EQ(run.Attr(18, 6), 112);
-  EXPECT_EQ(run.Attr(18, 10), 3);
+  EXPECT_EQ(run.Attr(18, 6), kHighlight);
+  EXPECT_EQ(run.Attr(18, 10), kCue);
   EXPECT_EQ(run.Text(23, 37, 6), "- AT -");
   EXPECT_TRUE(run.p.matchup.gameSectionFlag);
   EXPECT_EQ(run.p.matchup.gameNumber, 1);
@@ -81,10 +82,10 @@ TEST(SelectionList, AChosenGamesTextIsBlanked) {
     EntryRun run(1);
     run.con.Key(kEnter).Type(c.key).Key(kF10);  // F10 at the yes/no question
     ASSERT_EQ(Select(run), 0) << c.key;
-    EXPECT_TRUE(run.AttrIs(c.row, c.left, c.right, 0)) << c.key;
+    EXPECT_TRUE(run.AttrIs(c.row, c.left, c.right, kBlank)) << c.key;
     EXPECT_EQ(run.Text(c.row, c.left, c.right - c.left + 1),
               std::string(c.right - c.left + 1, ' '));
-    EXPECT_EQ(run.Attr(c.row, c.left - 4), 112) << c.key;  // the label stays
+    EXPECT_EQ(run.Attr(c.row, c.left - 4), kHighlight) << c.key;  // the label stays
     const std::string visitor = c.visitor, home = c.home;
     EXPECT_EQ(
         run.Text(22, 22 - static_cast<int>(visitor.size()) / 2, static_cast<int>(visitor.size())),
@@ -103,8 +104,8 @@ TEST(SelectionList, RefusedMatchupIsChoosableAgainAndTheChosenOneGoesToTheAnalys
   ASSERT_EQ(Select(run), 0);
   EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 1        * * * * ");
   EXPECT_EQ(run.Text(6, 6, 29), " C  Phoenix  At  PHILADELPHIA");
-  EXPECT_EQ(run.Attr(6, 10), 3);
-  EXPECT_TRUE(run.AttrIs(22, 15, 29, 112));
+  EXPECT_EQ(run.Attr(6, 10), kCue);
+  EXPECT_TRUE(run.AttrIs(22, 15, 29, kHighlight));
   EXPECT_EQ(run.Text(22, 15, 15), std::string(15, ' '));  // the names are gone
   EXPECT_EQ(run.Text(24, 24, 29), std::string(29, ' '));
   EXPECT_EQ(run.Text(19, 37, 6), "      ");
@@ -146,8 +147,8 @@ TEST(SelectionList, GameTwoBannerAndTheFirstGameHidden) {
   ASSERT_EQ(Select(run), 0);
   EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 2        * * * * ");
   EXPECT_EQ(run.Text(4, 6, 3), " A ");
-  EXPECT_TRUE(run.AttrIs(4, 10, 30, 0));
-  EXPECT_EQ(run.Attr(4, 46), 3);
+  EXPECT_TRUE(run.AttrIs(4, 10, 30, kBlank));
+  EXPECT_EQ(run.Attr(4, 46), kCue);
 }
 
 // The analysis' menu does not stay under the next game's list.
@@ -199,7 +200,7 @@ TEST(SelectionListMouse, ClickedGameLightsItsTextAndTheExitLabelEnds) {
   for (const auto& snap : run.con.PauseLog()) {
     bool all = true;
     for (int c = 46; c <= 76; ++c)
-      if (snap.cells[static_cast<size_t>(5 * kCols + c - 1)].attr != 15) all = false;
+      if (snap.cells[static_cast<size_t>(5 * kCols + c - 1)].attr != kClickedName) all = false;
     seen = seen || all;
   }
   EXPECT_TRUE(seen);

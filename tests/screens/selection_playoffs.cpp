@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/data_entry.h"
+#include "screen/colours.h"
 #include "screens/entry_fixture.h"
 #include "selection/game_selection.h"
 #include "widgets/team_grid.h"
@@ -56,10 +57,10 @@ TEST(SelectionPlayoffs, GridOfTheGameSelection) {
   ASSERT_EQ(run.Run([&] { return RunDataEntry(run.p); }), 0);
   EXPECT_EQ(run.Text(2, 19, 39), " * * * *       GAME # 1        * * * * ");
   EXPECT_EQ(run.Text(4, 6, 17), " A  San Francisco");
-  EXPECT_EQ(run.Attr(4, 10), 0);   // not entered: hidden
-  EXPECT_EQ(run.Attr(14, 64), 3);  // Buffalo, row 14
-  EXPECT_EQ(run.Attr(10, 10), 0);  // Miami, chosen
-  EXPECT_EQ(run.Attr(16, 46), 3);  // New Orleans
+  EXPECT_EQ(run.Attr(4, 10), kBlank);   // not entered: hidden
+  EXPECT_EQ(run.Attr(14, 64), kCue);    // Buffalo, row 14
+  EXPECT_EQ(run.Attr(10, 10), kBlank);  // Miami, chosen
+  EXPECT_EQ(run.Attr(16, 46), kCue);    // New Orleans
   EXPECT_EQ(run.Text(18, 6, 12), "F10 Exit QNT");
   EXPECT_EQ(run.Text(22, 20, 5), "Miami");  // centred on column 22
   EXPECT_EQ(run.Text(23, 37, 6), "- AT -");

@@ -4,32 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
-#include "program/program.h"
-#include "screen/screen.h"
 #include "season/football_file.h"
 #include "shell/run.h"
-#include "support/heard_and_seen.h"
-#include "support/paths.h"
-#include "support/play_files.h"
+#include "support/screen_run.h"
 
 namespace q::test {
 
-struct ShellRun {
-  PlayFolder folder;
-  HeadlessConsole console;
-  std::unique_ptr<Program> program;
-
-  ShellRun() {
-    program = std::make_unique<Program>(console);
-    program->screen.folder = folder.path();
-    program->screen.mousePresent = console.MouseAvailable();
-  }
-  Program& p() { return *program; }
+struct ShellRun : ScreenRun {
+  ShellRun() : ScreenRun(true) {}
 
   std::vector<std::string> stderrLines;  // what the last Run had for the shell
 
@@ -38,7 +23,7 @@ struct ShellRun {
     RunSettings settings;
     settings.folder = folder.path();
     settings.commandTail = tail;
-    RunResult result = RunProgram(console, settings);
+    RunResult result = RunProgram(con, settings);
     stderrLines = result.stderrLines;
     return result.status;
   }
@@ -65,14 +50,6 @@ struct ShellRun {
         WriteSlateRecord(f, static_cast<int>(k + 1), slate[k]);
     });
   }
-
-  // Makes a directly called screen's last drawing visible.
-  void Show() { Present(program->screen); }
-
-  std::string Text(int row, int col, int len) const { return console.Text(row, col, len); }
-  int Attr(int row, int col) const { return console.Attr(row, col); }
-  std::string Dump() const { return console.Dump(); }
-  int Beeps() const { return ErrorBeeps(console); }
 };
 
 // Scripts a run of key codes: "\0" and the next byte are one extended key.

@@ -2,6 +2,7 @@
 // week warning.
 #include <functional>
 
+#include "screen/colours.h"
 #include "screen/screen.h"
 #include "shell/flow.h"
 #include "shell/menus.h"
@@ -12,38 +13,22 @@ namespace q::test {
 namespace {
 
 int Menu(ShellRun& r, int slateState, int week, int last = 0) {
-  r.p().week.slateState = slateState;
-  r.p().calendar.currentWeek = week;
-  r.p().calendar.lastWeekRun = last;
+  r.p.week.slateState = slateState;
+  r.p.calendar.currentWeek = week;
+  r.p.calendar.lastWeekRun = last;
   int status = -1;
-  const int ended = r.Until([&r, &status] { status = RunFrom(r.p(), GoTo(Place::MainMenu)); });
+  const int ended = r.Until([&r, &status] { status = RunFrom(r.p, GoTo(Place::MainMenu)); });
   return ended == -1 ? status : ended;
 }
 
 // Every tone heard so far, beeps and effects alike.
-size_t Tones(const ShellRun& r) { return r.console.Tones().size(); }
+size_t Tones(const ShellRun& r) { return r.con.Tones().size(); }
 
 TEST(ShellMainMenu, Layout) {
   ShellRun r;
-  r.console.Key(kF10);
+  r.con.Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
-  EXPECT_EQ(r.Text(2, 16, 1), "┌");
-  EXPECT_EQ(r.Attr(10, 17), 71);
-  EXPECT_EQ(r.Attr(10, 62), 0);
-  EXPECT_EQ(r.Text(3, 19, 7), "╔═════╗");
-  EXPECT_EQ(r.Text(4, 19, 7), "║ F1  ║");
-  EXPECT_EQ(r.Text(19, 19, 7), "║ F4  ║");
-  EXPECT_EQ(r.Text(4, 30, 27), "║      Data Section       ║");
-  EXPECT_EQ(r.Text(9, 31, 25), " Game Selection Section  ");
-  EXPECT_EQ(r.Text(14, 31, 25), "  Run This Weeks Games   ");
-  EXPECT_EQ(r.Text(19, 31, 25), "   The Week In Review    ");
-  EXPECT_EQ(r.Attr(4, 20), 23);
-  EXPECT_EQ(r.Attr(5, 26), 0);
-  EXPECT_EQ(r.Attr(6, 21), 0);
-  EXPECT_EQ(r.Attr(6, 58), 0);
-  EXPECT_EQ(r.Attr(23, 18), 0);
-  EXPECT_EQ(r.Attr(24, 1), 23);
-  for (int row : {4, 9, 14, 19}) EXPECT_EQ(r.Attr(row, 40), 23) << row;
+  ExpectScreen(r, "main_menu_open");
 }
 
 TEST(ShellMainMenu, DimmedAndRefusedSections) {
@@ -63,14 +48,14 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
   };
   for (const Case& c : cases) {
     ShellRun r;
-    for (const auto& key : c.refused) r.console.Key(key);
-    r.console.Type("x\r").Key(kF5).Key(kF10);
+    for (const auto& key : c.refused) r.con.Key(key);
+    r.con.Type("x\r").Key(kF5).Key(kF10);
     EXPECT_EQ(Menu(r, c.slateState, c.week), 0);
     for (int row : {4, 9, 14, 19}) {
       for (int col = 31; col <= 55; ++col) {
         bool dim = false;
         for (const Dim& d : c.dimmed) dim = dim || (d.row == row && col >= d.from && col <= d.to);
-        ASSERT_EQ(r.Attr(row, col), dim ? 24 : 23)
+        ASSERT_EQ(r.Attr(row, col), dim ? kUnavailable : kFrame)
             << "state " << c.slateState << " week " << c.week << " at " << row << "," << col;
       }
     }
@@ -83,37 +68,37 @@ TEST(ShellMainMenu, DimmedAndRefusedSections) {
 
 TEST(ShellMainMenu, RefusedKeysOnlyBeep) {
   ShellRun a, b;
-  a.console.Key(kF3).Key(kF10);
-  b.console.Key(kF10);
+  a.con.Key(kF3).Key(kF10);
+  b.con.Key(kF10);
   Menu(a, 0, 5);
   Menu(b, 0, 5);
   EXPECT_EQ(a.Beeps(), 1);
   EXPECT_EQ(b.Beeps(), 0);
-  EXPECT_EQ(a.console.Cells(), b.console.Cells());
+  EXPECT_EQ(a.con.Cells(), b.con.Cells());
 }
 
 TEST(ShellMainMenu, ClickOnAKeyBoxOpensTheSubmenu) {
   ShellRun r;
-  r.console.Click(4, 22).Key(kF10);
+  r.con.Click(4, 22).Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
   EXPECT_EQ(r.Text(3, 28, 22), "    Data   Section    ");
-  EXPECT_EQ(r.Attr(3, 28), 48);
+  EXPECT_EQ(r.Attr(3, 28), kTitleBar);
   bool flashed = false;
-  for (const auto& snap : r.console.PauseLog())
-    if (snap.cells[(4 - 1) * 80 + (22 - 1)].attr == 112) flashed = true;
+  for (const auto& snap : r.con.PauseLog())
+    if (snap.cells[(4 - 1) * 80 + (22 - 1)].attr == kPressed) flashed = true;
   EXPECT_TRUE(flashed);
 }
 
 TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   ShellRun r;
-  r.console.Key(kF1).Type("q").Key(kF4).Click(12, 70, 2).Key(kF10);
+  r.con.Key(kF1).Type("q").Key(kF4).Click(12, 70, 2).Key(kF10);
   EXPECT_EQ(Menu(r, 1, 5), 0);
   // Back in the main menu after the right click.
   EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ");
   EXPECT_EQ(r.Beeps(), 2);  // the q and F4
 
   ShellRun s;
-  s.console.Key(kF1).Key(kF10);
+  s.con.Key(kF1).Key(kF10);
   EXPECT_EQ(Menu(s, 1, 5), 0);
   EXPECT_EQ(s.Text(2, 27, 24), "╔══════════════════════╗");
   EXPECT_EQ(s.Text(9, 19, 7), "║ F1  ║");
@@ -121,9 +106,9 @@ TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   EXPECT_EQ(s.Text(14, 31, 25), "  Teams vs. The Spread   ");
   EXPECT_EQ(s.Text(19, 31, 25), "     Team Schedules      ");
   EXPECT_EQ(s.Text(7, 16, 1), "┌");
-  EXPECT_EQ(s.Attr(8, 62), 0);
-  EXPECT_EQ(s.Attr(5, 52), 0);
-  EXPECT_TRUE(s.p().screen.quitRequest);
+  EXPECT_EQ(s.Attr(8, 62), kBlank);
+  EXPECT_EQ(s.Attr(5, 52), kBlank);
+  EXPECT_TRUE(s.p.screen.quitRequest);
 }
 
 // The help line another screen left on row 25 goes with each of these.
@@ -139,15 +124,15 @@ TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
   };
   for (const auto& c : screens) {
     ShellRun r;
-    r.p().week.slateState = 1;
-    r.p().calendar.currentWeek = 5;
-    MoveCursor(r.p().screen, 25, 24);
-    WriteAttr(r.p().screen, "      ( ◄─┘ ) To Select", 2);
-    r.console.Key(kF10);
-    r.Until([&] { c.draw(r.p()); });
+    r.p.week.slateState = 1;
+    r.p.calendar.currentWeek = 5;
+    MoveCursor(r.p.screen, 25, 24);
+    WriteAttr(r.p.screen, "      ( ◄─┘ ) To Select", kKeyHelp);
+    r.con.Key(kF10);
+    r.Until([&] { c.draw(r.p); });
     r.Show();
     EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << c.name;
-    EXPECT_EQ(r.Attr(25, 30), 23) << c.name;  // the screen's own blue
+    EXPECT_EQ(r.Attr(25, 30), kFrame) << c.name;  // the screen's own blue
   }
 }
 
@@ -158,47 +143,47 @@ TEST(ShellSubmenu, SectionMenuKeys) {
   } cases[] = {{kF1, kF1}, {kF2, kF2}, {kF3, kF3}, {kEsc, kEsc}, {"z" + kF10.Console(), kF10}};
   for (const Case& c : cases) {
     ShellRun r;
-    Keys(r.console, c.script);
-    Key key = SectionMenu(r.p(), "T", "a", "b", "c");
+    Keys(r.con, c.script);
+    Key key = SectionMenu(r.p, "T", "a", "b", "c");
     EXPECT_EQ(key, c.result);
   }
 }
 
 TEST(ShellIntro, Screens) {
   ShellRun r;
-  r.console.Type("a").Type("\r");
-  EXPECT_EQ(SectionIntro(r.p(), IntroEnd::WaitForEnter, "       The Week In Review       ",
+  r.con.Type("a").Type("\r");
+  EXPECT_EQ(SectionIntro(r.p, IntroEnd::WaitForEnter, "       The Week In Review       ",
                          "line one", "line two", "line three"),
             kEnter);
   r.Show();
   EXPECT_EQ(r.Text(7, 23, 32), "       The Week In Review       ");
-  EXPECT_EQ(r.Attr(7, 23), 23);
+  EXPECT_EQ(r.Attr(7, 23), kFrame);
   EXPECT_EQ(r.Text(6, 22, 1), "╔");
   EXPECT_EQ(r.Text(4, 16, 1), "┌");
   EXPECT_EQ(r.Text(11, 17, 8), "line one");
   EXPECT_EQ(r.Text(15, 17, 10), "line three");
-  EXPECT_EQ(r.Attr(11, 40), 71);
+  EXPECT_EQ(r.Attr(11, 40), kBody);
   EXPECT_EQ(r.Text(21, 49, 12), " Press  ◄─┘ ");
-  EXPECT_EQ(r.Attr(21, 49), 71);
-  EXPECT_EQ(r.Attr(23, 63), 0);
-  EXPECT_EQ(r.Attr(18, 18), 0);
-  EXPECT_EQ(r.Attr(1, 1), 23);
+  EXPECT_EQ(r.Attr(21, 49), kBody);
+  EXPECT_EQ(r.Attr(23, 63), kBlank);
+  EXPECT_EQ(r.Attr(18, 18), kBlank);
+  EXPECT_EQ(r.Attr(1, 1), kFrame);
   EXPECT_EQ(r.Beeps(), 1);  // the "a"
   bool flashed = false;
-  for (const auto& snap : r.console.PauseLog())
-    if (snap.cells[(21 - 1) * 80 + (50 - 1)].attr == 112) flashed = true;
+  for (const auto& snap : r.con.PauseLog())
+    if (snap.cells[(21 - 1) * 80 + (50 - 1)].attr == kPressed) flashed = true;
   EXPECT_TRUE(flashed);
 
   ShellRun e;
-  EXPECT_EQ(SectionIntro(e.p(), IntroEnd::DrawOnly, "       Data Entry Section       ",
+  EXPECT_EQ(SectionIntro(e.p, IntroEnd::DrawOnly, "       Data Entry Section       ",
                          "       Select Data Type To Be Entered       ", std::string(44, ' '),
                          std::string(44, ' ')),
             Key());
   e.Show();
   EXPECT_EQ(e.Text(11, 17, 44), "       Select Data Type To Be Entered       ");
   EXPECT_EQ(e.Text(21, 49, 12), "            ");
-  ASSERT_EQ(Zones(e.p().screen, Slot::Dialog).size(), 1u);
-  EXPECT_EQ(Zones(e.p().screen, Slot::Dialog)[0].code, 13);
+  ASSERT_EQ(Zones(e.p.screen, Slot::Dialog).size(), 1u);
+  EXPECT_EQ(Zones(e.p.screen, Slot::Dialog)[0].code, 13);
 }
 
 TEST(ShellIntro, MouseAndKeys) {
@@ -214,10 +199,10 @@ TEST(ShellIntro, MouseAndKeys) {
   };
   for (const Case& c : cases) {
     ShellRun r;
-    if (c.clickRow) r.console.Click(c.clickRow, c.clickCol, c.button);
-    if (!c.key.empty()) r.console.Key(c.key);
+    if (c.clickRow) r.con.Click(c.clickRow, c.clickCol, c.button);
+    if (!c.key.empty()) r.con.Key(c.key);
     EXPECT_EQ(
-        SectionIntro(r.p(), IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""),
+        SectionIntro(r.p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""),
         c.result)
         << c.name;
     r.Show();
@@ -233,7 +218,7 @@ TEST(ShellReview, WarningOnlyForAnEarlierWeek) {
   for (const Case& c : cases) {
     ShellRun r;
     // F4, Enter at the introduction, then F10 wherever that leads.
-    r.console.Key(kF4).Type("\r").Key(kF10);
+    r.con.Key(kF4).Type("\r").Key(kF10);
     EXPECT_EQ(Menu(r, 1, c.week, c.last), 0);
     EXPECT_EQ(r.Text(9, 21, 8) == "WARNING:", c.warned) << c.last << " " << c.week << "\n"
                                                         << r.Dump();
@@ -242,17 +227,17 @@ TEST(ShellReview, WarningOnlyForAnEarlierWeek) {
 
 TEST(ShellReview, WarningScreenNamesTheWeeks) {
   ShellRun r;
-  r.console.Key(kF4).Type("\r").Type("k").Key(kF10);
+  r.con.Key(kF4).Type("\r").Type("k").Key(kF10);
   EXPECT_EQ(Menu(r, 1, 7, 5), 0);
   EXPECT_EQ(r.Text(9, 21, 34), "WARNING: You Will Review Week # 5.");
-  EXPECT_EQ(r.Attr(9, 21), 159);
-  EXPECT_EQ(r.Attr(9, 30), 31);
+  EXPECT_EQ(r.Attr(9, 21), kHeading + kBlinkAttr);
+  EXPECT_EQ(r.Attr(9, 30), kHeading);
   EXPECT_EQ(r.Text(11, 30, 17), "This Is Week # 7.");
   EXPECT_EQ(r.Text(13, 22, 34), "◄─┘ = Continue    Esc = Main Menu ");
   EXPECT_EQ(r.Text(8, 19, 1), "╔");
-  EXPECT_EQ(r.Attr(8, 19), 31);
-  EXPECT_EQ(r.Attr(10, 58), 8);
-  EXPECT_EQ(r.Attr(15, 40), 8);
+  EXPECT_EQ(r.Attr(8, 19), kHeading);
+  EXPECT_EQ(r.Attr(10, 58), kShadowOver);
+  EXPECT_EQ(r.Attr(15, 40), kShadowOver);
   // The introduction's texts are still there around it.
   EXPECT_EQ(r.Text(21, 49, 12), " Press  ◄─┘ ");
 }
@@ -272,10 +257,10 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   };
   for (const Case& c : cases) {
     ShellRun r;
-    Keys(r.console, c.script);
-    SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
+    Keys(r.con, c.script);
+    SectionIntro(r.p, IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
     size_t before = Tones(r);
-    EXPECT_EQ(WeekWarning(r.p(), c.variant), c.result);
+    EXPECT_EQ(WeekWarning(r.p, c.variant), c.result);
     r.Show();
     std::string text = c.text;
     EXPECT_EQ(r.Text(c.row, c.col, static_cast<int>(text.size())), text) << c.variant;
@@ -284,13 +269,13 @@ TEST(ShellReview, WarningVariantsAndKeys) {
   }
   // A click in the introduction's Press box continues.
   ShellRun r;
-  r.console.Click(21, 50);
-  SectionIntro(r.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
-  EXPECT_EQ(WeekWarning(r.p(), 1), kEnter);
+  r.con.Click(21, 50);
+  SectionIntro(r.p, IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
+  EXPECT_EQ(WeekWarning(r.p, 1), kEnter);
   ShellRun right;
-  right.console.Click(3, 3, 2);
-  SectionIntro(right.p(), IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
-  EXPECT_EQ(WeekWarning(right.p(), 1), kEsc);
+  right.con.Click(3, 3, 2);
+  SectionIntro(right.p, IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
+  EXPECT_EQ(WeekWarning(right.p, 1), kEsc);
 }
 
 }  // namespace

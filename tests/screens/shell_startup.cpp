@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "screen/colours.h"
 #include "season/file_image.h"
 
 #include "screen/screen.h"
@@ -22,21 +23,7 @@ TEST(ShellTitle, DrawsTitlePanelAndLoadingThenStopsAtAMissingFile) {
   ShellRun r;
   std::filesystem::remove(r.folder.File("1992STAT.DAT"));
   EXPECT_EQ(r.Run(), 1);
-  EXPECT_EQ(r.Text(3, 27, 30), std::string(kTitleLine).substr(0, 30));
-  EXPECT_EQ(r.Attr(3, 30), 71);
-  EXPECT_EQ(r.Text(2, 26, 1), "┌");
-  EXPECT_EQ(r.Text(3, 57, 1), "│");
-  EXPECT_EQ(r.Attr(3, 58), 0);
-  EXPECT_EQ(r.Attr(5, 59), 0);
-  EXPECT_EQ(r.Attr(25, 1), 48);
-  EXPECT_EQ(r.Attr(25, 80), 48);
-  EXPECT_EQ(r.Text(18, 13, 16), "SUPER BOWL XXVII");
-  EXPECT_EQ(r.Text(19, 9, 24), "╟──────────────────────╢");
-  EXPECT_EQ(r.Text(20, 11, 20), "Buffalo Bills     17");
-  EXPECT_EQ(r.Text(21, 11, 20), "Dallas Cowboys    52");
-  EXPECT_EQ(r.Attr(21, 11), 112);
-  EXPECT_EQ(r.Attr(23, 34), 0);
-  EXPECT_EQ(r.Text(20, 38, 41), "ERROR: File `1992STAT.DAT' Is Not Found. ");
+  ExpectScreen(r, "title_missing_file");
 }
 
 TEST(ShellTitle, TuneUnlessTheTailEndsInSlashS) {
@@ -49,7 +36,7 @@ TEST(ShellTitle, TuneUnlessTheTailEndsInSlashS) {
     std::filesystem::remove(r.folder.File("FOOTBALL.DAT"));
     r.Run(c.tail);
     std::vector<int> hz;
-    for (const auto& t : r.console.Tones()) hz.push_back(t.hz);
+    for (const auto& t : r.con.Tones()) hz.push_back(t.hz);
     std::vector<int> tune = {400, 470, 600, 700, 600, 700};
     bool played = hz.size() >= 6 && std::vector<int>(hz.begin(), hz.begin() + 6) == tune;
     EXPECT_EQ(played, c.tune) << "tail '" << c.tail << "'";
@@ -71,11 +58,11 @@ TEST(ShellStartUp, OnlyTheFirstMissingFileIsNamed) {
     EXPECT_EQ(r.Run(), 1);
     std::string message = std::string(" File `") + c.named + "' Is Not Found.";
     EXPECT_EQ(r.Text(20, 38, 6), "ERROR:");
-    EXPECT_EQ(r.Attr(20, 38), 128 + 16 + 15);  // blinking bright white on blue
+    EXPECT_EQ(r.Attr(20, 38), kHeading + kBlinkAttr);  // blinking bright white on blue
     EXPECT_EQ(r.Text(20, 44, static_cast<int>(message.size())), message);
-    EXPECT_EQ(r.Attr(20, 45), 23);
-    EXPECT_EQ(r.console.LastFrame().cursorRow, 24);
-    EXPECT_EQ(r.console.LastFrame().cursorCol, 1);
+    EXPECT_EQ(r.Attr(20, 45), kFrame);
+    EXPECT_EQ(r.con.LastFrame().cursorRow, 24);
+    EXPECT_EQ(r.con.LastFrame().cursorCol, 1);
     // Once on standard error, with the folder and what to do.
     const std::string folder = std::filesystem::canonical(r.folder.path()).string();
     ASSERT_EQ(r.stderrLines.size(), 1u);
@@ -108,10 +95,10 @@ TEST(ShellStartUp, ADataFileThatIsNotAFileIsNamedSo) {
     std::string first = std::string("ERROR: File `") + c.name + "'";
     first.resize(28, ' ');
     EXPECT_EQ(r.Text(20, 38, 28), first) << r.Dump();
-    EXPECT_EQ(r.Attr(20, 38), 159);
-    EXPECT_EQ(r.Attr(20, 45), 23);
+    EXPECT_EQ(r.Attr(20, 38), kHeading + kBlinkAttr);
+    EXPECT_EQ(r.Attr(20, 45), kFrame);
     EXPECT_EQ(r.Text(21, 45, 22), "Is Not A Regular File.");
-    EXPECT_EQ(r.Attr(21, 45), 23);
+    EXPECT_EQ(r.Attr(21, 45), kFrame);
     ASSERT_EQ(r.stderrLines.size(), 1u);
     EXPECT_EQ(r.stderrLines[0],
               std::string(c.name) + " in " + std::filesystem::canonical(r.folder.path()).string() +
@@ -122,10 +109,10 @@ TEST(ShellStartUp, ADataFileThatIsNotAFileIsNamedSo) {
 TEST(ShellStartUp, AFootballFileTooLargeToReadEndsTheStart) {
   ShellRun r;
   std::filesystem::resize_file(r.folder.File("FOOTBALL.DAT"), kMaxImageBytes + 1);  // sparse
-  r.console.SetDate("09-05-1993");
+  r.con.SetDate("09-05-1993");
   EXPECT_EQ(r.Run(), 1);
   EXPECT_EQ(r.Text(20, 38, 31), "ERROR: Cannot Read FOOTBALL.DAT") << r.Dump();
-  EXPECT_EQ(r.Attr(20, 45), 23);
+  EXPECT_EQ(r.Attr(20, 45), kFrame);
   EXPECT_EQ(r.Text(22, 51, 18), "Please Correct... ");
   EXPECT_TRUE(r.Text(5, 20, 13) != "Please Enter ");  // no week was proposed
   ASSERT_EQ(r.stderrLines.size(), 1u);
@@ -152,8 +139,9 @@ ProtectedResult RunWriteProtected() {
   auto check = [&r]() {
     int status = r.Run();
     bool seen = r.Text(20, 38, 34) == " ERROR:   Disk Is Write Protected." &&
-                r.Text(22, 51, 18) == "Please Correct... " && r.Attr(20, 39) == 159 &&
-                r.Attr(20, 46) == 23 && r.Attr(22, 51) == 23 && r.stderrLines.size() == 1 &&
+                r.Text(22, 51, 18) == "Please Correct... " &&
+                r.Attr(20, 39) == kHeading + kBlinkAttr && r.Attr(20, 46) == kFrame &&
+                r.Attr(22, 51) == kFrame && r.stderrLines.size() == 1 &&
                 r.stderrLines[0].rfind("cannot write in /", 0) == 0;
     if (!seen) std::fprintf(stderr, "%s\n", r.Dump().c_str());
     return ProtectedResult{status, seen};
@@ -188,8 +176,8 @@ TEST(ShellStartUp, SystemDateCheck) {
       {"12-31-1992", false}, {"1993-05-09", false}, {"13-01-1993", false}, {"", false}};
   for (const Case& c : cases) {
     ShellRun r;
-    r.console.SetDate(c.date);
-    r.console.Key(kF10);
+    r.con.SetDate(c.date);
+    r.con.Key(kF10);
     int status = r.Run();
     if (c.accepted) {
       EXPECT_EQ(status, 0) << c.date;
@@ -197,7 +185,7 @@ TEST(ShellStartUp, SystemDateCheck) {
     } else {
       EXPECT_EQ(status, 1) << c.date;
       EXPECT_EQ(r.Text(20, 38, 37), "ERROR: Please Correct DOS System Date") << c.date;
-      EXPECT_EQ(r.Attr(20, 44), 23);
+      EXPECT_EQ(r.Attr(20, 44), kFrame);
       ASSERT_EQ(r.stderrLines.size(), 1u);
       EXPECT_EQ(r.stderrLines[0], "the date " + std::string(*c.date ? c.date : "(none)") +
                                       " is before 9 May 1993 (set the system clock, or give "
@@ -288,8 +276,8 @@ TEST(ShellStartUp, ShortFootballFileDoesNotStopTheRun) {
   for (const char* bytes : {"1", ""}) {  // a 0-byte file reads as zeros too
     ShellRun r;
     WriteWholeFile(r.folder.File("FOOTBALL.DAT"), bytes);
-    r.console.SetDate("09-05-1993");
-    r.console.Key(kF10);
+    r.con.SetDate("09-05-1993");
+    r.con.Key(kF10);
     EXPECT_EQ(r.Run(), 0);
     EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
     EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), bytes);
@@ -300,8 +288,8 @@ TEST(ShellStartUp, ShortFootballFileDoesNotStopTheRun) {
 // The start-up questions' help line does not stay under the main menu.
 TEST(ShellStartUp, MainMenuRowTwentyFiveIsBlank) {
   ShellRun r;
-  r.console.SetDate("10-10-1993");
-  r.console.Type("\r\r\r\r").Key(kF10);
+  r.con.SetDate("10-10-1993");
+  r.con.Type("\r\r\r\r").Key(kF10);
   EXPECT_EQ(r.Run(), 0) << r.Dump();
   ASSERT_EQ(r.Text(4, 31, 25), "      Data Section       ") << r.Dump();
   EXPECT_EQ(r.Text(25, 1, 80), std::string(80, ' ')) << r.Dump();
@@ -310,15 +298,15 @@ TEST(ShellStartUp, MainMenuRowTwentyFiveIsBlank) {
 TEST(ShellStartUp, StoredStateReachesTheProgram) {
   ShellRun r;
   r.Store("1 51", {Slate(5, 10, "N")});
-  r.console.SetDate("10-10-1993");  // week 6
+  r.con.SetDate("10-10-1993");  // week 6
   std::string before = ReadWholeFile(r.folder.File("FOOTBALL.DAT"));
   // Week 6 confirmed, the stuffed Tab shows 10 %, the question, then F10 in the menu.
-  r.console.Type("\r\r\r\r").Key(kF10);
+  r.con.Type("\r\r\r\r").Key(kF10);
   EXPECT_EQ(r.Run(), 0) << r.Dump();
   EXPECT_EQ(r.Text(4, 31, 25), "      Data Section       ") << r.Dump();
   // Slate of week 5 waiting while this is week 6: Run This Weeks Games is dimmed.
-  EXPECT_EQ(r.Attr(14, 33), 24);
-  EXPECT_EQ(r.Attr(19, 34), 23);
+  EXPECT_EQ(r.Attr(14, 33), kUnavailable);
+  EXPECT_EQ(r.Attr(19, 34), kFrame);
   // Nothing was written.
   EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), before);
 }

@@ -1,5 +1,6 @@
 // The week choice: the proposal from the date, the screen, the refusal below
 // the last week run, the confirmation and the redraw after "no".
+#include "screen/colours.h"
 #include "screen/screen.h"
 #include "season/schedule.h"
 #include "shell/week_select.h"
@@ -46,35 +47,18 @@ TEST(ShellWeekRules, Proposal) {
 
 TEST(ShellWeek, MondayScreen) {
   ShellRun r;
-  r.console.SetDate("09-13-1993");
-  r.console.Key(kF10);
+  r.con.SetDate("09-13-1993");
+  r.con.Key(kF10);
   EXPECT_EQ(r.Run(), 0);
-  EXPECT_EQ(r.Text(5, 20, 38), "Please Enter Last Sunday's Week Number");
-  EXPECT_EQ(r.Text(11, 20, 6), "Monday");
-  EXPECT_EQ(r.Attr(11, 20), 143);
-  EXPECT_EQ(r.Text(8, 28, 21), "╔════════╤══════════╗");
-  EXPECT_EQ(r.Text(9, 28, 21), "║ Week # │   Date   ║");
-  EXPECT_EQ(r.Text(11, 28, 21), "║    2   │ 09/12/93 ║");
-  EXPECT_EQ(r.Attr(11, 32), 71);
-  EXPECT_EQ(r.Attr(11, 39), 71);
-  EXPECT_EQ(r.Attr(8, 28), 71);
-  EXPECT_EQ(r.Text(21, 26, 25), " ↑ ↓ Changes Week Number ");
-  EXPECT_EQ(r.Text(22, 26, 25), " ◄─┘ Selects             ");
-  EXPECT_EQ(r.Attr(22, 26), 23);
-  EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
-  EXPECT_EQ(r.Text(21, 55, 1), "┌");
-  // The arrow buttons with a mouse.
-  EXPECT_EQ(r.Text(9, 54, 3), " ↑ ");
-  EXPECT_EQ(r.Text(10, 53, 5), "╟───╢");
-  EXPECT_EQ(r.Text(11, 54, 3), " ↓ ");
-  EXPECT_EQ(r.Attr(9, 55), 112);
+  // The blinking Monday, week 2 proposed, and the arrow buttons with a mouse.
+  ExpectScreen(r, "week_prompt_monday");
 }
 
 TEST(ShellWeek, ThisWeekWithoutAMouse) {
   ShellRun r;
-  r.console.SetMousePresent(false);
-  r.console.SetDate("09-14-1993");
-  r.console.Key(kF10);
+  r.con.SetMousePresent(false);
+  r.con.SetDate("09-14-1993");
+  r.con.Key(kF10);
   EXPECT_EQ(r.Run(), 0);
   EXPECT_EQ(r.Text(5, 20, 38), "Please Enter This Sunday's Week Number");
   EXPECT_EQ(r.Text(11, 20, 6), "      ");
@@ -91,28 +75,28 @@ TEST(ShellWeek, ConfirmationLine) {
                {"03-07-2005", "Is Week # 23 (03/07/05) Correct ?"}};
   for (const Case& c : cases) {
     ShellRun r;
-    r.console.SetDate(c.date);
-    r.console.Type("\r").Key(kF10);
+    r.con.SetDate(c.date);
+    r.con.Type("\r").Key(kF10);
     EXPECT_EQ(r.Run(), 0);
     EXPECT_EQ(r.Text(15, 19, 41), "The Correct Week Number Is VERY Important");
     std::string line = c.line;
     EXPECT_EQ(r.Text(16, 23, static_cast<int>(line.size())), line) << r.Dump();
-    EXPECT_EQ(r.Attr(21, 30), 0);  // the keys box is gone
+    EXPECT_EQ(r.Attr(21, 30), kBlank);  // the keys box is gone
     EXPECT_EQ(r.Text(19, 37, 6), "  YES ");
   }
 }
 
 TEST(ShellWeek, ArrowsStopAtTheEnds) {
   ShellRun r;
-  r.console.SetDate("09-05-1993");
-  r.console.Key(kDown).Key(kDown).Key(kUp).Key(kF10);
+  r.con.SetDate("09-05-1993");
+  r.con.Key(kDown).Key(kDown).Key(kUp).Key(kF10);
   EXPECT_EQ(r.Run(), 0);
   EXPECT_EQ(r.Text(11, 32, 2), " 2");
-  EXPECT_EQ(r.console.Tones().size(), 6u);  // the tune only: no beep at week 1
+  EXPECT_EQ(r.con.Tones().size(), 6u);  // the tune only: no beep at week 1
 
   ShellRun after;
-  after.console.SetDate("12-20-2026");
-  after.console.Key(kUp).Key(kDown).Key(kF10);
+  after.con.SetDate("12-20-2026");
+  after.con.Key(kUp).Key(kDown).Key(kF10);
   EXPECT_EQ(after.Run(), 0);
   EXPECT_EQ(after.Text(11, 32, 2), "22");
   EXPECT_EQ(after.Text(11, 39, 8), "01/30/94");
@@ -121,22 +105,22 @@ TEST(ShellWeek, ArrowsStopAtTheEnds) {
 TEST(ShellWeek, EnterBelowTheLastWeekRunIsRefused) {
   ShellRun r;
   r.Store("0 70");
-  r.console.SetDate("10-09-1993");  // week 6 proposed
-  r.console.Type("\r");
-  r.console.Key(kUp).Type("\r");    // week 7: accepted
-  r.console.Key(kDown).Type("\r");  // no
-  r.console.Key(kF10);
+  r.con.SetDate("10-09-1993");  // week 6 proposed
+  r.con.Type("\r");
+  r.con.Key(kUp).Type("\r");    // week 7: accepted
+  r.con.Key(kDown).Type("\r");  // no
+  r.con.Key(kF10);
   EXPECT_EQ(r.Run(), 0) << r.Dump();
   // The refusal: a beep and the last-week box flashed black on white.
   bool flashed = false;
-  for (const auto& snap : r.console.PauseLog())
-    if (snap.cells[(22 - 1) * 80 + (60 - 1)].attr == 112) flashed = true;
+  for (const auto& snap : r.con.PauseLog())
+    if (snap.cells[(22 - 1) * 80 + (60 - 1)].attr == kPressed) flashed = true;
   EXPECT_TRUE(flashed);
   EXPECT_EQ(r.Beeps(), 1);
   // After "no": the screen again, with week 7, and the last-week box normal.
   EXPECT_EQ(r.Text(11, 32, 2), " 7");
   EXPECT_EQ(r.Text(11, 39, 8), "10/17/93");
-  EXPECT_EQ(r.Attr(22, 60), 23);
+  EXPECT_EQ(r.Attr(22, 60), kFrame);
   EXPECT_EQ(r.Text(15, 19, 10), "          ");
   EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  7 ");
 }
@@ -146,25 +130,25 @@ TEST(ShellWeek, ALastWeekRunBeyondTheSeasonRefusesNothing) {
   // chosen at the first Enter instead of never.
   ShellRun r;
   r.Store("0990");
-  r.console.SetDate("10-09-1993");  // week 6 proposed
-  r.console.Type("\r");
-  r.console.Key(kF10);
+  r.con.SetDate("10-09-1993");  // week 6 proposed
+  r.con.Type("\r");
+  r.con.Key(kF10);
   EXPECT_EQ(r.Run(), 0) << r.Dump();
   EXPECT_EQ(r.Text(16, 23, 34), "Is Week # 6 (10/10/93) Correct ?  ");
 }
 
 TEST(ShellWeek, MouseButtonsAndBadKeys) {
   ShellRun r;
-  r.console.SetDate("09-05-1993");
-  r.console.Click(9, 55).Click(9, 55).Click(11, 55).Type("x").Click(11, 30);
-  r.console.Key(kF10);
+  r.con.SetDate("09-05-1993");
+  r.con.Click(9, 55).Click(9, 55).Click(11, 55).Type("x").Click(11, 30);
+  r.con.Key(kF10);
   EXPECT_EQ(r.Run(), 0) << r.Dump();
   EXPECT_EQ(r.Text(16, 23, 32), "Is Week # 2 (09/12/93) Correct ?");
   // Each click flashed its zone black on cyan.
   int flashes = 0;
-  for (const auto& snap : r.console.PauseLog())
-    if (snap.cells[(9 - 1) * 80 + (55 - 1)].attr == 48 ||
-        snap.cells[(11 - 1) * 80 + (30 - 1)].attr == 48)
+  for (const auto& snap : r.con.PauseLog())
+    if (snap.cells[(9 - 1) * 80 + (55 - 1)].attr == Attribute(kBlack, kCyan) ||
+        snap.cells[(11 - 1) * 80 + (30 - 1)].attr == Attribute(kBlack, kCyan))
       ++flashes;
   EXPECT_GE(flashes, 3);
 }
@@ -183,10 +167,10 @@ TEST(ShellWeek, AHeldArrowButtonStepsTheWeekAtTheLoopsPace) {
 // Keys the week selection has no use for are ignored without a sound.
 TEST(ShellWeek, OtherKeysAreIgnoredSilently) {
   ShellRun r;
-  r.console.SetDate("09-05-1993");
-  r.console.Type("x").Key(kF1).Key(kEsc).Type(" 7").Key(kF10);
+  r.con.SetDate("09-05-1993");
+  r.con.Type("x").Key(kF1).Key(kEsc).Type(" 7").Key(kF10);
   EXPECT_EQ(r.Run("/S"), 0) << r.Dump();
-  EXPECT_TRUE(r.console.Tones().empty());
+  EXPECT_TRUE(r.con.Tones().empty());
   EXPECT_EQ(r.Text(11, 32, 2), " 1");
   EXPECT_EQ(r.Text(5, 20, 35), "Please Enter This Sunday's Week Num");
 }

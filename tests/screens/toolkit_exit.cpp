@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "screen/colours.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -15,11 +16,11 @@ struct Exit : ::testing::Test {
     MouseReset(s);
     ShowPointer(s);
     ShowPointer(s);
-    Clock(s, 23, 68, 15, 1);
+    Clock(s, 23, 68, kClock, 1);
     PrintScreenKey(s, false);
-    SetColours(s, 14, 4);
+    SetColours(s, kBrown + 8, kRed);
     MoveCursor(s, 5, 5, 1);
-    WriteAttr(s, "last screen", 23);
+    WriteAttr(s, "last screen", kFrame);
   }
   int Code(void (*end)(Screen&)) {
     try {
@@ -66,7 +67,7 @@ TEST_F(Exit, AFailedWriteSaysSoAndEndsAfterAKey) {
   EXPECT_NE(dump.find("ERROR: Cannot Save FOOTBALL.DAT"), std::string::npos) << dump;
   EXPECT_NE(dump.find("No space left on device"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Press Any Key To End"), std::string::npos) << dump;
-  EXPECT_EQ(console.Attr(12, 30), 79);
+  EXPECT_EQ(console.Attr(12, 30), kAlert);
   // The shell hears of it once, with the folder and the reason.
   ASSERT_EQ(s.stderrLines.size(), 1u);
   EXPECT_EQ(s.stderrLines[0].rfind("cannot save FOOTBALL.DAT in /", 0), 0u) << s.stderrLines[0];

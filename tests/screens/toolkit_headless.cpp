@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "screen/colours.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -11,9 +12,9 @@ TEST(Headless, ARunOutOfKeysEndsWithTheScreenItWasOn) {
   HeadlessConsole console;
   Screen s(console);
   MoveCursor(s, 3, 10);
-  WriteAttr(s, "Waiting Here", 23);
+  WriteAttr(s, "Waiting Here", kFrame);
   MoveCursor(s, 25, 1);
-  WriteAttr(s, "bottom row", 2);
+  WriteAttr(s, "bottom row", kKeyHelp);
   console.Type("a");
   EXPECT_EQ(ReadKey(s), Key('a'));
   try {
@@ -49,17 +50,18 @@ TEST(Headless, AFlashShowsInThePauseLog) {
   MouseReset(s);
   const Zone zones[] = {{4, 10, 4, 20, 1}, {6, 10, 6, 20, 2}};
   LoadZones(s, Slot::Dialog, zones, 2);
-  FillBox(s, 4, 10, 6, 20, 23);
-  FlashZone(s, Slot::Dialog, 2, 112, 23, 5);
+  FillBox(s, 4, 10, 6, 20, kFrame);
+  FlashZone(s, Slot::Dialog, 2, kPressed, kFrame, 5);
   ASSERT_EQ(console.PauseLog().size(), 1u);
   const auto& snap = console.PauseLog()[0];
   EXPECT_EQ(snap.tick, 0);
-  EXPECT_EQ(snap.cells[5 * 80 + 9].attr, 112);
-  EXPECT_EQ(snap.cells[5 * 80 + 20].attr, 7);
-  EXPECT_EQ(snap.cells[3 * 80 + 9].attr, 23);
+  EXPECT_EQ(snap.cells[5 * 80 + 9].attr, kPressed);
+  EXPECT_EQ(snap.cells[5 * 80 + 20].attr, kNormal);
+  EXPECT_EQ(snap.cells[3 * 80 + 9].attr, kFrame);
   EXPECT_EQ(console.Tick(), 5);
-  EXPECT_EQ(AttrAt(s, 6, 15), 23);
-  FlashZone(s, Slot::Dialog, 3, 112, 23, 5);  // no such zone: nothing
+  Present(s);  // the flash is over: the next present shows the zone's colours
+  EXPECT_EQ(console.Attr(6, 15), kFrame);
+  FlashZone(s, Slot::Dialog, 3, kPressed, kFrame, 5);  // no such zone: nothing
   EXPECT_EQ(console.PauseLog().size(), 1u);
 }
 
@@ -67,7 +69,7 @@ TEST(Headless, ToneRecordsAndTheScreenDuringThem) {
   HeadlessConsole console;
   Screen s(console);
   MoveCursor(s, 1, 1);
-  WriteAttr(s, "beep", 7);
+  WriteAttr(s, "beep", kNormal);
   Tone(s, 440, 3);
   ASSERT_EQ(console.Tones().size(), 1u);
   EXPECT_EQ(console.Tones()[0].startMicros, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "screen/colours.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -18,9 +19,10 @@ struct Entry : ::testing::Test {
   void SetUp() override {
     MouseReset(s);
     ShowKeypad(s);
-    SetColours(s, 14, 1);
+    SetColours(s, kBrown + 8, kBlue);
     MoveCursor(s, kRow, kCol);
-    WriteAttr(s, "999999", 0x1E);  // what the field showed before, and one cell beyond
+    WriteAttr(s, "999999",
+              Attribute(kBrown + 8, kBlue));  // what the field showed before, and one cell beyond
   }
   void Run(float lim, int isSigned) {
     limit = lim;
@@ -35,8 +37,9 @@ TEST_F(Entry, DigitsAreShownInWhiteAndTheFieldIsClearedFirst) {
   EXPECT_EQ(count, 2);
   EXPECT_EQ(limit, 6);
   EXPECT_EQ(console.Text(kRow, kCol, 6), "42   9") << "the field's 5 cells are cleared";
-  EXPECT_EQ(console.Attr(kRow, kCol), 0x17) << "typed in white on the background";
-  EXPECT_EQ(console.Attr(kRow, kCol + 2), 0x1E) << "cleared cells keep their colours";
+  EXPECT_EQ(console.Attr(kRow, kCol), kFrame) << "typed in white on the background";
+  EXPECT_EQ(console.Attr(kRow, kCol + 2), Attribute(kBrown + 8, kBlue))
+      << "cleared cells keep their colours";
   EXPECT_EQ(s.fg, 14);
   EXPECT_EQ(s.bg, 1);
   EXPECT_EQ(console.Bells(), 0);
@@ -48,7 +51,7 @@ TEST_F(Entry, OverflowBeepsClearsAndStartsAgain) {
   EXPECT_EQ(result, "4");
   EXPECT_EQ(count, 1);
   EXPECT_EQ(console.Bells(), 1);
-  EXPECT_EQ(TextAt(s, kRow, kCol, 3), "4 9");
+  EXPECT_EQ(console.Text(kRow, kCol, 3), "4 9");
 }
 
 TEST_F(Entry, SignedFields) {
@@ -87,8 +90,8 @@ TEST_F(Entry, BackspaceBlanksTheLastCell) {
   console.Type("123\b\r");
   Run(6, 0);
   EXPECT_EQ(result, "12");
-  EXPECT_EQ(TextAt(s, kRow, kCol, 3), "12 ");
-  EXPECT_EQ(AttrAt(s, kRow, kCol + 2), 0x17) << "the blank keeps the colours";
+  EXPECT_EQ(console.Text(kRow, kCol, 3), "12 ");
+  EXPECT_EQ(console.Attr(kRow, kCol + 2), kFrame) << "the blank keeps the colours";
   EXPECT_EQ(s.col, kCol + 2);
 }
 
@@ -118,16 +121,17 @@ TEST_F(Entry, KeypadClicksTypeAndTheEnterButtonEndsWithAFlash) {
   bool enterFlashed = false;
   for (const auto& snap : log) {
     auto attr = [&](int row, int col) { return snap.cells[(row - 1) * 80 + (col - 1)].attr; };
-    if (attr(20, 72) == 112 && attr(20, 78) == 112) {
+    if (attr(20, 72) == kPressed && attr(20, 78) == kPressed) {
       enterFlashed = true;
-      EXPECT_EQ(attr(20, 71), 79);
-      EXPECT_EQ(attr(20, 79), 79);
-      EXPECT_EQ(attr(16, 69), 79) << "the earlier press is over";
+      EXPECT_EQ(attr(20, 71), kAlert);
+      EXPECT_EQ(attr(20, 79), kAlert);
+      EXPECT_EQ(attr(16, 69), kAlert) << "the earlier press is over";
     }
   }
   EXPECT_TRUE(enterFlashed);
-  EXPECT_EQ(AttrAt(s, 20, 75), 79) << "recoloured back";
-  EXPECT_EQ(TextAt(s, kRow, kCol, 3), "7.6");
+  Present(s);  // as the caller's next key read does
+  EXPECT_EQ(console.Attr(20, 75), kAlert) << "recoloured back";
+  EXPECT_EQ(console.Text(kRow, kCol, 3), "7.6");
 }
 
 TEST_F(Entry, ClicksOutsideTheButtonsMeanNothing) {
@@ -141,7 +145,7 @@ TEST(Keypad, CellsZonesAndPointer) {
   HeadlessConsole console;
   Screen s(console);
   MouseReset(s);
-  SetColours(s, 14, 4);
+  SetColours(s, kBrown + 8, kRed);
   ShowKeypad(s);
   const char* lines[11] = {
       "╔═══╤═══╤═══╗", "║ 1 │ 2 │ 3 ║", "╟───┼───┼───╢", "║ 4 │ 5 │ 6 ║",
@@ -152,7 +156,7 @@ TEST(Keypad, CellsZonesAndPointer) {
   (void)ReadKey(s);
   for (int i = 0; i < 11; ++i) {
     EXPECT_EQ(console.Text(11 + i, 67, 13), lines[i]);
-    for (int c = 67; c <= 79; ++c) EXPECT_EQ(console.Attr(11 + i, c), 79);
+    for (int c = 67; c <= 79; ++c) EXPECT_EQ(console.Attr(11 + i, c), kAlert);
   }
   EXPECT_EQ(console.Text(11, 66, 1), " ");
   EXPECT_EQ(console.Text(11, 80, 1), " ");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "screen/colours.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -14,15 +15,21 @@ struct Printer : ::testing::Test {
   CellGrid before{};
   void SetUp() override {
     MouseReset(s);
-    SetColours(s, 7, 1);
+    SetColours(s, kWhite, kBlue);
     ClearScreen(s);
     MoveCursor(s, 22, 40);
     PrintText(s, "the chart's own text under the dialog");
     MoveCursor(s, 25, 1);
-    WriteAttr(s, "key help", 2);
+    WriteAttr(s, "key help", kKeyHelp);
     ShowPointer(s);
     Present(s);
-    before = s.cells;
+    before = console.Cells();
+  }
+  // The screen once presented again, as the caller's next key read, tone or
+  // pause presents it after the dialog.
+  const CellGrid& Shown() {
+    Present(s);
+    return console.Cells();
   }
   // The exhausted script's message: the screen the dialog was waiting on.
   std::string ScreenWhenStuck() {
@@ -40,7 +47,7 @@ TEST_F(Printer, AReadyPrinterDrawsNothing) {
   console.SetPrinterReady(true);
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(s.cells, before);
+  EXPECT_EQ(Shown(), before);
   EXPECT_TRUE(console.Tones().empty());
   EXPECT_TRUE(console.PauseLog().empty());
   EXPECT_TRUE(console.Printed().empty()) << "the ready test sends nothing";
@@ -52,18 +59,18 @@ TEST_F(Printer, ThePrinterComingReadyClosesTheDialog) {
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(console.Tick(), 60);
-  EXPECT_EQ(s.cells, before);
-  EXPECT_EQ(TextAt(s, 22, 40, 10), "the chart'");
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(console.Text(22, 40, 10), "the chart'");
   // The box grew from the middle, one step a tick, then the blip sounded.
   const auto& log = console.PauseLog();
   ASSERT_GE(log.size(), 4u);
   auto at = [&](size_t i, int row, int col) { return log[i].cells[(row - 1) * 80 + (col - 1)]; };
   EXPECT_EQ(at(0, 21, 56).ch, 0xC9);
-  EXPECT_EQ(at(0, 21, 56).attr, 79);
+  EXPECT_EQ(at(0, 21, 56).attr, kAlert);
   EXPECT_EQ(at(0, 21, 52).ch, ' ');
   EXPECT_EQ(at(1, 21, 52).ch, 0xC9);
   EXPECT_EQ(at(2, 23, 69).ch, 0xBC);
-  EXPECT_EQ(at(3, 22, 44).attr, 79);
+  EXPECT_EQ(at(3, 22, 44).attr, kAlert);
   EXPECT_EQ(at(3, 22, 44).ch, ' ');
   ASSERT_EQ(console.Tones().size(), 1u);
   EXPECT_EQ(console.Tones()[0].hz, 110);
@@ -74,12 +81,12 @@ TEST_F(Printer, TheDialogWaitingForThePrinter) {
   const std::string screen = ScreenWhenStuck();
   EXPECT_NE(screen.find("║     Printer Not Ready...     ║"), std::string::npos) << screen;
   EXPECT_EQ(console.Text(22, 47, 24), "  Printer Not Ready...  ");
-  EXPECT_EQ(console.Attr(22, 47), 207);
+  EXPECT_EQ(console.Attr(22, 47), kAlertBlinking);
   std::string top = "╔";
   for (int i = 0; i < 30; ++i) top += "═";
   EXPECT_EQ(console.Text(21, 43, 32), top + "╗");
-  EXPECT_EQ(console.Attr(22, 75), 8) << "the shadow";
-  EXPECT_EQ(console.Attr(24, 45), 8);
+  EXPECT_EQ(console.Attr(22, 75), kShadowOver) << "the shadow";
+  EXPECT_EQ(console.Attr(24, 45), kShadowOver);
   EXPECT_EQ(console.Attr(24, 44), before[23 * 80 + 43].attr);
   EXPECT_EQ(console.Text(25, 1, 8), "key help");
   EXPECT_EQ(console.LastFrame().cursor, CursorShape::Hidden);
@@ -89,7 +96,7 @@ TEST_F(Printer, AfterEightSecondsTheChoiceIsOffered) {
   console.KeyAt(150, "x");  // 8.2 seconds in
   const std::string screen = ScreenWhenStuck();
   EXPECT_EQ(console.Text(22, 46, 26), "(Esc = Abort  ◄─┘ = Print)");
-  EXPECT_EQ(console.Attr(22, 46), 79);
+  EXPECT_EQ(console.Attr(22, 46), kAlert);
   EXPECT_NE(screen.find("(Esc = Abort  ◄─┘ = Print)"), std::string::npos);
 }
 
@@ -108,7 +115,7 @@ void ExpectCancelled(HeadlessConsole& console, int64_t escTick) {
   std::string row;
   for (int c = 45; c < 45 + 27; ++c) row += static_cast<char>(last.cells[21 * 80 + (c - 1)].ch);
   EXPECT_EQ(row, "     Print Cancelled...    ");
-  EXPECT_EQ(last.cells[21 * 80 + 44].attr, 79);
+  EXPECT_EQ(last.cells[21 * 80 + 44].attr, kAlert);
   EXPECT_EQ(console.Tick(), escTick + 10);
 }
 
@@ -117,8 +124,8 @@ TEST_F(Printer, EscInTheFirstWaitCancels) {
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 0);
   ExpectCancelled(console, 30);
-  EXPECT_EQ(s.cells, before);
-  EXPECT_EQ(TextAt(s, 22, 40, 10), "the chart'");
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(console.Text(22, 40, 10), "the chart'");
   EXPECT_TRUE(s.printerMissed) << "for the run's last word on standard error";
 }
 
@@ -127,7 +134,7 @@ TEST_F(Printer, EscAfterTheChoiceCancels) {
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 0);
   ExpectCancelled(console, 160);
-  EXPECT_EQ(s.cells, before);
+  EXPECT_EQ(Shown(), before);
 }
 
 TEST_F(Printer, EnterTriesAgainWithTheWholeDialog) {
@@ -135,7 +142,7 @@ TEST_F(Printer, EnterTriesAgainWithTheWholeDialog) {
   WaitForPrinter(s, result, 0);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(console.Tones().size(), 2u) << "the blip of each try";
-  EXPECT_EQ(s.cells, before);
+  EXPECT_EQ(Shown(), before);
 }
 
 TEST_F(Printer, TheRowOffsetMovesTheDialog) {
@@ -144,7 +151,7 @@ TEST_F(Printer, TheRowOffsetMovesTheDialog) {
   EXPECT_EQ(result, 0);
   const auto& first = console.PauseLog().front();
   EXPECT_EQ(first.cells[(11 - 1) * 80 + 55].ch, 0xC9) << "row 11, column 56";
-  EXPECT_EQ(s.cells, before);
+  EXPECT_EQ(Shown(), before);
 }
 
 TEST_F(Printer, PrintScreenSendsTheRowsAndStopsAtAFailure) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "screen/colours.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -15,11 +16,13 @@ struct YesNo : ::testing::Test {
     MouseReset(s);
     ShowPointer(s);
   }
+  // The selector as the caller's next key read presents it.
   void ExpectHighlight(bool yes) {
-    EXPECT_EQ(TextAt(s, 19, 37, 6), "  YES ");
-    EXPECT_EQ(TextAt(s, 21, 37, 6), "  NO  ");
-    EXPECT_EQ(AttrAt(s, 19, 37), yes ? 112 : 7);
-    EXPECT_EQ(AttrAt(s, 21, 42), yes ? 7 : 112);
+    Present(s);
+    EXPECT_EQ(console.Text(19, 37, 6), "  YES ");
+    EXPECT_EQ(console.Text(21, 37, 6), "  NO  ");
+    EXPECT_EQ(console.Attr(19, 37), yes ? kHighlight : kNormal);
+    EXPECT_EQ(console.Attr(21, 42), yes ? kNormal : kHighlight);
   }
 };
 
@@ -32,10 +35,10 @@ TEST_F(YesNo, EnterAtOnceAnswersYesOnTheDrawnBox) {
   EXPECT_EQ(console.Text(20, 36, 8), "╠══════╣");
   EXPECT_EQ(console.Text(22, 36, 8), "╚══════╝");
   EXPECT_EQ(console.Text(19, 36, 1), "║");
-  EXPECT_EQ(console.Attr(18, 36), 5);
+  EXPECT_EQ(console.Attr(18, 36), Attribute(kMagenta, kBlack));
   EXPECT_EQ(console.Text(24, 24, 29), "Use (↑ ↓) To Change  Yes / No");
   EXPECT_EQ(console.Text(25, 24, 23), "      ( ◄─┘ ) To Select");
-  EXPECT_EQ(console.Attr(25, 30), 2);
+  EXPECT_EQ(console.Attr(25, 30), kKeyHelp);
   ExpectHighlight(true);
   EXPECT_EQ(Zones(s, Slot::Dialog).size(), 2u);
   EXPECT_TRUE(console.LastFrame().pointerVisible);

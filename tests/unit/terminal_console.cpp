@@ -13,12 +13,14 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/terminal.h"
 #include "platform/terminfo.h"
+#include "support/golden.h"
 
 namespace q {
 namespace {
@@ -252,6 +254,45 @@ TEST(TerminalConsole, WhileTooSmallKeysWaitAndF10AsksToQuit) {
   c.WaitForInput(c.NowMicros() + 50000);
   EXPECT_EQ(c.ReadKey(), "a") << "the key waited for the screen";
   EXPECT_FALSE(c.Mouse().left) << "the press on the hidden screen is not kept";
+}
+
+// Bytes as a line of text: the escape as \e, other control bytes as \xNN.
+std::string Shown(const std::string& bytes) {
+  std::string out;
+  for (unsigned char b : bytes) {
+    if (b == 0x1b) {
+      out += "\\e";
+    } else if (b < 0x20 || b >= 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", b);
+      out += hex;
+    } else {
+      out += static_cast<char>(b);
+    }
+  }
+  return out;
+}
+
+// The screen of a terminal too small for 80 x 25 is the terminal's own, never
+// a frame of the program's: what it writes when the window shrinks, for a
+// message that fits and one cut at the terminal's width.
+TEST(TerminalConsole, TheTooSmallScreenAsItIsWritten) {
+  std::string written;
+  for (auto [rows, cols] : {std::pair{20, 70}, std::pair{10, 40}}) {
+    Pty pty;
+    TerminalConsole c(Xterm(), pty.terminal(), pty.terminal());
+    CellGrid cells{};
+    Frame f;
+    f.cells = &cells;
+    c.Present(f);
+    pty.Output();
+    pty.Resize(rows, cols);
+    raise(SIGWINCH);
+    c.WaitForInput(c.NowMicros() + 50000);
+    written +=
+        std::to_string(cols) + " x " + std::to_string(rows) + ": " + Shown(pty.Output()) + "\n";
+  }
+  test::ExpectGoldenText(written, "too_small.terminal");
 }
 
 TEST(TerminalCaps, TheEntriesOfCommonTerminals) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/painter.h"
+#include "screen/colours.h"
 
 namespace q {
 namespace {
@@ -52,10 +53,10 @@ TEST(TerminalColours, ModeFromTerminfoAndColorterm) {
 }
 
 TEST(TerminalColours, PointerInvertsBothColoursAndDropsIntensityAndBlink) {
-  EXPECT_EQ(PointerAttr(23), 0x60 + 0);   // white on blue -> black on brown
-  EXPECT_EQ(PointerAttr(112), 0x00 + 7);  // black on white -> white on black
-  EXPECT_EQ(PointerAttr(207), 0x30 + 0);  // blinking bright white on red
-  EXPECT_EQ(PointerAttr(0), 0x70 + 7);
+  EXPECT_EQ(PointerAttr(kFrame), Attribute(kBlack, kBrown));
+  EXPECT_EQ(PointerAttr(kHighlight), Attribute(kWhite, kBlack));
+  EXPECT_EQ(PointerAttr(kAlertBlinking), Attribute(kBlack, kCyan));
+  EXPECT_EQ(PointerAttr(kBlank), Attribute(kWhite, kWhite));
 }
 
 TEST(TerminalGlyphs, AsciiLookalikesArePrintableAndKeepTheShapes) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "screen/colours.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -141,9 +142,9 @@ TEST_F(ToolkitInput, AReadSleepsUntilTheKeyAndTheTimeOfDayFollows) {
 
 TEST_F(ToolkitInput, ClockRedrawsEvery18TicksWhileTheProgramWaits) {
   console.SetTimeOfDay(23 * 3600 + 59 * 60 + 58.4);
-  Clock(s, 23, 68, 15, 1);
+  Clock(s, 23, 68, kClock, 1);
   EXPECT_EQ(TextAt(s, 23, 68, 11), "11:59:58 pm");
-  EXPECT_EQ(AttrAt(s, 23, 68), 15);
+  EXPECT_EQ(AttrAt(s, 23, 68), kClock);
   Pause(s, 17);
   EXPECT_EQ(TextAt(s, 23, 68, 11), "11:59:58 pm");
   Pause(s, 1);
@@ -153,12 +154,12 @@ TEST_F(ToolkitInput, ClockRedrawsEvery18TicksWhileTheProgramWaits) {
   }
   EXPECT_EQ(TextAt(s, 23, 68, 11), "12:00:00 am");
   // Moving the clock keeps its schedule; off leaves the last text.
-  Clock(s, 1, 1, 23, 1);
-  EXPECT_EQ(AttrAt(s, 1, 1), 23);
-  Clock(s, 1, 1, 23, 0);
+  Clock(s, 1, 1, kFrame, 1);
+  EXPECT_EQ(AttrAt(s, 1, 1), kFrame);
+  Clock(s, 1, 1, kFrame, 0);
   Pause(s, 40);
   EXPECT_EQ(TextAt(s, 23, 68, 11), "12:00:00 am");
-  Clock(s, 1, 1, 23, 2);  // other values do nothing
+  Clock(s, 1, 1, kFrame, 2);  // other values do nothing
   EXPECT_FALSE(s.clock.on);
 }
 
