@@ -172,7 +172,7 @@ class ChangedCellsOnly(unittest.TestCase):
         time.sleep(0.3)
         self.assertEqual(len(t.output_bytes), before, "a resize to the same size redrew")
         t.resize(24, 80)
-        t.wait_text(1, 1, "QUENTARO needs a terminal")
+        t.wait_text(1, 1, "Needs 80 x 25, not 80 x 24")
         t.resize(25, 80)
         t.wait_text(5, 20, WEEK_PROMPT)
         t.quiet(0.3)
