@@ -3,7 +3,7 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
-#include "widgets/input.h"
+#include "screen/modal.h"
 
 namespace q {
 
@@ -89,7 +89,6 @@ void EnterBet(Program& p, const CurrentGame& g) {
   for (;;) {
     const Input in = ReadInput(s, clicks);
     const Key& key = in.key;
-    if (key == kF10) QuitProgram(s);
     if (key == kEsc) {
       CloseBox(p);
       return;
@@ -134,12 +133,12 @@ void EnterBet(Program& p, const CurrentGame& g) {
     ShowKeypad(s);
     MoveCursor(s, 19, 23);
   }
-  std::string text;
-  int count = 0;
-  float limit = 6;
-  NumericEntry(s, text, count, limit, 19, 23 - 39, kWhite, kBlue, 0);
-  if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 166);
-  if (limit == -1) QuitProgram(s);
+  auto putBack = [&s] {
+    if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 166);
+  };
+  const std::string text = NumericEntry(
+      s, {.row = 19, .columnOffset = 23 - 39, .max = 6, .fg = kWhite, .bg = kBlue}, putBack);
+  putBack();
   st.currentBetAmount = static_cast<float>(Val(text));
   CloseBox(p);
 }

@@ -7,8 +7,8 @@
 #include "charts/spread_history.h"
 #include "platform/cp437.h"
 #include "screen/colours.h"
+#include "screen/modal.h"
 #include "season/football_file.h"
-#include "widgets/input.h"
 #include "widgets/screen_copy.h"
 
 namespace q {
@@ -95,20 +95,20 @@ void DrawFooter(Screen& s, bool afc) {
   ShowPointer(s);
 }
 
-// A key from the keyboard or a click on the footer.
+void Press(Screen& s, int left, int right) {
+  Recolour(s, 25, left, 25, right, kKeyPressed);
+  Pause(s, 1);
+}
+
+// A key from the keyboard or a click on the footer; F10 ends the run.
 Key NextKey(Screen& s) {
   ClickZones clicks;
   clicks.slot = Slot::Dialog;
   clicks.count = 4;
   clicks.keyOf = KeyOfZone;
-  const Input in = ReadInput(s, clicks);
-  if (in.zone != 0) Pause(s, 5);
-  return in.key;
-}
-
-void Press(Screen& s, int left, int right) {
-  Recolour(s, 25, left, 25, right, kKeyPressed);
-  Pause(s, 1);
+  clicks.onClick = [&s](const Input&) { Pause(s, 5); };
+  clicks.showQuit = [&s] { Press(s, 72, 74); };
+  return ReadInput(s, clicks).key;
 }
 
 }  // namespace
@@ -123,10 +123,6 @@ Next ShowSpreadChart(Program& p) {
   DrawFooter(s, afc);
   for (;;) {
     const Key key = NextKey(s);
-    if (key == kF10) {
-      Press(s, 72, 74);
-      QuitProgram(s);
-    }
     if (key == kEsc) return GoTo(Place::DataSection);
     if (key.Is('C')) {
       Press(s, 54, 56);

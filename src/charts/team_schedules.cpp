@@ -6,8 +6,8 @@
 #include "charts/charts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/modal.h"
 #include "season/schedule.h"
-#include "widgets/input.h"
 #include "widgets/screen_copy.h"
 #include "widgets/team_grid.h"
 
@@ -72,18 +72,16 @@ int ChooseTeam(Program& p) {
   clicks.count = 29;
   clicks.keyOf = [](int code) { return code > 29 ? kF10 : GridKeyOfZone(code); };
   clicks.right = RightButton::EscAfterPause;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    if (in.zone != 0) {  // the clicked zone lights up
-      const std::vector<Zone>& zones = Zones(s, Slot::Grid);
-      if (in.zone >= 1 && in.zone <= static_cast<int>(zones.size())) {
-        const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
-        Recolour(s, z.top, z.left, z.bottom, z.right, kFrame);
-      }
-      Pause(s, 4);
+  clicks.onClick = [&s](const Input& in) {  // the clicked zone lights up
+    const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+    if (in.zone >= 1 && in.zone <= static_cast<int>(zones.size())) {
+      const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+      Recolour(s, z.top, z.left, z.bottom, z.right, kFrame);
     }
-    const Key& key = in.key;
-    if (key == kF10) QuitProgram(s);
+    Pause(s, 4);
+  };
+  for (;;) {
+    const Key key = ReadInput(s, clicks).key;
     if (key == kEsc) return 0;
     int team = TeamOfKey(key);
     if (team != 0) return team;
@@ -160,14 +158,12 @@ MenuChoice ScheduleMenu(Screen& s) {
   clicks.slot = Slot::Screen;
   clicks.count = 4;
   clicks.keyOf = CodeAsKey;
+  clicks.showQuit = [&s] {
+    Recolour(s, 25, 72, 25, 74, kKeyPressed);
+    Pause(s, 1);
+  };
   for (;;) {
-    const Input in = ReadInput(s, clicks);
-    const Key& key = in.key;
-    if (key == kF10) {
-      Recolour(s, 25, 72, 25, 74, kKeyPressed);
-      Pause(s, 1);
-      QuitProgram(s);
-    }
+    const Key key = ReadInput(s, clicks).key;
     if (key == kEsc) return MenuChoice::Leave;
     if (key.Is('C')) {
       Recolour(s, 25, 54, 25, 56, kKeyPressed);

@@ -9,8 +9,8 @@
 #include "common/basic.h"
 #include "entry/entry_figures.h"
 #include "screen/colours.h"
+#include "screen/modal.h"
 #include "season/football_file.h"
-#include "widgets/input.h"
 #include "widgets/section_menu.h"
 #include "widgets/team_grid.h"
 
@@ -63,7 +63,6 @@ int ChooseDataType(Program& p) {
     const Input in = ReadInput(s, clicks);
     if (in.zone != 0) choice = in.zone;
     const Key& key = in.key;
-    if (key == kF10) QuitProgram(s);
     if (key == kEsc) return 0;
     if (key == kTab) {
       choice = 3 - choice;
@@ -103,12 +102,8 @@ struct Form {
 // Reads one entry into the field after the marker; F10 ends the run.
 std::string ReadEntry(Program& p, const Form& form, int row) {
   Screen& s = p.screen;
-  std::string text;
-  int count = 0;
-  float limit = 5;
-  NumericEntry(s, text, count, limit, row, form.marker - 38, kCyan, kBlack, 0);
-  if (limit == -1) QuitProgram(s);
-  return text;
+  return NumericEntry(
+      s, {.row = row, .columnOffset = form.marker - 38, .max = 5, .fg = kCyan, .bg = kBlack});
 }
 
 // Works out the row's figures from the typed text and shows them.
@@ -178,10 +173,7 @@ void ConfirmForm(Program& p, Form& form) {
     MoveCursor(s, 15, 15);
     PrintText(s, "Is All Of The Above Data Correct ? ");
     ShowPointer(s);
-    int answer = -1;
-    AskYesNo(s, answer);
-    if (s.quitRequest) QuitProgram(s);
-    if (answer == -1) return;
+    if (AskYesNo(s) == YesNo::Yes) return;
 
     if (s.mousePresent) {
       std::array<Zone, 6> zones{};
@@ -211,7 +203,6 @@ void ConfirmForm(Program& p, Form& form) {
         row = in.zone;
       }
       const Key& key = in.key;
-      if (key == kF10) QuitProgram(s);
       if (key == kEsc) {
         DrawPointer(s, form, row, false);
         break;
@@ -316,7 +307,6 @@ Next RunDataEntry(Program& p) {
   const int week = p.calendar.currentWeek;
   if (week >= 19 && week <= 22) {
     Key key = WeekWarning(p, week <= 20 ? 2 : 3);
-    if (key == kF10) QuitProgram(s);
     if (key == kEsc) return GoTo(Place::MainMenu);
     Recolour(s, 20, 48, 22, 61, kPressed);
     Pause(s, 5);

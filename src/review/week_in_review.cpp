@@ -11,9 +11,9 @@
 #include "review/settlement.h"
 #include "review/visit.h"
 #include "screen/colours.h"
+#include "screen/modal.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
-#include "widgets/input.h"
 #include "widgets/screen_copy.h"
 #include "widgets/section_menu.h"
 
@@ -131,25 +131,20 @@ void DrawGame(Program& p, int k, int code, float homeSpread, float amount, const
   ShowPointer(s);
 }
 
-// F10 anywhere on this screen ends the run: each step says so to its caller.
-enum class Step { Done, Skipped, Quit };
+// The scores of a game: reviewed, or skipped for now.
+enum class Step { Done, Skipped };
 
-// One score, typed at (7, col): digits only, at most two. false after F10.
-bool EnterScore(Program& p, int col, int& score) {
+// One score, typed at (7, col): digits only, at most two.
+int EnterScore(Program& p, int col) {
   Screen& s = p.screen;
   MoveCursor(s, 7, col, 2);  // shown as a block while the score is typed
-  std::string text;
-  int count = 0;
-  float limit = 3;
-  NumericEntry(s, text, count, limit, 7, col - 39, kWhite, kBlue, 0);
-  if (limit == -1) return false;
-  score = Cint(Val(text));
-  return true;
+  return Cint(Val(
+      NumericEntry(s, {.row = 7, .columnOffset = col - 39, .max = 3, .fg = kWhite, .bg = kBlue})));
 }
 
-enum class Answer { Yes, Again, Skip, Quit };
+enum class Answer { Yes, Again, Skip };
 
-// The confirmation box: Yes; Again for No and Esc; Skip; Quit for F10.
+// The confirmation box: Yes; Again for No and Esc; Skip.
 Answer ConfirmScores(Program& p) {
   Screen& s = p.screen;
   HidePointer(s);
@@ -175,7 +170,6 @@ Answer ConfirmScores(Program& p) {
   }
   for (;;) {
     const Key key = WaitKey(s, keys, 112, 71);
-    if (key == kF10) return Answer::Quit;
     if (key == kEsc || key.Is('N') || key.Is('Y') || key.Is('S')) {
       RestoreBox(s, 13, 22, 16, 60, 0);
       if (key.Is('S')) return Answer::Skip;
@@ -195,12 +189,12 @@ Step EnterScores(Program& p, int& home, int& visitor) {
       SaveBox(s, 11, 67, 21, 79, 0);
       ShowKeypad(s);
     }
-    if (!EnterScore(p, 31, home) || !EnterScore(p, 70, visitor)) return Step::Quit;
+    home = EnterScore(p, 31);
+    visitor = EnterScore(p, 70);
     if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 0);
     switch (ConfirmScores(p)) {
       case Answer::Yes: return Step::Done;
       case Answer::Skip: return Step::Skipped;
-      case Answer::Quit: return Step::Quit;
       case Answer::Again: break;
     }
   }
@@ -225,8 +219,8 @@ void Prompt(Screen& s, int col, const std::string& key) {
 const std::vector<Zone> kMenuZones = {
     {25, 21, 25, 23, 0}, {25, 32, 25, 36, 0}, {25, 52, 25, 54, 0}, {25, 67, 25, 69, 0}};
 
-// After a reviewed game that is not the slate's last; Quit after F10.
-Step GameMenu(Program& p, ReviewVisit& v) {
+// After a reviewed game that is not the slate's last.
+void GameMenu(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   HidePointer(s);
   MoveCursor(s, s.row, s.col, 0);
@@ -242,7 +236,6 @@ Step GameMenu(Program& p, ReviewVisit& v) {
   }
   for (;;) {
     const Key key = WaitKey(s, keys, 31, 112);
-    if (key == kF10) return Step::Quit;
     if (key.IsScan()) continue;  // other extended keys
     if (key.Is('N') || key == kEnter) break;
     if (key == kTab) {
@@ -255,7 +248,6 @@ Step GameMenu(Program& p, ReviewVisit& v) {
   FillBox(s, 23, 26, 25, 74, kFrame);
   Put(s, 13, 36, kWhite, kBlue, kShade);
   ShowPointer(s);
-  return Step::Done;
 }
 
 void DrawEndMenu(Program& p, bool mainMenu) {
@@ -283,7 +275,6 @@ Next EndMenu(Program& p, ReviewVisit& v) {
   DrawEndMenu(p, mainMenu);
   for (;;) {
     const Key key = WaitKey(s, keys, 31, 112);
-    if (key == kF10) return QuitWith(0);
     if (key.Is('P') || key == kEnter) {
       Put(s, 23, 42, kBlack, kWhite, "P");
       SetColours(s, kWhite, kBlue);
@@ -331,7 +322,6 @@ Next RunWeekInReview(Program& p) {
     DrawGame(p, k, code, homeSpread, r.betAmount, names);
 
     const Step scores = EnterScores(p, g.homeScore, g.visitorScore);
-    if (scores == Step::Quit) return QuitWith(0);
     if (scores == Step::Skipped) continue;
 
     Settlement settled = SettleGame(code, g.homeScore, g.visitorScore, homeSpread, r.betAmount,
@@ -343,7 +333,7 @@ Next RunWeekInReview(Program& p) {
     RefreshResultsPanel(p, v);
     RecordReviewedGame(p, v, g);
     if (k == games) break;
-    if (GameMenu(p, v) == Step::Quit) return QuitWith(0);
+    GameMenu(p, v);
   }
 
   CloseFootballFile(file);
@@ -355,13 +345,11 @@ Next VisitWeekInReview(Program& p) {
                             "   In This Section, Review Bets and Scores  ",
                             "   Of Last Weeks Games.  Points Scored      ",
                             "   Will Be Added To Each Teams YTD Data.    ");
-  if (answer == kF10) return QuitWith(0);
   if (answer != kEnter) return GoTo(Place::MainMenu);
   const int week = p.calendar.currentWeek;
   const int last = p.calendar.lastWeekRun;
   if (week != last && week != last + 1) {
     answer = WeekWarning(p, 1);
-    if (answer == kF10) return QuitWith(0);
     if (answer != kEnter) return GoTo(Place::MainMenu);
   }
   return RunWeekInReview(p);

@@ -4,7 +4,7 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
-#include "widgets/input.h"
+#include "screen/modal.h"
 
 namespace q {
 
@@ -72,10 +72,6 @@ float AskVigorish(Program& p) {
   for (;;) {
     const Input in = ReadInput(s, clicks);
     const Key& key = in.key;
-    if (key == kF10) {
-      s.quitRequest = true;
-      QuitProgram(s);
-    }
     if (key == kEnter) return percent;
     if (key == kTab) {
       percent = std::fabs(percent - 10);
@@ -107,10 +103,7 @@ void SeasonQuestions(Program& p) {
   PrintText(s, "Data ?");
   if (p.calendar.currentWeek >= 6) StuffKeys(s, kUp.Console());
   ShowPointer(s);
-  int answer = -1;
-  AskYesNo(s, answer);
-  if (s.quitRequest) QuitProgram(s);
-  if (answer != 0) {
+  if (AskYesNo(s) == YesNo::Yes) {
     p.week.previousSeasonFlag = 1;
     p.week.previousSeasonGames = 30;
   }

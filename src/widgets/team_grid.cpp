@@ -3,7 +3,7 @@
 #include <array>
 
 #include "screen/colours.h"
-#include "widgets/input.h"
+#include "screen/modal.h"
 #include "widgets/matchup_boxes.h"
 
 namespace q {
@@ -98,17 +98,15 @@ int PickTeam(Program& p, int startRow, PickContext context) {
   clicks.slot = Slot::Grid;
   clicks.count = 29;
   clicks.keyOf = GridKeyOfZone;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    if (in.zone != 0) {  // the clicked team's name lights up
-      const std::vector<Zone>& zones = Zones(s, Slot::Grid);
-      if (in.zone <= static_cast<int>(zones.size())) {
-        const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
-        Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, kClickedName);
-      }
+  clicks.onClick = [&s](const Input& in) {  // the clicked team's name lights up
+    const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+    if (in.zone <= static_cast<int>(zones.size())) {
+      const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+      Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, kClickedName);
     }
-    const Key& key = in.key;
-    if (key == kF10) QuitProgram(s);
+  };
+  for (;;) {
+    const Key key = ReadInput(s, clicks).key;
     int team = TeamOfKey(key);
     if (team == 0 || p.pickState[static_cast<size_t>(team)] == 0) {
       Refuse(s);

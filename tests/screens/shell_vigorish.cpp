@@ -99,7 +99,7 @@ TEST(ShellVigorish, ChangeButtonAndF10) {
   for (const auto& snap : r.console.PauseLog())
     if (snap.cells[(16 - 1) * 80 + (70 - 1)].attr == 7) flashed = true;
   EXPECT_TRUE(flashed);
-  EXPECT_TRUE(r.p().screen.quitRequest);
+  EXPECT_TRUE(r.console.ScriptDone());  // F10 ended the run
 }
 
 }  // namespace
