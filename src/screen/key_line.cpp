@@ -19,8 +19,8 @@ void DrawKeyCell(Screen& s, const KeyCell& c) {
 }
 
 Zone KeyCellZone(const KeyCell& c) {
-  return Zone{25, static_cast<int16_t>(c.col), 25,
-              static_cast<int16_t>(c.col + Width(c.label) - 1), static_cast<int16_t>(c.zone)};
+  return Zone{25, static_cast<int16_t>(c.col), 25, static_cast<int16_t>(c.col + Width(c.label) - 1),
+              static_cast<int16_t>(c.zone)};
 }
 
 void FlashKeyCell(Screen& s, const KeyCell& c) {

@@ -17,11 +17,11 @@ namespace q {
 
 // Where one key of the line stands and how it shows.
 struct KeyCell {
-  std::string label;    // the key's name as the line shows it: " B ", "F10"
-  std::string caption;  // what it does, right after the name
-  int col = 1;          // where the name starts
-  int zone = 0;         // the code of its hot zone; a click stands for the key
-  int flashTicks = 0;   // the name shows pressed this long when the key is taken
+  std::string label;      // the key's name as the line shows it: " B ", "F10"
+  std::string caption;    // what it does, right after the name
+  int col = 1;            // where the name starts
+  int zone = 0;           // the code of its hot zone; a click stands for the key
+  int flashTicks = 0;     // the name shows pressed this long when the key is taken
   bool restores = false;  // the name comes back after the flash (the screen stays)
   int nameAttr = kKeyName, captionAttr = kKeyCaption;
 };

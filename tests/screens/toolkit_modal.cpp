@@ -77,7 +77,7 @@ TEST_F(Modal, RightButtonRules) {
     const char* name;
     RightButton right;
     bool leftOnly;
-    int row;  // where the right click lands
+    int row;           // where the right click lands
     const char* keys;  // what the handler saw
     bool paused;
   } cases[] = {
@@ -144,7 +144,9 @@ TEST_F(Modal, F10EndsTheRunInOnePlaceUnlessItIsAKey) {
 TEST_F(Modal, TheKeyLineDrawsLoadsFlashesAndDispatches) {
   int printed = 0;
   const KeyLine<char> line = {
-      {Key('P'), {" P ", " Print ", 3, 80, 4, true}, [&]() -> Verdict<char> {
+      {Key('P'),
+       {" P ", " Print ", 3, 80, 4, true},
+       [&]() -> Verdict<char> {
          ++printed;
          return kHandled;
        }},
