@@ -85,19 +85,15 @@ void EnterBet(Program& p, const CurrentGame& g) {
   clicks.pressedAttr = kChoicePressed;
   clicks.normalAttr = kHighlight;
   clicks.flashTicks = 4;
-  char side = 0;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
+  const char side = RunModal<char>(s, clicks, [&](const Input& in) -> Verdict<char> {
     const Key& key = in.key;
-    if (key == kEsc) {
-      CloseBox(p);
-      return;
-    }
-    if (key.Is('1') || key.Is('2') || (key.Is('C') && hasBet)) {
-      side = key.Char();
-      break;
-    }
-    Refuse(s);
+    if (key == kEsc) return Done('\x1b');
+    if (key.Is('1') || key.Is('2') || (key.Is('C') && hasBet)) return Done(key.Char());
+    return kRefused;
+  });
+  if (side == '\x1b') {
+    CloseBox(p);
+    return;
   }
 
   if (st.runMode) st.betEntered = true;

@@ -72,13 +72,12 @@ int ChooseTeam(Program& p) {
     }
     Pause(s, 4);
   };
-  for (;;) {
-    const Key key = ReadInput(s, clicks).key;
-    if (key == kEsc) return 0;
-    int team = TeamOfKey(key);
-    if (team != 0) return team;
-    Refuse(s);
-  }
+  return RunModal<int>(s, clicks, [](const Input& in) -> Verdict<int> {
+    if (in.key == kEsc) return Done(0);
+    const int team = TeamOfKey(in.key);
+    if (team != 0) return Done(team);
+    return kRefused;
+  });
 }
 
 void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team) {

@@ -59,11 +59,10 @@ int ChooseDataType(Program& p) {
   clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : Key(); };
   clicks.right = RightButton::EscAfterPause;
   int choice = 1;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    if (in.zone != 0) choice = in.zone;
+  clicks.onClick = [&choice](const Input& in) { choice = in.zone; };
+  return RunModal<int>(s, clicks, [&](const Input& in) -> Verdict<int> {
     const Key& key = in.key;
-    if (key == kEsc) return 0;
+    if (key == kEsc) return Done(0);
     if (key == kTab) {
       choice = 3 - choice;
       const auto& on = box[static_cast<size_t>(choice)];
@@ -72,17 +71,15 @@ int ChooseDataType(Program& p) {
       DrawBox(s, on[0], on[1], on[2], on[3], 1, kChoiceBlinking);
       DrawBox(s, off[0], off[1], off[2], off[3], 1, kHighlight);
       ShowPointer(s);
-      continue;
+      return kHandled;
     }
-    if (key == kEnter) {
-      const auto& b = box[static_cast<size_t>(choice)];
-      Recolour(s, b[0], b[1], b[2], b[3], kBoxPressed);
-      Pause(s, 5);
-      Recolour(s, b[0], b[1], b[2], b[3], kHighlight);
-      return choice;
-    }
-    Refuse(s);
-  }
+    if (key != kEnter) return kRefused;
+    const auto& b = box[static_cast<size_t>(choice)];
+    Recolour(s, b[0], b[1], b[2], b[3], kBoxPressed);
+    Pause(s, 5);
+    Recolour(s, b[0], b[1], b[2], b[3], kHighlight);
+    return Done(choice);
+  });
 }
 
 // The one row of the form being filled in or corrected.
@@ -196,16 +193,15 @@ void ConfirmForm(Program& p, Form& form) {
     clicks.count = 6;
     clicks.keyOf = [](int code) { return code >= kFirstRow && code <= kLastRow ? kEnter : Key(); };
     clicks.right = RightButton::EscAfterPause;
-    for (;;) {
-      const Input in = ReadInput(s, clicks);
-      if (in.zone != 0) {  // the row clicked is the row to correct
-        DrawPointer(s, form, row, false);
-        row = in.zone;
-      }
+    clicks.onClick = [&](const Input& in) {  // the row clicked is the row to correct
+      DrawPointer(s, form, row, false);
+      row = in.zone;
+    };
+    RunModal<bool>(s, clicks, [&](const Input& in) -> Verdict<bool> {
       const Key& key = in.key;
       if (key == kEsc) {
         DrawPointer(s, form, row, false);
-        break;
+        return Done(false);
       }
       if (key == kUp || key == kDown) {
         DrawPointer(s, form, row, false);
@@ -215,15 +211,12 @@ void ConfirmForm(Program& p, Form& form) {
           row = row == kLastRow ? kFirstRow : row + 1;
         }
         DrawPointer(s, form, row, true);
-        continue;
+        return kHandled;
       }
-      if (key != kEnter) {
-        Refuse(s);
-        continue;
-      }
+      if (key != kEnter) return kRefused;
       CorrectRow(p, form, row);
-      break;
-    }
+      return Done(true);
+    });
   }
 }
 

@@ -30,10 +30,10 @@ void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
   PrintText(s, text);
 }
 
-// Waits for a key. A click on zone i of the dialog list (loaded by the
-// caller) gives keys[i - 1] after flashing the zone; an empty key there
-// ignores the click.
-Key WaitKey(Screen& s, const std::vector<Key>& keys, int pressed, int normal) {
+// The click rule of the review's boxes and menus: a click on zone i of the
+// dialog list (loaded by the caller) gives keys[i - 1] after flashing the
+// zone; an empty key there ignores the click.
+ClickZones ReviewClicks(const std::vector<Key>& keys, int pressed, int normal) {
   ClickZones clicks;
   clicks.slot = Slot::Dialog;
   clicks.count = static_cast<int>(keys.size());
@@ -44,7 +44,7 @@ Key WaitKey(Screen& s, const std::vector<Key>& keys, int pressed, int normal) {
   clicks.pressedAttr = pressed;
   clicks.normalAttr = normal;
   clicks.flashTicks = 4;
-  return ReadInput(s, clicks).key;
+  return clicks;
 }
 
 // Zones that report their own position in the list.
@@ -168,15 +168,13 @@ Answer ConfirmScores(Program& p) {
     LoadPositionZones(s, {{14, 44, 14, 46, 0}, {14, 48, 14, 49, 0}, {14, 51, 14, 54, 0}});
     keys = {Key('Y'), Key('N'), Key('S')};
   }
-  for (;;) {
-    const Key key = WaitKey(s, keys, 112, 71);
-    if (key == kEsc || key.Is('N') || key.Is('Y') || key.Is('S')) {
-      RestoreBox(s, 13, 22, 16, 60, 0);
-      if (key.Is('S')) return Answer::Skip;
-      return key.Is('Y') ? Answer::Yes : Answer::Again;
-    }
-    Refuse(s);
-  }
+  return RunModal<Answer>(s, ReviewClicks(keys, 112, 71), [&s](const Input& in) -> Verdict<Answer> {
+    const Key& key = in.key;
+    if (!(key == kEsc || key.Is('N') || key.Is('Y') || key.Is('S'))) return kRefused;
+    RestoreBox(s, 13, 22, 16, 60, 0);
+    if (key.Is('S')) return Done(Answer::Skip);
+    return Done(key.Is('Y') ? Answer::Yes : Answer::Again);
+  });
 }
 
 // Both scores, typed again after No or Esc.
@@ -234,16 +232,14 @@ void GameMenu(Program& p, ReviewVisit& v) {
     LoadPositionZones(s, kMenuZones);
     keys = {Key('P'), kTab, Key('N'), kF10};
   }
-  for (;;) {
-    const Key key = WaitKey(s, keys, 31, 112);
-    if (key.IsScan()) continue;  // other extended keys
-    if (key.Is('N') || key == kEnter) break;
-    if (key == kTab) {
-      ToggleResultsMode(p, v);
-      continue;
-    }
-    Refuse(s);
-  }
+  RunModal<bool>(s, ReviewClicks(keys, 31, 112), [&](const Input& in) -> Verdict<bool> {
+    const Key& key = in.key;
+    if (key.IsScan()) return kHandled;  // other extended keys
+    if (key.Is('N') || key == kEnter) return Done(true);
+    if (key != kTab) return kRefused;
+    ToggleResultsMode(p, v);
+    return kHandled;
+  });
   HidePointer(s);
   FillBox(s, 23, 26, 25, 74, kFrame);
   Put(s, 13, 36, kWhite, kBlue, kShade);
@@ -273,8 +269,8 @@ Next EndMenu(Program& p, ReviewVisit& v) {
     keys = {Key('P'), kTab, mainMenu ? Key('M') : Key(), kF10};
   }
   DrawEndMenu(p, mainMenu);
-  for (;;) {
-    const Key key = WaitKey(s, keys, 31, 112);
+  return RunModal<Next>(s, ReviewClicks(keys, 31, 112), [&](const Input& in) -> Verdict<Next> {
+    const Key& key = in.key;
     if (key.Is('P') || key == kEnter) {
       Put(s, 23, 42, kBlack, kWhite, "P");
       SetColours(s, kWhite, kBlue);
@@ -283,14 +279,13 @@ Next EndMenu(Program& p, ReviewVisit& v) {
       PrintScreenCopy(s);
       SetColours(s, kWhite, kBlue);
       DrawEndMenu(p, mainMenu);
-    } else if (mainMenu && key.Is('M')) {
-      return GoTo(Place::MainMenu);
-    } else if (key == kTab) {
-      ToggleResultsMode(p, v);
-    } else {
-      Refuse(s);
+      return kHandled;
     }
-  }
+    if (mainMenu && key.Is('M')) return Done(GoTo(Place::MainMenu));
+    if (key != kTab) return kRefused;
+    ToggleResultsMode(p, v);
+    return kHandled;
+  });
 }
 
 }  // namespace

@@ -85,16 +85,11 @@ void ChooseFromList(Program& p) {
       }
       Pause(s, 5);
     };
-    int g = 0;
-    while (g == 0) {
-      const Key key = ReadInput(s, clicks).key;
-      int named = GameOfKey(key, games);
-      if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) {
-        Refuse(s);
-        continue;
-      }
-      g = named;
-    }
+    const int g = RunModal<int>(s, clicks, [&p, games](const Input& in) -> Verdict<int> {
+      const int named = GameOfKey(in.key, games);
+      if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) return kRefused;
+      return Done(named);
+    });
 
     ScheduleGame sg = ReadScheduleGame(p.selection.schedule, week, g);
     p.pickState[static_cast<size_t>(g)] = 0;

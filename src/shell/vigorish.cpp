@@ -69,18 +69,14 @@ float AskVigorish(Program& p) {
   clicks.pressedAttr = kButtonPressed;
   clicks.normalAttr = kHighlight;
   clicks.flashTicks = 5;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    const Key& key = in.key;
-    if (key == kEnter) return percent;
-    if (key == kTab) {
-      percent = std::fabs(percent - 10);
-      MoveCursor(s, 10, 43);
-      PrintText(s, Right(NumberText(static_cast<double>(percent)), 2), true);
-    } else {
-      Refuse(s);
-    }
-  }
+  return RunModal<float>(s, clicks, [&](const Input& in) -> Verdict<float> {
+    if (in.key == kEnter) return Done(percent);
+    if (in.key != kTab) return kRefused;
+    percent = std::fabs(percent - 10);
+    MoveCursor(s, 10, 43);
+    PrintText(s, Right(NumberText(static_cast<double>(percent)), 2), true);
+    return kHandled;
+  });
 }
 
 }  // namespace

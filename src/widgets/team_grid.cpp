@@ -105,21 +105,18 @@ int PickTeam(Program& p, int startRow, PickContext context) {
       Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, kClickedName);
     }
   };
-  for (;;) {
-    const Key key = ReadInput(s, clicks).key;
-    int team = TeamOfKey(key);
-    if (team == 0 || p.pickState[static_cast<size_t>(team)] == 0) {
-      Refuse(s);
-      continue;
-    }
-    p.pickState[static_cast<size_t>(team)] = 0;
-    p.matchup.startRow = 4;
-    if (s.mousePresent) {
-      std::vector<Zone>& zones = Zones(s, Slot::Grid);
-      if (team <= static_cast<int>(zones.size())) zones[static_cast<size_t>(team - 1)].code = 0;
-    }
-    return team;
+  const int team = RunModal<int>(s, clicks, [&p](const Input& in) -> Verdict<int> {
+    const int named = TeamOfKey(in.key);
+    if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) return kRefused;
+    return Done(named);
+  });
+  p.pickState[static_cast<size_t>(team)] = 0;
+  p.matchup.startRow = 4;
+  if (s.mousePresent) {
+    std::vector<Zone>& zones = Zones(s, Slot::Grid);
+    if (team <= static_cast<int>(zones.size())) zones[static_cast<size_t>(team - 1)].code = 0;
   }
+  return team;
 }
 
 }  // namespace q
