@@ -123,6 +123,51 @@ void DrawMenu(Program& p, CurrentGame& g) {
   DrawKeyLine(p.screen, AnalysisKeys(p, g));
 }
 
+// The bet line, the pick and the week's bets so far (rows 17-19).
+void DrawBetAndPick(Program& p, CurrentGame& g) {
+  Screen& s = p.screen;
+  AnalysisState& st = p.analysis;
+  if (st.runMode) {
+    st.storedBetOffset = BetOffsetOf(st.storedCode);
+    st.betTeam = BetTeamOf(g.homeName, g.visitorName, st.storedBetOffset, &st.opponent);
+  } else {
+    st.betTeam = BetTeamOf(g.homeName, g.visitorName, 0, &st.opponent);
+  }
+  MoveCursor(s, 17, 1);
+  PrintText(s, " Bet:  $");
+  PrintNumber(s, st.runMode ? st.storedBetAmount : 0.0f);
+  MoveCursor(s, 17, 17);
+  PrintText(s, "Team: ");
+  if (st.betTeam.back() != '*') PrintText(s, st.betTeam);
+  DrawBox(s, 16, 50, 18, 77, 2, kNormal);
+  if (g.pickBase == kNoPlay) {
+    MoveCursor(s, 17, 58);
+    PrintText(s, "N O   P L A Y");
+  } else {
+    const bool visitorPick = g.pickBase == kVisitorPick;
+    const std::string& name = visitorPick ? g.visitorName : g.homeName;
+    const float spread = visitorPick ? g.m : g.s;
+    const int pad = (13 - static_cast<int>(name.size())) / 2;
+    MoveCursor(s, 17, 52);
+    PrintText(s, "BET ");
+    if (pad > 0) PrintBlanks(s, pad);
+    PrintText(s, name + " ");
+    if (spread > 0) PrintText(s, "+");
+    PrintNumber(s, spread);
+  }
+
+  MoveCursor(s, 19, 1);
+  PrintText(s, " $ Bet This Week:   $");
+  PrintNumber(s, st.weekBetTotal);
+  if (st.runMode) {
+    PrintText(s, "(");
+    PrintNumber(s, st.weekBetTotal);
+    PrintText(s, ")");
+  } else {
+    PrintText(s, "( 0 )");
+  }
+}
+
 void DrawAnalysis(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
   AnalysisState& st = p.analysis;
@@ -164,46 +209,7 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   ScoreRow(s, 12, "  Points/Yard:  ", g, g.pr.sv, g.pr.sh, g.pr.d1);
   ScoreRow(s, 14, " Sum/Averages:  ", g, g.pr.sv2, g.pr.sh2, g.pr.d2);
 
-  // The bet line and the pick.
-  if (st.runMode) {
-    st.storedBetOffset = BetOffsetOf(st.storedCode);
-    st.betTeam = BetTeamOf(g.homeName, g.visitorName, st.storedBetOffset, &st.opponent);
-  } else {
-    st.betTeam = BetTeamOf(g.homeName, g.visitorName, 0, &st.opponent);
-  }
-  MoveCursor(s, 17, 1);
-  PrintText(s, " Bet:  $");
-  PrintNumber(s, st.runMode ? st.storedBetAmount : 0.0f);
-  MoveCursor(s, 17, 17);
-  PrintText(s, "Team: ");
-  if (st.betTeam.back() != '*') PrintText(s, st.betTeam);
-  DrawBox(s, 16, 50, 18, 77, 2, kNormal);
-  if (g.pickBase == kNoPlay) {
-    MoveCursor(s, 17, 58);
-    PrintText(s, "N O   P L A Y");
-  } else {
-    const bool visitorPick = g.pickBase == kVisitorPick;
-    const std::string& name = visitorPick ? g.visitorName : g.homeName;
-    const float spread = visitorPick ? g.m : g.s;
-    const int pad = (13 - static_cast<int>(name.size())) / 2;
-    MoveCursor(s, 17, 52);
-    PrintText(s, "BET ");
-    if (pad > 0) PrintBlanks(s, pad);
-    PrintText(s, name + " ");
-    if (spread > 0) PrintText(s, "+");
-    PrintNumber(s, spread);
-  }
-
-  MoveCursor(s, 19, 1);
-  PrintText(s, " $ Bet This Week:   $");
-  PrintNumber(s, st.weekBetTotal);
-  if (st.runMode) {
-    PrintText(s, "(");
-    PrintNumber(s, st.weekBetTotal);
-    PrintText(s, ")");
-  } else {
-    PrintText(s, "( 0 )");
-  }
+  DrawBetAndPick(p, g);
   DrawMenu(p, g);
 
   st.pendingCode = static_cast<float>(g.pickBase);

@@ -44,13 +44,10 @@ void CloseBox(Program& p) {
   ShowPointer(s);
 }
 
-}  // namespace
-
-void EnterBet(Program& p, const CurrentGame& g) {
+// The box's first question: the side bet on ('1' home, '2' visitor), 'C' to
+// cancel the current bet, or Esc.
+char ChooseSide(Program& p, const CurrentGame& g, bool hasBet) {
   Screen& s = p.screen;
-  AnalysisState& st = p.analysis;
-  const bool hasBet = HasBet(st.betTeam);
-
   HidePointer(s);
   SaveBox(s, 16, 6, 20, 37, 0);
   FillBox(s, 18, 18, 18, 24, kFrame);
@@ -85,12 +82,20 @@ void EnterBet(Program& p, const CurrentGame& g) {
   clicks.pressedAttr = kChoicePressed;
   clicks.normalAttr = kHighlight;
   clicks.flashTicks = 4;
-  const char side = RunModal<char>(s, clicks, [&](const Input& in) -> Verdict<char> {
+  return RunModal<char>(s, clicks, [&](const Input& in) -> Verdict<char> {
     const Key& key = in.key;
     if (key == kEsc) return Done('\x1b');
     if (key.Is('1') || key.Is('2') || (key.Is('C') && hasBet)) return Done(key.Char());
     return kRefused;
   });
+}
+
+}  // namespace
+
+void EnterBet(Program& p, const CurrentGame& g) {
+  Screen& s = p.screen;
+  AnalysisState& st = p.analysis;
+  const char side = ChooseSide(p, g, HasBet(st.betTeam));
   if (side == '\x1b') {
     CloseBox(p);
     return;
