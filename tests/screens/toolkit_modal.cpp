@@ -139,6 +139,17 @@ TEST_F(Modal, F10EndsTheRunInOnePlaceUnlessItIsAKey) {
   keys.f10 = F10Rule::IsKey;
   con.Click(12, 12).Key(kF10);
   EXPECT_EQ(ReadInput(sc, keys).key, kF10);
+
+  // A read with a deadline gives no key once the tick has begun (or at any
+  // earlier wake-up, here the click's release): the key at tick 10 waits.
+  const int64_t now = con.Tick();
+  con.KeyAt(now + 10, "x");
+  Key got;
+  while ((got = ReadInputBy(sc, keys, now + 3).key).empty() && con.Tick() < now + 3) {
+  }
+  EXPECT_TRUE(got.empty());
+  EXPECT_GE(con.Tick(), now + 3);
+  EXPECT_LT(con.Tick(), now + 10);
 }
 
 TEST_F(Modal, TheKeyLineDrawsLoadsFlashesAndDispatches) {
