@@ -62,9 +62,4 @@ Input ReadInput(Screen& s, const ClickZones& zones) {
 
 Input ReadInputBy(Screen& s, const ClickZones& zones, int64_t tick) { return Poll(s, zones, tick); }
 
-Key CodeAsKey(int code) {
-  if (code == 11) return kF10;
-  return Key(static_cast<char>(code));
-}
-
 }  // namespace q

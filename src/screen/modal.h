@@ -62,10 +62,6 @@ Input ReadInput(Screen& s, const ClickZones& zones);
 // The same, but gives an empty key once the tick `tick` has begun.
 Input ReadInputBy(Screen& s, const ClickZones& zones, int64_t tick);
 
-// A click turned into its key by a fixed rule: the zone's code as a
-// character, and the quit code 11 as F10.
-Key CodeAsKey(int code);
-
 // ---- the handler's answer -------------------------------------------------
 enum class Reply { Handled, Refused, Done };
 
