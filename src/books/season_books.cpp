@@ -1,6 +1,7 @@
 #include "books/season_books.h"
 
 #include "books/file_slate.h"
+#include "common/shown_text.h"
 
 namespace q {
 
@@ -10,8 +11,8 @@ namespace {
 void Report(SeasonBooks& b, const std::string& what, std::vector<std::string>& stderrLines) {
   if (b.reported) return;
   b.reported = true;
-  stderrLines.push_back("the season's ledger: " + what +
-                        " (the screens and FOOTBALL.DAT are not affected)");
+  stderrLines.push_back(ShownText("the season's ledger: " + what +
+                                  " (the screens and FOOTBALL.DAT are not affected)"));
 }
 
 std::array<float, 22> SundaysOf(const Calendar& c) {
@@ -20,7 +21,12 @@ std::array<float, 22> SundaysOf(const Calendar& c) {
   return dates;
 }
 
-bool Writable(const SeasonBooks& b) { return b.enabled && b.ledger.IsOpen(); }
+// Ready to be written, with a new budget of time for what follows.
+bool Writable(SeasonBooks& b) {
+  if (!b.enabled || !b.ledger.IsOpen()) return false;
+  b.ledger.TimeBudget(kBooksTime);
+  return true;
+}
 
 LedgerWeek WeekRowOf(const FileSlate& slate) {
   LedgerWeek w;
@@ -36,6 +42,7 @@ void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const Footba
                      const Calendar& calendar, std::vector<std::string>& stderrLines) {
   if (!b.enabled) return;
   b.path = ledgerPath;
+  b.ledger.TimeBudget(kBooksTime);  // the opening and the reconciliation together
   std::string error;
   if (b.ledger.Open(ledgerPath, error) != LedgerStatus::Ok) {
     Report(b, error, stderrLines);
