@@ -789,6 +789,27 @@ bool Ledger::ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const {
   return false;
 }
 
+bool Ledger::ReadScores(int team, std::vector<LedgerScore>& out, std::string& error) const {
+  out.clear();
+  if (!Ready(error)) return false;
+  if (blank_) return true;
+  Stmt s(db_,
+         "SELECT week, visitor, home, visitor_score, home_score FROM games "
+         "WHERE (visitor = ?1 OR home = ?1) AND reviewed_at IS NOT NULL "
+         "AND typeof(visitor_score) = 'integer' AND visitor_score BETWEEN 0 AND 999 "
+         "AND typeof(home_score) = 'integer' AND home_score BETWEEN 0 AND 999 "
+         "ORDER BY week, game");
+  s.Int(1, team);
+  while (s.Step()) {
+    out.push_back(LedgerScore{static_cast<int>(s.ColInt(0)), static_cast<int>(s.ColInt(1)),
+                              static_cast<int>(s.ColInt(2)), static_cast<int>(s.ColInt(3)),
+                              static_cast<int>(s.ColInt(4))});
+  }
+  if (s.Ok()) return true;
+  error = "cannot read the ledger: " + s.Error();
+  return false;
+}
+
 // ---- the imports ---------------------------------------------------------------
 
 namespace {

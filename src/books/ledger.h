@@ -51,6 +51,14 @@ struct LedgerImport {
   bool operator==(const LedgerImport&) const = default;
 };
 
+// A reviewed game's final score as the ledger keeps it.
+struct LedgerScore {
+  int week = 0, visitor = 0, home = 0;
+  int visitorScore = 0, homeScore = 0;
+
+  bool operator==(const LedgerScore&) const = default;
+};
+
 // What a reconciliation changed.
 struct ReconcileCount {
   int rowsWritten = 0;  // game rows written or rewritten from the slate
@@ -93,6 +101,9 @@ class Ledger {
 
   bool ReadGames(std::vector<LedgerGame>& out, std::string& error) const;
   bool ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const;
+  // The final scores of the team's reviewed games whose scores the ledger
+  // knows (0 to 999), by week.
+  bool ReadScores(int team, std::vector<LedgerScore>& out, std::string& error) const;
 
   // The last import of a file whose content has this SHA-256, or nullopt
   // when none was (also in a ledger of version 1 opened for reading). A row

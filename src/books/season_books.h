@@ -54,4 +54,10 @@ void BooksReviewGame(SeasonBooks& b, const FootballFile& committed, const Calend
                      int homeScore, int visitorScore, const WeekFigures& figures,
                      std::vector<std::string>& stderrLines);
 
+// The final scores the ledger holds of the team's reviewed games, for the
+// screens that show them. None with --no-ledger or a ledger that is not
+// open; none when it cannot be read (the run's one line says why).
+std::vector<LedgerScore> BooksTeamScores(SeasonBooks& b, int team,
+                                         std::vector<std::string>& stderrLines);
+
 }  // namespace q
