@@ -408,7 +408,9 @@ TEST(BooksLedger, ALedgerHoldsNothingButItsTablesAndTheirIndexes) {
       EXPECT_NE(error.find("it is left as it is"), std::string::npos) << error;
       for (unsigned char u : error) EXPECT_TRUE(u >= 0x20 && u != 0x7F && u != 0x9B) << error;
     }
-    if (c.says) EXPECT_EQ(test::ReadWholeFile(path), before);
+    if (c.says) {
+      EXPECT_EQ(test::ReadWholeFile(path), before);
+    }
     EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
   }
 }
