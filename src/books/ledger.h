@@ -7,11 +7,12 @@
 // database that is not this schema, of a newer version, or damaged is
 // reported and left exactly as it is, and so is one whose schema holds
 // anything but the ledger's tables and their indexes (a view, a trigger, a
-// virtual table): a ledger runs no code of its own. A ledger of version 1 (no imports
-// table) opened for writing is brought up to version 2 in place, in one
-// transaction; opened for reading it is read as it is. Writes go through a rollback journal
-// with synchronous=FULL, each call in one transaction. Every call returns
-// false (or a status) with a reason; nothing is thrown.
+// virtual table): a ledger runs no code of its own. A ledger of version 1
+// (no imports table) opened for writing is brought up to version 2 in
+// place, in one transaction; opened for reading it is read as it is.
+// Writes go through a rollback journal with synchronous=FULL, each call in
+// one transaction. Every call returns false (or a status) with a reason;
+// nothing is thrown, and no call takes longer than its time (TimeBudget).
 #pragma once
 
 #include <chrono>
