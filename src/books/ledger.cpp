@@ -4,15 +4,26 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "common/basic.h"
+#include "common/shown_text.h"
 #include "season/calendar.h"
 
 namespace q {
 
 namespace {
+
+// SQLite's message on an error, as a message may quote it: it may carry
+// text of the ledger's own (a constraint's name, a trigger's RAISE).
+std::string Message(sqlite3* db, int rc) {
+  if ((rc & 0xFF) == SQLITE_INTERRUPT)
+    return "it took longer than the ledger's time and was stopped";
+  return QuotedText(sqlite3_errmsg(db));
+}
 
 // One prepared statement; every value goes in through a bound parameter.
 class Stmt {
@@ -88,7 +99,7 @@ class Stmt {
     if (IsNull(c)) return std::nullopt;
     return ColText(c);
   }
-  std::string Error() const { return sqlite3_errmsg(db_); }
+  std::string Error() const { return Message(db_, rc_); }
 
  private:
   void Keep(int rc) {
@@ -100,10 +111,9 @@ class Stmt {
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  error = message ? message : sqlite3_errmsg(db);
-  sqlite3_free(message);
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  error = Message(db, rc);
   return false;
 }
 
@@ -352,8 +362,61 @@ std::vector<std::pair<const char*, const std::vector<std::string>*>> TablesOf(lo
   return tables;
 }
 
-// A ledger of ours: the mark, a version this program knows, its tables'
-// columns, and SQLite's own check.
+std::string WhatObject(const std::string& type, const std::string& sql) {
+  if (sql.rfind("CREATE VIRTUAL TABLE", 0) == 0) return "a virtual table";
+  if (type == "index") return "an index";
+  if (type == "table") return "a table";
+  if (type == "view") return "a view";
+  if (type == "trigger") return "a trigger";
+  return "an object of type \"" + QuotedText(type) + "\"";
+}
+
+// What a ledger of ours holds: its tables, indexes on them, and the
+// statistics SQLite's ANALYZE keeps. Nothing else: a view, a trigger or a
+// virtual table would run code of the file's own, or read as a table what
+// is not one.
+LedgerStatus CheckObjects(sqlite3* db, const std::string& path, long long version,
+                          std::string& error) {
+  const auto tables = TablesOf(version);
+  const auto ours = [&](const std::string& t) {
+    for (const auto& table : tables)
+      if (t == table.first) return true;
+    return false;
+  };
+  Stmt s(db, "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_schema ORDER BY rowid");
+  while (s.Step()) {
+    const std::string type = s.ColText(0), name = s.ColText(1), sql = s.ColText(3);
+    if (type == "table" && ours(name) && sql.rfind("CREATE TABLE ", 0) == 0) continue;
+    if (type == "index" && ours(s.ColText(2))) continue;
+    if (type == "table" && (name == "sqlite_stat1" || name == "sqlite_stat4")) continue;
+    error = path + " holds " + WhatObject(type, sql) + " \"" + QuotedText(name) +
+            "\" that is not the ledger's; it is left as it is";
+    return LedgerStatus::Foreign;
+  }
+  if (s.Ok()) return LedgerStatus::Ok;
+  error = "cannot read " + path + ": " + s.Error();
+  return IsDamage(s.Code()) ? LedgerStatus::Damaged : LedgerStatus::Failed;
+}
+
+// SQLite's own check of the file.
+LedgerStatus CheckPages(sqlite3* db, const std::string& path, std::string& error) {
+  Stmt check(db, "PRAGMA quick_check");
+  if (check.Step()) {
+    const std::string verdict = check.ColText(0);
+    if (verdict == "ok") return LedgerStatus::Ok;
+    error = path + " is damaged (" + QuotedText(verdict) + "); it is left as it is";
+    return LedgerStatus::Damaged;
+  }
+  if (IsDamage(check.Code())) {
+    error = path + " is damaged (" + check.Error() + "); it is left as it is";
+    return LedgerStatus::Damaged;
+  }
+  error = "cannot check " + path + ": " + check.Error();
+  return LedgerStatus::Failed;
+}
+
+// A ledger of ours: the mark, a version this program knows, nothing but its
+// tables, their columns, and SQLite's own check.
 LedgerStatus CheckLedger(sqlite3* db, const std::string& path, const Marks& m, std::string& error) {
   auto fail = [&](LedgerStatus status, const std::string& why) {
     error = path + why + "; it is left as it is";
@@ -368,6 +431,8 @@ LedgerStatus CheckLedger(sqlite3* db, const std::string& path, const Marks& m, s
   if (m.version < 1)
     return fail(LedgerStatus::Foreign,
                 " has an unknown ledger version " + std::to_string(m.version));
+  if (LedgerStatus objects = CheckObjects(db, path, m.version, error); objects != LedgerStatus::Ok)
+    return objects;
   for (const auto& [table, columns] : TablesOf(m.version)) {
     Stmt s(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
     s.Text(1, table);
@@ -381,10 +446,7 @@ LedgerStatus CheckLedger(sqlite3* db, const std::string& path, const Marks& m, s
       return fail(LedgerStatus::Foreign,
                   ": the table " + std::string(table) + " is not the ledger's");
   }
-  Stmt check(db, "PRAGMA quick_check");
-  const std::string verdict = check.Step() ? check.ColText(0) : check.Error();
-  if (verdict != "ok") return fail(LedgerStatus::Damaged, " is damaged (" + verdict + ")");
-  return LedgerStatus::Ok;
+  return CheckPages(db, path, error);
 }
 
 // Runs `sql` and sets the ledger's marks, all in one transaction.
@@ -423,47 +485,110 @@ LedgerStatus SetUpForWriting(sqlite3* db, const std::string& path, const Marks& 
 
 }  // namespace
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A statement still running past the call's time is stopped.
+int PastItsTime(void* deadline) {
+  return Clock::now() >= *static_cast<Clock::time_point*>(deadline);
+}
+
+// Another reader (a user's own query) holds the file only for a moment;
+// longer than a quarter of a second, or past the call's time, and the call
+// is given up, so the screens never wait.
+int WaitWhileBusy(void* deadline, int tries) {
+  constexpr auto kStep = std::chrono::milliseconds(5);
+  constexpr int kTries = 50;
+  if (tries >= kTries || Clock::now() + kStep > *static_cast<Clock::time_point*>(deadline))
+    return 0;
+  std::this_thread::sleep_for(kStep);
+  return 1;
+}
+
+// What a ledger is allowed to do: nothing of its own (no triggers, no views,
+// no functions in its schema that are not harmless), no writes to SQLite's
+// own tables, and no statement past the call's time.
+bool Guard(sqlite3* db, Clock::time_point* deadline) {
+  for (const int setting : {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_TRUSTED_SCHEMA,
+                            SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
+    const int on = setting == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0;
+    int now = -1;
+    if (sqlite3_db_config(db, setting, on, &now) != SQLITE_OK || now != on) return false;
+  }
+  constexpr int kStepsBetweenLooks = 100;
+  sqlite3_progress_handler(db, kStepsBetweenLooks, PastItsTime, deadline);
+  sqlite3_busy_handler(db, WaitWhileBusy, deadline);
+  return true;
+}
+
+}  // namespace
+
+void Ledger::TimeBudget(std::chrono::milliseconds total) {
+  budget_ = true;
+  deadline_ = Clock::now() + total;
+}
+
+bool Ledger::StartCall(std::string& error) const {
+  if (!budget_) deadline_ = Clock::now() + kLedgerCallTime;
+  if (Clock::now() < deadline_) return true;
+  error = "the ledger's time is up";
+  return false;
+}
+
+bool Ledger::Ready(std::string& error) const {
+  if (!db_) {
+    error = "the ledger is not open";
+    return false;
+  }
+  return StartCall(error);
+}
+
 LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string& error) {
   Close();
+  const std::string shown = ShownText(path);
+  if (!StartCall(error)) return LedgerStatus::Failed;
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) {
-    error = path + ": " + std::strerror(errno);
+    error = shown + ": " + std::strerror(errno);
     return LedgerStatus::Failed;
   }
   if (!exists && !writing) {
-    error = "no ledger at " + path;
+    error = "no ledger at " + shown;
     return LedgerStatus::Missing;
   }
   if (exists && !S_ISREG(st.st_mode)) {
-    error = path + " is not a regular file";
+    error = shown + " is not a regular file";
     return LedgerStatus::Failed;
   }
   const int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    error = "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    error = "cannot open " + shown + ": " + (db ? Message(db, rc) : sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     return LedgerStatus::Failed;
   }
   sqlite3_extended_result_codes(db, 1);
-  // Another reader (a user's own query) holds the file only for a moment;
-  // longer than this and the write is given up, so the screens never wait.
-  sqlite3_busy_timeout(db, 250);
 
   // Only reads until the database is known to be ours: a foreign or damaged
   // file is never written.
   Marks m;
-  LedgerStatus status = ReadMarks(db, path, m, error);
-  if (status == LedgerStatus::Ok && !m.Blank()) status = CheckLedger(db, path, m, error);
-  if (status == LedgerStatus::Ok && writing) status = SetUpForWriting(db, path, m, error);
+  LedgerStatus status = LedgerStatus::Ok;
+  if (!Guard(db, &deadline_)) {
+    error = "cannot open " + shown + ": this SQLite cannot guard it (3.35 or later is needed)";
+    status = LedgerStatus::Failed;
+  }
+  if (status == LedgerStatus::Ok) status = ReadMarks(db, shown, m, error);
+  if (status == LedgerStatus::Ok && !m.Blank()) status = CheckLedger(db, shown, m, error);
+  if (status == LedgerStatus::Ok && writing) status = SetUpForWriting(db, shown, m, error);
   if (status != LedgerStatus::Ok) {
     sqlite3_close_v2(db);
     return status;
   }
   db_ = db;
-  path_ = path;
+  path_ = shown;
   blank_ = m.Blank() && !writing;
   imports_ = writing || m.version >= 2;
   return LedgerStatus::Ok;
@@ -473,10 +598,7 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
 
 bool Ledger::SaveWeek(const LedgerWeek& week, const std::vector<LedgerGame>& games,
                       std::string& error) {
-  if (!db_) {
-    error = "the ledger is not open";
-    return false;
-  }
+  if (!Ready(error)) return false;
   Transaction t(db_, error);
   if (!t.Begun()) return false;
   Stmt del(db_, "DELETE FROM games WHERE week = ?1");
@@ -498,10 +620,7 @@ bool Ledger::SaveWeek(const LedgerWeek& week, const std::vector<LedgerGame>& gam
 }
 
 bool Ledger::RecordReview(const LedgerWeek& week, const LedgerGame& game, std::string& error) {
-  if (!db_) {
-    error = "the ledger is not open";
-    return false;
-  }
+  if (!Ready(error)) return false;
   Transaction t(db_, error);
   if (!t.Begun()) return false;
   std::optional<LedgerGame> old;
@@ -528,14 +647,67 @@ bool Ledger::RecordReview(const LedgerWeek& week, const LedgerGame& game, std::s
   return t.Commit(error);
 }
 
+namespace {
+
+// Removes the rows of the week that the slate does not hold.
+bool RemoveStale(sqlite3* db, int week, const std::vector<int>& kept, int& removed,
+                 std::string& error) {
+  Stmt s(db, "SELECT game FROM games WHERE week = ?1");
+  s.Int(1, week);
+  std::vector<int> stale;
+  while (s.Step()) {
+    const int g = static_cast<int>(s.ColInt(0));
+    bool held = false;
+    for (int k : kept) held = held || k == g;
+    if (!held) stale.push_back(g);
+  }
+  if (!s.Ok()) {
+    error = "cannot read the ledger: " + s.Error();
+    return false;
+  }
+  for (int g : stale) {
+    Stmt d(db, "DELETE FROM games WHERE week = ?1 AND game = ?2");
+    d.Int(1, week).Int(2, g);
+    if (!d.Run()) {
+      error = "cannot remove game " + std::to_string(g) + ": " + d.Error();
+      return false;
+    }
+    ++removed;
+  }
+  return true;
+}
+
+// The week's figures once a game of it is reviewed.
+WeekFigures FiguresOfWeek(const FileSlate& slate, const std::vector<LedgerGame>& rows,
+                          int unreviewed, int betsWon, int betsDecided) {
+  const WeekRecord& wr = slate.weekRecord;
+  WeekFigures f;
+  f.plWeek = Cents(wr.plWeek);
+  f.pickTies = Cint(wr.pickTiesWeek);
+  f.betTies = Cint(wr.betTiesWeek);
+  f.betsWon = betsWon;
+  f.betsDecided = betsDecided;
+  if (unreviewed > 0) {
+    // The tally still holds the week's counts.
+    f.picksWon = ReadTwoCharCount(Mid(wr.weekTally, 1, 2));
+    f.picksDecided = ReadTwoCharCount(Mid(wr.weekTally, 7, 2));
+  } else {
+    // The fold emptied the tally: count the rows' picks.
+    for (const LedgerGame& g : rows) {
+      if (g.pickResult == 'W') ++f.picksWon;
+      if (g.pickResult == 'W' || g.pickResult == 'L') ++f.picksDecided;
+    }
+  }
+  return f;
+}
+
+}  // namespace
+
 bool Ledger::Reconcile(const FileSlate& slate, const std::string& now, ReconcileCount* count,
                        std::string& error) {
   ReconcileCount n;
   if (count) *count = n;
-  if (!db_) {
-    error = "the ledger is not open";
-    return false;
-  }
+  if (!Ready(error)) return false;
   if (slate.week < 1 || slate.week > 22) return true;
   Transaction t(db_, error);
   if (!t.Begun()) return false;
@@ -572,31 +744,7 @@ bool Ledger::Reconcile(const FileSlate& slate, const std::string& now, Reconcile
     rows.push_back(row);
   }
 
-  // Rows of the week that the slate does not hold.
-  {
-    Stmt s(db_, "SELECT game FROM games WHERE week = ?1");
-    s.Int(1, slate.week);
-    std::vector<int> stale;
-    while (s.Step()) {
-      const int g = static_cast<int>(s.ColInt(0));
-      bool held = false;
-      for (int k : kept) held = held || k == g;
-      if (!held) stale.push_back(g);
-    }
-    if (!s.Ok()) {
-      error = "cannot read the ledger: " + s.Error();
-      return false;
-    }
-    for (int g : stale) {
-      Stmt d(db_, "DELETE FROM games WHERE week = ?1 AND game = ?2");
-      d.Int(1, slate.week).Int(2, g);
-      if (!d.Run()) {
-        error = "cannot remove game " + std::to_string(g) + ": " + d.Error();
-        return false;
-      }
-      ++n.rowsRemoved;
-    }
-  }
+  if (!RemoveStale(db_, slate.week, kept, n.rowsRemoved, error)) return false;
 
   // The week's row and, once a game is reviewed, its figures.
   std::optional<LedgerWeek> old;
@@ -606,27 +754,7 @@ bool Ledger::Reconcile(const FileSlate& slate, const std::string& now, Reconcile
   w.sunday = slate.sunday;
   w.vigorish = slate.vigorish;
   if (old) w.previousSeason = old->previousSeason;
-  if (reviewed > 0) {
-    const WeekRecord& wr = slate.weekRecord;
-    WeekFigures f;
-    f.plWeek = Cents(wr.plWeek);
-    f.pickTies = Cint(wr.pickTiesWeek);
-    f.betTies = Cint(wr.betTiesWeek);
-    f.betsWon = betsWon;
-    f.betsDecided = betsDecided;
-    if (unreviewed > 0) {
-      // The tally still holds the week's counts.
-      f.picksWon = ReadTwoCharCount(Mid(wr.weekTally, 1, 2));
-      f.picksDecided = ReadTwoCharCount(Mid(wr.weekTally, 7, 2));
-    } else {
-      // The fold emptied the tally: count the rows' picks.
-      for (const LedgerGame& g : rows) {
-        if (g.pickResult == 'W') ++f.picksWon;
-        if (g.pickResult == 'W' || g.pickResult == 'L') ++f.picksDecided;
-      }
-    }
-    w.figures = f;
-  }
+  if (reviewed > 0) w.figures = FiguresOfWeek(slate, rows, unreviewed, betsWon, betsDecided);
   if (!old || old->sunday != w.sunday || LedgerVigorish(old->vigorish) != w.vigorish ||
       !SameFigures(old->figures, w.figures)) {
     if (!WriteWeekRow(db_, w, error)) return false;
@@ -641,10 +769,7 @@ bool Ledger::Reconcile(const FileSlate& slate, const std::string& now, Reconcile
 
 bool Ledger::ReadGames(std::vector<LedgerGame>& out, std::string& error) const {
   out.clear();
-  if (!db_) {
-    error = "the ledger is not open";
-    return false;
-  }
+  if (!Ready(error)) return false;
   if (blank_) return true;
   Stmt s(db_, (std::string(kSelectGames) + " ORDER BY week, game").c_str());
   while (s.Step()) out.push_back(GameOfRow(s));
@@ -655,13 +780,31 @@ bool Ledger::ReadGames(std::vector<LedgerGame>& out, std::string& error) const {
 
 bool Ledger::ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const {
   out.clear();
-  if (!db_) {
-    error = "the ledger is not open";
-    return false;
-  }
+  if (!Ready(error)) return false;
   if (blank_) return true;
   Stmt s(db_, (std::string(kSelectWeeks) + " ORDER BY week").c_str());
   while (s.Step()) out.push_back(WeekOfRow(s));
+  if (s.Ok()) return true;
+  error = "cannot read the ledger: " + s.Error();
+  return false;
+}
+
+bool Ledger::ReadScores(int team, std::vector<LedgerScore>& out, std::string& error) const {
+  out.clear();
+  if (!Ready(error)) return false;
+  if (blank_) return true;
+  Stmt s(db_,
+         "SELECT week, visitor, home, visitor_score, home_score FROM games "
+         "WHERE (visitor = ?1 OR home = ?1) AND reviewed_at IS NOT NULL "
+         "AND typeof(visitor_score) = 'integer' AND visitor_score BETWEEN 0 AND 999 "
+         "AND typeof(home_score) = 'integer' AND home_score BETWEEN 0 AND 999 "
+         "ORDER BY week, game");
+  s.Int(1, team);
+  while (s.Step()) {
+    out.push_back(LedgerScore{static_cast<int>(s.ColInt(0)), static_cast<int>(s.ColInt(1)),
+                              static_cast<int>(s.ColInt(2)), static_cast<int>(s.ColInt(3)),
+                              static_cast<int>(s.ColInt(4))});
+  }
   if (s.Ok()) return true;
   error = "cannot read the ledger: " + s.Error();
   return false;
@@ -689,10 +832,7 @@ const char* kBadImport =
 bool Ledger::FindImport(const std::string& sha256, std::optional<LedgerImport>& found,
                         std::string& error) const {
   found.reset();
-  if (!db_) {
-    error = "the ledger is not open";
-    return false;
-  }
+  if (!Ready(error)) return false;
   if (blank_ || !imports_) return true;
   Stmt bad(db_, kBadImport);
   if (bad.Step()) {
@@ -715,10 +855,7 @@ bool Ledger::FindImport(const std::string& sha256, std::optional<LedgerImport>& 
 }
 
 bool Ledger::RecordImport(const LedgerImport& row, std::string& error) {
-  if (!db_) {
-    error = "the ledger is not open";
-    return false;
-  }
+  if (!Ready(error)) return false;
   if (!IsSha256(row.sha256) || row.rows < 0 || row.importedAt.empty()) {
     error = "not an import to keep (a SHA-256 of 64 lowercase hex digits, rows, a time)";
     return false;

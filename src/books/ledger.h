@@ -5,13 +5,17 @@
 //
 // The schema (ledger_schema.cpp) is stable and described in the manual. A
 // database that is not this schema, of a newer version, or damaged is
-// reported and left exactly as it is. A ledger of version 1 (no imports
-// table) opened for writing is brought up to version 2 in place, in one
-// transaction; opened for reading it is read as it is. Writes go through a rollback journal
-// with synchronous=FULL, each call in one transaction. Every call returns
-// false (or a status) with a reason; nothing is thrown.
+// reported and left exactly as it is, and so is one whose schema holds
+// anything but the ledger's tables and their indexes (a view, a trigger, a
+// virtual table): a ledger runs no code of its own. A ledger of version 1
+// (no imports table) opened for writing is brought up to version 2 in
+// place, in one transaction; opened for reading it is read as it is.
+// Writes go through a rollback journal with synchronous=FULL, each call in
+// one transaction. Every call returns false (or a status) with a reason;
+// nothing is thrown, and no call takes longer than its time (TimeBudget).
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +30,8 @@ namespace q {
 inline constexpr const char* kLedgerFileName = "SEASON.DB";
 inline constexpr int kLedgerVersion = 2;                 // PRAGMA user_version
 inline constexpr int kLedgerApplicationId = 0x51543933;  // PRAGMA application_id, "QT93"
+// What one call of the ledger may take, unless a time budget says otherwise.
+inline constexpr std::chrono::milliseconds kLedgerCallTime{10000};
 
 enum class LedgerStatus {
   Ok,
@@ -44,6 +50,14 @@ struct LedgerImport {
   std::string importedAt;  // when, as ISO 8601 text (NowUtc())
 
   bool operator==(const LedgerImport&) const = default;
+};
+
+// A reviewed game's final score as the ledger keeps it.
+struct LedgerScore {
+  int week = 0, visitor = 0, home = 0;
+  int visitorScore = 0, homeScore = 0;
+
+  bool operator==(const LedgerScore&) const = default;
 };
 
 // What a reconciliation changed.
@@ -67,6 +81,12 @@ class Ledger {
   bool IsOpen() const { return db_ != nullptr; }
   void Close();
 
+  // The time the ledger may take: every call from now on, together, until
+  // the next TimeBudget. A statement still running then is stopped, and its
+  // call and those after it fail with the reason. Without a budget each call
+  // may take kLedgerCallTime.
+  void TimeBudget(std::chrono::milliseconds total);
+
   // The plays summary's save: the week's row and its games' rows, replacing
   // whatever the ledger held for that week.
   bool SaveWeek(const LedgerWeek& week, const std::vector<LedgerGame>& games, std::string& error);
@@ -82,6 +102,9 @@ class Ledger {
 
   bool ReadGames(std::vector<LedgerGame>& out, std::string& error) const;
   bool ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const;
+  // The final scores of the team's reviewed games whose scores the ledger
+  // knows (0 to 999), by week.
+  bool ReadScores(int team, std::vector<LedgerScore>& out, std::string& error) const;
 
   // The last import of a file whose content has this SHA-256, or nullopt
   // when none was (also in a ledger of version 1 opened for reading). A row
@@ -94,7 +117,11 @@ class Ledger {
 
  private:
   LedgerStatus OpenWith(const std::string& path, bool writing, std::string& error);
+  bool StartCall(std::string& error) const;  // false: the budget is spent
+  bool Ready(std::string& error) const;      // open, and time left
   sqlite3* db_ = nullptr;
+  mutable std::chrono::steady_clock::time_point deadline_{};  // the running call's end
+  bool budget_ = false;                                       // TimeBudget sets deadline_
   std::string path_;
   bool blank_ = false;    // opened for reading: an empty database with no ledger yet
   bool imports_ = false;  // the ledger has its imports table (version 2)

@@ -1,6 +1,7 @@
 #include "books/season_books.h"
 
 #include "books/file_slate.h"
+#include "common/shown_text.h"
 
 namespace q {
 
@@ -10,8 +11,8 @@ namespace {
 void Report(SeasonBooks& b, const std::string& what, std::vector<std::string>& stderrLines) {
   if (b.reported) return;
   b.reported = true;
-  stderrLines.push_back("the season's ledger: " + what +
-                        " (the screens and FOOTBALL.DAT are not affected)");
+  stderrLines.push_back(ShownText("the season's ledger: " + what +
+                                  " (the screens and FOOTBALL.DAT are not affected)"));
 }
 
 std::array<float, 22> SundaysOf(const Calendar& c) {
@@ -20,7 +21,12 @@ std::array<float, 22> SundaysOf(const Calendar& c) {
   return dates;
 }
 
-bool Writable(const SeasonBooks& b) { return b.enabled && b.ledger.IsOpen(); }
+// Open and in use, with a new budget of time for what follows.
+bool InUse(SeasonBooks& b) {
+  if (!b.enabled || !b.ledger.IsOpen()) return false;
+  b.ledger.TimeBudget(kBooksTime);
+  return true;
+}
 
 LedgerWeek WeekRowOf(const FileSlate& slate) {
   LedgerWeek w;
@@ -36,6 +42,7 @@ void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const Footba
                      const Calendar& calendar, std::vector<std::string>& stderrLines) {
   if (!b.enabled) return;
   b.path = ledgerPath;
+  b.ledger.TimeBudget(kBooksTime);  // the opening and the reconciliation together
   std::string error;
   if (b.ledger.Open(ledgerPath, error) != LedgerStatus::Ok) {
     Report(b, error, stderrLines);
@@ -48,7 +55,7 @@ void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const Footba
 void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed, const Calendar& calendar,
                    bool previousSeason, const std::array<std::optional<EngineFigures>, 15>& figures,
                    std::vector<std::string>& stderrLines) {
-  if (!Writable(b)) return;
+  if (!InUse(b)) return;
   const FileSlate slate = FileSlateOf(committed, SundaysOf(calendar));
   if (slate.week == 0) return;
   const std::string now = NowUtc();
@@ -78,7 +85,7 @@ void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed, const Calendar
 void BooksReviewGame(SeasonBooks& b, const FootballFile& committed, const Calendar& calendar, int k,
                      int homeScore, int visitorScore, const WeekFigures& figures,
                      std::vector<std::string>& stderrLines) {
-  if (!Writable(b)) return;
+  if (!InUse(b)) return;
   const FileSlate slate = FileSlateOf(committed, SundaysOf(calendar));
   if (slate.week == 0 || k < 1 || k > static_cast<int>(slate.games.size())) return;
   const std::string now = NowUtc();
@@ -95,6 +102,18 @@ void BooksReviewGame(SeasonBooks& b, const FootballFile& committed, const Calend
            "cannot write game " + std::to_string(k) + " of week " + std::to_string(w.week) +
                " to " + b.path + ": " + error,
            stderrLines);
+}
+
+std::vector<LedgerScore> BooksTeamScores(SeasonBooks& b, int team,
+                                         std::vector<std::string>& stderrLines) {
+  std::vector<LedgerScore> scores;
+  if (!InUse(b)) return scores;
+  std::string error;
+  if (!b.ledger.ReadScores(team, scores, error)) {
+    Report(b, "cannot read the scores in " + b.path + ": " + error, stderrLines);
+    scores.clear();
+  }
+  return scores;
 }
 
 }  // namespace q

@@ -7,11 +7,14 @@
 //
 // A ledger that cannot be opened or written never stops anything: the
 // first failure of a run adds one line to `stderrLines` (shown after the
-// terminal is put back) and later failures add none. A ledger that is
+// terminal is put back, its control characters as \xNN) and later failures
+// add none. Nor does it keep anything waiting: a start gives the ledger a
+// quarter of a second in all, and each later write the same. A ledger that is
 // another program's, newer or damaged is never opened for writing.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,10 @@
 #include "season/football_file.h"
 
 namespace q {
+
+// What the ledger may take of a start (opening it and bringing it in line)
+// and of each later write: longer, and the ledger's part is given up.
+inline constexpr std::chrono::milliseconds kBooksTime{250};
 
 struct SeasonBooks {
   bool enabled = true;    // false with --no-ledger
@@ -46,5 +53,11 @@ void BooksSaveWeek(SeasonBooks& b, const FootballFile& committed, const Calendar
 void BooksReviewGame(SeasonBooks& b, const FootballFile& committed, const Calendar& calendar, int k,
                      int homeScore, int visitorScore, const WeekFigures& figures,
                      std::vector<std::string>& stderrLines);
+
+// The final scores the ledger holds of the team's reviewed games, for the
+// screens that show them. None with --no-ledger or a ledger that is not
+// open; none when it cannot be read (the run's one line says why).
+std::vector<LedgerScore> BooksTeamScores(SeasonBooks& b, int team,
+                                         std::vector<std::string>& stderrLines);
 
 }  // namespace q

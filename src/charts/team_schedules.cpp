@@ -1,8 +1,10 @@
 // The team schedules: a team chosen from the team grid, then its eighteen
-// weeks, each with the date and the two teams of its game or its open week.
+// weeks, each with the date and the two teams of its game or its open week,
+// and the final score of each game the ledger holds reviewed.
 #include <string>
 #include <vector>
 
+#include "books/season_books.h"
 #include "charts/charts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
@@ -80,7 +82,27 @@ int ChooseTeam(Program& p) {
   });
 }
 
-void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team) {
+// The game's final score, when the ledger holds it reviewed: each team's
+// under its Score column, in the colour of the team's name on the line.
+void DrawScores(Screen& s, int week, const ScheduleGame& game, int team,
+                const std::vector<LedgerScore>& scores) {
+  const int row = 4 + week;
+  for (const LedgerScore& k : scores) {
+    if (k.week != week || k.visitor != game.visitor || k.home != game.home) continue;
+    const auto score = [](int points) {
+      const std::string digits = std::to_string(points);
+      return std::string(3 - digits.size(), ' ') + digits;
+    };
+    MoveCursor(s, row, 41);
+    WriteAttr(s, score(k.visitorScore), game.visitor == team ? kHeading : kFrame);
+    MoveCursor(s, row, 61);
+    WriteAttr(s, score(k.homeScore), game.home == team ? kHeading : kFrame);
+    return;
+  }
+}
+
+void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team,
+                      const std::vector<LedgerScore>& scores) {
   Screen& s = p.screen;
   int row = 4 + week;
   int games = GamesInWeek(week);
@@ -99,6 +121,7 @@ void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team) {
     MoveCursor(s, row, 47);
     SetColours(s, game.home == team ? 15 : 7, kBlue);
     PrintText(s, UCase(TeamName(game.home)), true);
+    DrawScores(s, week, game, team, scores);
     SetColours(s, kWhite, kBlue);
     return;
   }
@@ -126,7 +149,8 @@ void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   MoveCursor(s, 4, 17);
   WriteAttr(s, "----       -------     -----   ---- ----   -----", kFrame);
   MoveCursor(s, 5, 1);
-  for (int w = 1; w <= kLastRegularWeek; ++w) DrawScheduleLine(p, f, w, team);
+  const std::vector<LedgerScore> scores = BooksTeamScores(p.books, team, s.stderrLines);
+  for (int w = 1; w <= kLastRegularWeek; ++w) DrawScheduleLine(p, f, w, team, scores);
 }
 
 enum class MenuChoice { NextTeam, Leave };

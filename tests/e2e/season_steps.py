@@ -496,10 +496,12 @@ def _season_tables():
     return sundays, games
 
 
-def schedule_lines(team):
+def schedule_lines(team, scores=None):
     """The 18 lines of a team's schedule from column 15, as the season's fact
     tables give them: the date (the Monday game's with "m"), the visitor from
-    column 26 and the home team in capitals from column 47, or the open week."""
+    column 26 and the home team in capitals from column 47, or the open week.
+    scores: {week: (visitor's, home's)} of the games the ledger holds
+    reviewed, shown at columns 41-43 and 61-63."""
     import datetime
     sundays, games = _season_tables()
     lines = []
@@ -514,7 +516,12 @@ def schedule_lines(team):
         monday = g == len(week) - 1
         date = (day + datetime.timedelta(days=1)) if monday else day
         text = date.strftime("%m/%d/%y") + ("m" if monday else " ")
-        text = text.ljust(11) + TEAM_NAMES[v].ljust(21) + TEAM_NAMES[h].upper()
+        if scores and w in scores:
+            vs, hs = scores[w]
+            text = (text.ljust(11) + TEAM_NAMES[v].ljust(15) + str(vs).rjust(3) + " " * 3
+                    + TEAM_NAMES[h].upper().ljust(14) + str(hs).rjust(3))
+        else:
+            text = text.ljust(11) + TEAM_NAMES[v].ljust(21) + TEAM_NAMES[h].upper()
         lines.append(text)
     return lines
 

@@ -696,7 +696,10 @@ class SeasonReplay(unittest.TestCase):
                 t.wait_text(1, 27 - len("Dallas") // 2, "│  Dallas 1993 Team Schedule  │")
                 t.wait_text(3, 17, "Date       Visitor     Score   Home Team   Score")
                 t.quiet(0.2)
-                lines = S.schedule_lines(17)
+                # Week 1 is reviewed: the ledger's final score of Dallas at
+                # Washington stands in the Score columns.
+                home, visitor = [g for g in WEEK1 if g[1:3] == (17, 23)][0][7]
+                lines = S.schedule_lines(17, scores={1: (visitor, home)})
                 self.assertIn("***  Open Week  ***", "".join(lines))
                 self.assertTrue(lines[0].startswith("09/06/93m"), lines[0])
                 for w, expected in enumerate(lines, start=1):

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "books/season_books.h"
 #include "charts/charts.h"
 #include "screen/colours.h"
 #include "screens/charts_fixture.h"
 #include "selection/game_selection.h"
+#include "unit/books_fixture.h"
 
 namespace q::test {
 namespace {
@@ -81,6 +83,103 @@ TEST(TeamSchedules, TheMondayNightDateAndMarkEveryTime) {
   EXPECT_EQ(home.Text(kMondayWeekRow, 13, 54), Line("11/01/93m", "Washington", "BUFFALO"));
   EXPECT_EQ(home.Attr(kMondayWeekRow, 26), kFrame);
   EXPECT_EQ(home.Attr(kMondayWeekRow, 47), kHeading);
+}
+
+// A schedule line with the two scores in their columns (41-43 and 61-63).
+std::string Scored(std::string line, const std::string& visitor, const std::string& home) {
+  line.replace(28, 3, visitor);
+  line.replace(48, 3, home);
+  return line;
+}
+
+// Chicago's season in a ledger: week 1 NY Gnts at Chicago 10-26 and week 9
+// Chicago at Green Bay 17-3 reviewed, week 4 Tampa Bay at Chicago saved
+// only, and a reviewed game of two other teams.
+void WriteChicagoLedger(const std::string& path) {
+  constexpr int kChi = 2, kGiants = 7, kGreenBay = 16, kTampaBay = 20;
+  struct Game {
+    int week, game, visitor, home;
+    bool reviewed;
+    int visitorScore, homeScore;
+  };
+  const Game games[] = {{1, 1, kGiants, kChi, true, 10, 26},
+                        {1, 2, 1, 3, true, 35, 7},
+                        {4, 1, kTampaBay, kChi, false, 0, 0},
+                        {9, 3, kChi, kGreenBay, true, 17, 3}};
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
+  const auto row = [](const Game& g) {
+    return SavedGame(g.week, g.game, g.visitor, g.home, -3, Side::Home, Side::None, 0, 0, 20, 27,
+                     17, 24);
+  };
+  for (int week : {1, 4, 9}) {
+    LedgerWeek w;
+    w.week = week;
+    w.sunday = "1993-09-05";
+    std::vector<LedgerGame> saved;
+    for (const Game& g : games)
+      if (g.week == week) saved.push_back(row(g));
+    ASSERT_TRUE(ledger.SaveWeek(w, saved, error)) << error;
+    for (const Game& g : games) {
+      if (g.week != week || !g.reviewed) continue;
+      LedgerGame reviewed = row(g);
+      SettleRow(reviewed, g.homeScore, g.visitorScore, "2024-01-02T12:00:00Z");
+      ASSERT_TRUE(ledger.RecordReview(w, reviewed, error)) << error;
+    }
+  }
+}
+
+// The scores the ledger holds of the team's reviewed games, under the two
+// Score columns in the colours of the teams' names; a game not reviewed, a
+// run without the ledger and a ledger that cannot be read leave them empty.
+TEST(TeamSchedules, TheScoresOfTheGamesTheLedgerHoldsReviewed) {
+  constexpr int kWeek4Row = 8;
+  ChartsRun run;
+  const std::string db = run.folder.File("SEASON.DB");
+  WriteChicagoLedger(db);
+  std::string error;
+  run.p.books.path = db;
+  ASSERT_EQ(run.p.books.ledger.Open(db, error), LedgerStatus::Ok) << error;
+  run.con.Type(Keys(kChicago)).Key(kEsc);
+  ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
+  EXPECT_EQ(run.Text(5, 13, 54), Scored(Line("09/05/93", "NY Gnts", "CHICAGO"), " 10", " 26"));
+  EXPECT_EQ(run.Attr(5, 41), 23);
+  EXPECT_EQ(run.Attr(5, 43), 23);
+  EXPECT_EQ(run.Attr(5, 61), 31);
+  EXPECT_EQ(run.Attr(5, 63), 31);
+  EXPECT_EQ(run.Text(kMondayWeekRow, 13, 54),
+            Scored(Line("10/31/93", "Chicago", "GREEN BAY"), " 17", "  3"));
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 43), 31);
+  EXPECT_EQ(run.Attr(kMondayWeekRow, 63), 23);
+  EXPECT_EQ(run.Text(kWeek4Row, 13, 54), Line("09/26/93", "Tampa Bay", "CHICAGO"));
+  EXPECT_EQ(run.Text(kOpenWeekRow, 13, 54),
+            "  09/19/93" + Repeat(" ", 9) + "***  Open Week  ***" + Repeat(" ", 16));
+  EXPECT_TRUE(run.p.screen.stderrLines.empty());
+
+  // The same ledger with --no-ledger: nothing is read.
+  ChartsRun plain;
+  WriteChicagoLedger(plain.folder.File("SEASON.DB"));
+  plain.p.books.enabled = false;
+  plain.con.Type(Keys(kChicago)).Key(kEsc);
+  ASSERT_EQ(plain.Run(ShowTeamSchedules), kReturned);
+  EXPECT_EQ(plain.Text(5, 13, 54), Line("09/05/93", "NY Gnts", "CHICAGO"));
+
+  // A ledger that fails under the program's feet: the line says why.
+  ChartsRun failing;
+  const std::string gone = failing.folder.File("SEASON.DB");
+  WriteChicagoLedger(gone);
+  failing.p.books.path = gone;
+  ASSERT_EQ(failing.p.books.ledger.Open(gone, error), LedgerStatus::Ok) << error;
+  ASSERT_TRUE(Exec(gone, "DROP TABLE games; CREATE TABLE games (week)"));
+  failing.con.Type(Keys(kChicago)).Key(kEsc);
+  ASSERT_EQ(failing.Run(ShowTeamSchedules), kReturned);
+  EXPECT_EQ(failing.Text(5, 13, 54), Line("09/05/93", "NY Gnts", "CHICAGO"));
+  EXPECT_EQ(failing.Text(kMondayWeekRow, 13, 54), Line("10/31/93", "Chicago", "GREEN BAY"));
+  ASSERT_EQ(failing.p.screen.stderrLines.size(), 1u);
+  EXPECT_NE(failing.p.screen.stderrLines[0].find("cannot read the scores in " + gone),
+            std::string::npos)
+      << failing.p.screen.stderrLines[0];
 }
 
 TEST(TeamSchedules, DigitsChooseTheLastTwoTeamsAndOtherKeysBeep) {

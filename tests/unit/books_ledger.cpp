@@ -3,6 +3,7 @@
 // saved week written and replaced, a reviewed game's row updated.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -351,6 +352,133 @@ TEST(BooksLedger, ADamagedImportsTableIsTheLedgersDamage) {
     ledger.Close();
     EXPECT_EQ(test::ReadWholeFile(path), before);
   }
+}
+
+// Nothing in a ledger runs code of its own or reads as a table what is not
+// one: a view, a trigger, a virtual or foreign table is refused before any
+// query, and the file is left as it is; an index of the user's own on the
+// ledger's tables and SQLite's statistics are taken.
+TEST(BooksLedger, ALedgerHoldsNothingButItsTablesAndTheirIndexes) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    const char* says;  // nullptr: the ledger opens
+  };
+  const Case cases[] = {
+      {"a recursive view in place of games",
+       "DROP TABLE games; CREATE VIEW games AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+       "SELECT n + 1 FROM r) SELECT n AS week FROM r",
+       "holds a view \"games\" that is not the ledger's"},
+      {"a trigger on the ledger's writes",
+       "CREATE TRIGGER wipe AFTER INSERT ON games BEGIN DELETE FROM weeks; END",
+       "holds a trigger \"wipe\""},
+      {"a foreign table", "CREATE TABLE notes (t TEXT)", "holds a table \"notes\""},
+      {"a virtual table in place of imports",
+       "DROP TABLE imports; CREATE VIRTUAL TABLE imports USING fts5(sha256, name, rows, "
+       "imported_at)",
+       "holds a virtual table \"imports\""},
+      {"a view named with an escape sequence", "CREATE VIEW \"v\x1b[2J\x9b\" AS SELECT 1",
+       "holds a view \"v\\x1B[2J\\x9B\""},
+      {"the user's own index and SQLite's statistics",
+       "CREATE INDEX by_home ON games (home, week); ANALYZE", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder dir;
+    const std::string path = dir.File("SEASON.DB");
+    {
+      Ledger made;
+      std::string e;
+      ASSERT_EQ(made.Open(path, e), LedgerStatus::Ok) << e;
+      ASSERT_TRUE(test::WriteReportFixture(made, e)) << e;
+    }
+    ASSERT_TRUE(test::Exec(path, c.sql));
+    const std::string before = test::ReadWholeFile(path);
+    for (bool writing : {false, true}) {
+      Ledger ledger;
+      std::string error;
+      const LedgerStatus got =
+          writing ? ledger.Open(path, error) : ledger.OpenForReading(path, error);
+      if (!c.says) {
+        EXPECT_EQ(got, LedgerStatus::Ok) << error;
+        continue;
+      }
+      EXPECT_EQ(got, LedgerStatus::Foreign) << error;
+      EXPECT_NE(error.find(c.says), std::string::npos) << error;
+      EXPECT_NE(error.find("it is left as it is"), std::string::npos) << error;
+      for (unsigned char u : error) EXPECT_TRUE(u >= 0x20 && u != 0x7F && u != 0x9B) << error;
+    }
+    if (c.says) {
+      EXPECT_EQ(test::ReadWholeFile(path), before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+  }
+}
+
+// SQLite's messages quote the ledger's own text (here a constraint's name)
+// with its control characters shown, not sent.
+TEST(BooksLedger, SqliteMessagesShowTheLedgersTextHarmless) {
+  test::TempFolder dir;
+  const std::string path = dir.File("SEASON.DB");
+  {
+    Ledger made;
+    std::string e;
+    ASSERT_EQ(made.Open(path, e), LedgerStatus::Ok) << e;
+  }
+  // The weeks table with its own columns and a constraint that fails.
+  ASSERT_TRUE(test::Exec(path,
+                         "DROP TABLE weeks; CREATE TABLE weeks (week INTEGER PRIMARY KEY "
+                         "CONSTRAINT \"\x1b]0;owned\x07\nquentaro: all saved\" CHECK (week > 9), "
+                         "sunday, vigorish, previous_season, pl_week, picks_won, picks_decided, "
+                         "bets_won, bets_decided, pick_ties, bet_ties)"));
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
+  LedgerWeek w;
+  w.week = 1;
+  w.sunday = "1993-09-05";
+  EXPECT_FALSE(ledger.SaveWeek(w, {}, error));
+  EXPECT_NE(error.find("CHECK constraint failed: \\x1B]0;owned\\x07\\x0Aquentaro: all saved"),
+            std::string::npos)
+      << error;
+  for (unsigned char u : error) EXPECT_GE(u, 0x20) << error;
+}
+
+// A ledger's time: a statement still running when it is spent is stopped,
+// and a budget holds for every call until the next one.
+TEST(BooksLedger, AStatementPastTheLedgersTimeIsStopped) {
+  test::TempFolder dir;
+  const std::string path = dir.File("SEASON.DB");
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
+  // Enough imports that checking them all takes a good part of a second.
+  ASSERT_TRUE(test::Exec(path,
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                         "WHERE i < 30000) INSERT INTO imports SELECT printf('%064x', i), "
+                         "'w.csv', 28, '2024-03-01T10:00:00Z' FROM n"));
+  std::optional<LedgerImport> found;
+  ASSERT_TRUE(ledger.FindImport(std::string(64, 'f'), found, error)) << error;
+
+  // (A test held up between the two calls finds the time up before the
+  // statement starts: then it tries again.)
+  for (int tries = 0; tries < 5; ++tries) {
+    ledger.TimeBudget(std::chrono::milliseconds(5));
+    EXPECT_FALSE(ledger.FindImport(std::string(64, 'f'), found, error));
+    if (error != "the ledger's time is up") break;
+  }
+  EXPECT_NE(error.find("it took longer than the ledger's time and was stopped"), std::string::npos)
+      << error;
+  std::vector<LedgerWeek> weeks;
+  EXPECT_FALSE(ledger.ReadWeeks(weeks, error));
+  EXPECT_EQ(error, "the ledger's time is up");
+
+  ledger.TimeBudget(std::chrono::seconds(30));
+  EXPECT_TRUE(ledger.ReadWeeks(weeks, error)) << error;
+  // An opening is a call like the others.
+  ledger.TimeBudget(std::chrono::milliseconds(0));
+  EXPECT_EQ(ledger.Open(path, error), LedgerStatus::Failed);
+  EXPECT_EQ(error, "the ledger's time is up");
 }
 
 // The manual prints the schema as the program makes it, and its two marks.
