@@ -1,11 +1,12 @@
 // quentaro-report: the season's report from the ledger SEASON.DB.
 //
-//   quentaro-report [--dir DIR] [--csv FILE|-] [--html FILE]
+//   quentaro-report [options]
 //
 // Without --csv or --html the report's tables are printed as text. Exit
 // status 0 (an empty ledger included: nothing to report), 1 when there is no
 // ledger, it cannot be read, or a file cannot be written, 2 for bad usage.
 #include <fcntl.h>
+#include <getopt.h>
 #include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,27 +17,73 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "books/ledger.h"
 #include "books/report_figures.h"
 #include "books/report_output.h"
+#include "books/report_reader.h"
+#include "common/shown_text.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: quentaro-report [--dir DIR] [--csv FILE|-] [--html FILE]\n"
-    "  --dir DIR     the season folder holding SEASON.DB (default: the current one)\n"
-    "  --csv FILE    every game of the ledger as CSV; - for standard output\n"
-    "  --html FILE   the report as one self-contained HTML page\n"
-    "  without --csv or --html the report is printed as text\n";
+    "usage: quentaro-report [options]\n"
+    "The season's report from the ledger SEASON.DB.\n"
+    "  --dir DIR      the season folder holding SEASON.DB (default: the current one)\n"
+    "  --csv FILE     every game of the ledger as CSV; - for standard output\n"
+    "  --html FILE    the report as one self-contained HTML page\n"
+    "  -h, --help     this text\n"
+    "  -V, --version  the program's version\n"
+    "Without --csv or --html the report is printed as text.\n";
 
 int Usage(const std::string& why) {
-  std::fprintf(stderr, "quentaro-report: %s\n%s", why.c_str(), kUsage);
+  std::fprintf(stderr, "quentaro-report: %s\n%s", q::ShownText(why).c_str(), kUsage);
   return 2;
+}
+
+struct Options {
+  std::string dir = ".", csv, html;
+};
+
+// The command line; a status to exit with when the run ends here.
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+  static const option kLong[] = {
+      {"dir", required_argument, nullptr, 'd'},  {"csv", required_argument, nullptr, 'c'},
+      {"html", required_argument, nullptr, 'H'}, {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, 'V'},    {nullptr, 0, nullptr, 0}};
+  opterr = 0;
+  optind = 1;
+  for (int c; (c = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1;) {
+    const std::string value = optarg ? optarg : "";
+    switch (c) {
+      case 'd':
+        if (value.empty()) return Usage("--dir needs a folder");
+        o.dir = value;
+        break;
+      case 'c':
+        if (value.empty()) return Usage("--csv needs a file name (or -)");
+        o.csv = value;
+        break;
+      case 'H':
+        if (value.empty()) return Usage("--html needs a file name");
+        o.html = value;
+        break;
+      case 'h': std::fputs(kUsage, stdout); return 0;
+      case 'V': std::printf("quentaro-report %s\n", QUENTARO_VERSION); return 0;
+      case ':': return Usage(std::string(argv[optind - 1]) + " needs a value");
+      default:
+        return Usage("unknown option " + (optopt ? "-" + std::string(1, static_cast<char>(optopt))
+                                                 : std::string(argv[optind - 1])));
+    }
+  }
+  if (optind < argc) return Usage("unexpected argument " + std::string(argv[optind]));
+  if (o.html == "-") return Usage("--html writes a file, not standard output");
+  return std::nullopt;
 }
 
 // Standard output, with the reason when it cannot take the text.
@@ -108,6 +155,33 @@ bool Put(const std::string& path, const std::string& text, const std::string& di
   return false;
 }
 
+// The ledger's rows; a status to exit with when there are none to report.
+std::optional<int> ReadLedger(const Options& o, std::vector<q::LedgerGame>& games,
+                              std::vector<q::LedgerWeek>& weeks) {
+  const std::string path = o.dir + "/" + q::kLedgerFileName;
+  q::Ledger ledger;
+  std::string error;
+  const q::LedgerStatus status = ledger.OpenForReading(path, error);
+  if (status == q::LedgerStatus::Missing) {
+    std::fprintf(stderr, "quentaro-report: there is no ledger: looked for %s\n",
+                 q::ShownText(path).c_str());
+    return 1;
+  }
+  // The checks passed, the rows are read in bounded memory.
+  if (status != q::LedgerStatus::Ok || !q::ReadReportRows(path, games, weeks, error)) {
+    std::fprintf(stderr, "quentaro-report: %s\n", q::ShownText(error).c_str());
+    return 1;
+  }
+  if (games.empty()) {
+    // Standard output that is to carry the CSV carries none of the words.
+    std::fprintf(o.csv == "-" ? stderr : stdout,
+                 "quentaro-report: %s holds no games yet: nothing to report\n",
+                 q::ShownText(path).c_str());
+    return 0;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,67 +189,21 @@ int main(int argc, char** argv) {
   // error and the tool says so, instead of dying half way without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
-  std::string dir = ".", csv, html;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return !into.empty();
-    };
-    if (a == "--dir") {
-      if (!value(dir)) return Usage("--dir needs a folder");
-    } else if (a == "--csv") {
-      if (!value(csv)) return Usage("--csv needs a file name (or -)");
-    } else if (a == "--html") {
-      if (!value(html)) return Usage("--html needs a file name");
-    } else if (a == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (a == "--version") {
-      std::printf("quentaro-report %s\n", QUENTARO_VERSION);
-      return 0;
-    } else {
-      return Usage("unknown argument " + a);
-    }
-  }
-  if (html == "-") return Usage("--html writes a file, not standard output");
+  Options o;
+  if (const std::optional<int> done = ParseOptions(argc, argv, o)) return *done;
 
-  const std::string path = dir + "/" + q::kLedgerFileName;
-  q::Ledger ledger;
-  std::string error;
-  const q::LedgerStatus status = ledger.OpenForReading(path, error);
-  if (status == q::LedgerStatus::Missing) {
-    std::fprintf(stderr, "quentaro-report: there is no ledger: looked for %s\n", path.c_str());
-    return 1;
-  }
-  if (status != q::LedgerStatus::Ok) {
-    std::fprintf(stderr, "quentaro-report: %s\n", error.c_str());
-    return 1;
-  }
   std::vector<q::LedgerGame> games;
   std::vector<q::LedgerWeek> weeks;
-  if (!ledger.ReadGames(games, error) || !ledger.ReadWeeks(weeks, error)) {
-    std::fprintf(stderr, "quentaro-report: %s\n", error.c_str());
-    return 1;
-  }
-  ledger.Close();
-  if (games.empty()) {
-    // Standard output that is to carry the CSV carries none of the words.
-    std::fprintf(csv == "-" ? stderr : stdout,
-                 "quentaro-report: %s holds no games yet: nothing to report\n", path.c_str());
-    return 0;
-  }
-
+  if (const std::optional<int> done = ReadLedger(o, games, weeks)) return *done;
+  const std::string path = o.dir + "/" + q::kLedgerFileName;
   const q::ReportFigures figures = q::ComputeReport(games, weeks);
   bool ok = true;
-  if (!csv.empty()) ok = Put(csv, q::ReportCsv(games), dir) && ok;
-  if (!html.empty()) ok = Put(html, q::ReportHtml(figures, path), dir) && ok;
-  if (csv.empty() && html.empty()) {
+  if (!o.csv.empty()) ok = Put(o.csv, q::ReportCsv(games, weeks), o.dir) && ok;
+  if (!o.html.empty()) ok = Put(o.html, q::ReportHtml(figures, path), o.dir) && ok;
+  if (o.csv.empty() && o.html.empty()) {
     std::setlocale(LC_ALL, "");
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    const std::string text = q::ReportText(figures, path, utf8);
-    ok = PutOut(text);
+    ok = PutOut(q::ReportText(figures, path, utf8));
   }
   return ok ? 0 : 1;
 }

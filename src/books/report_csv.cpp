@@ -1,6 +1,11 @@
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string_view>
 
 #include "books/csv.h"
 #include "books/ledger.h"
@@ -23,6 +28,21 @@ std::string Format(const char* format, ...) {
 }
 
 std::string PlainNumber(double v) {
+  // To the cent in whole numbers: what %.2f of the rounded value writes.
+  if (std::isfinite(v) && std::fabs(v) < 1e12) {
+    const long long cents = std::llround(v * 100.0);
+    const long long whole = std::llabs(cents) / 100, frac = std::llabs(cents) % 100;
+    char text[32];
+    char* end = text;
+    if (cents < 0) *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, whole).ptr;
+    if (frac != 0) {
+      *end++ = '.';
+      *end++ = static_cast<char>('0' + frac / 10);
+      if (frac % 10 != 0) *end++ = static_cast<char>('0' + frac % 10);
+    }
+    return std::string(text, end);
+  }
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", std::round(v * 100.0) / 100.0);
   std::string s = text;
@@ -39,38 +59,110 @@ std::string Opt(const std::optional<int>& v) { return v ? std::to_string(*v) : "
 std::string Opt(const std::optional<double>& v) { return v ? PlainNumber(*v) : ""; }
 std::string Opt(const std::optional<char>& v) { return v ? std::string(1, *v) : ""; }
 
+// A plain decimal number: an optional sign, digits with an optional point,
+// an optional exponent.
+bool IsNumber(const std::string& s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') ++i;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t exponent = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == s.size();
+}
+
 }  // namespace
 
-std::string ReportCsv(const std::vector<LedgerGame>& games) {
-  std::string out = CsvLine(GamesColumns());
+std::string SpreadsheetCell(const std::string& cell) {
+  if (cell.empty() || std::string_view("=+-@\t\r").find(cell[0]) == std::string_view::npos)
+    return cell;
+  return IsNumber(cell) ? cell : "'" + cell;
+}
+
+const std::vector<std::string>& ReportCsvColumns() {
+  static const std::vector<std::string> kColumns = [] {
+    std::vector<std::string> c = GamesColumns();
+    c.push_back("sunday");
+    return c;
+  }();
+  return kColumns;
+}
+
+namespace {
+
+// The ledger's own columns of a game, as it holds them.
+std::vector<std::string> LedgerCells(const LedgerGame& g) {
+  const bool bet = g.betSide != Side::None;
+  return {std::to_string(g.week),
+          std::to_string(g.game),
+          std::to_string(g.visitor),
+          std::to_string(g.home),
+          TeamName(g.visitor),
+          TeamName(g.home),
+          PlainNumber(g.spread),
+          std::to_string(g.hfa),
+          Opt(g.nGames),
+          Opt(g.pyVisitor),
+          Opt(g.pyHome),
+          Opt(g.saVisitor),
+          Opt(g.saHome),
+          Opt(g.underOver),
+          SideText(g.pick),
+          SideText(g.betSide),
+          bet ? PlainNumber(g.betAmount) : "",
+          PlainNumber(g.vigorish),
+          Opt(g.visitorScore),
+          Opt(g.homeScore),
+          g.ats ? CoverText(*g.ats) : "",
+          Opt(g.pickResult),
+          Opt(g.betResult),
+          Opt(g.betPl),
+          g.savedAt,
+          g.reviewedAt.value_or("")};
+}
+
+// One cell onto a CSV line: safe for a spreadsheet, quoted when it must be
+// (what CsvField and SpreadsheetCell make, without copies).
+void AppendCell(std::string& out, const std::string& cell, bool first) {
+  if (!first) out += ',';
+  const bool mark = !cell.empty() &&
+                    std::string_view("=+-@\t\r").find(cell[0]) != std::string_view::npos &&
+                    !IsNumber(cell);
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+    if (mark) out += '\'';
+    out += cell;
+    return;
+  }
+  out += '"';
+  if (mark) out += '\'';
+  for (char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks) {
+  std::map<int, std::string> sundays;
+  for (const LedgerWeek& w : weeks) sundays[w.week] = w.sunday;
+  std::string out = CsvLine(ReportCsvColumns());
+  out.reserve(games.size() * 160);
   for (const LedgerGame& g : games) {
-    const bool bet = g.betSide != Side::None;
-    out += CsvLine({std::to_string(g.week),
-                    std::to_string(g.game),
-                    std::to_string(g.visitor),
-                    std::to_string(g.home),
-                    TeamName(g.visitor),
-                    TeamName(g.home),
-                    PlainNumber(g.spread),
-                    std::to_string(g.hfa),
-                    Opt(g.nGames),
-                    Opt(g.pyVisitor),
-                    Opt(g.pyHome),
-                    Opt(g.saVisitor),
-                    Opt(g.saHome),
-                    Opt(g.underOver),
-                    SideText(g.pick),
-                    SideText(g.betSide),
-                    bet ? PlainNumber(g.betAmount) : "",
-                    PlainNumber(g.vigorish),
-                    Opt(g.visitorScore),
-                    Opt(g.homeScore),
-                    g.ats ? CoverText(*g.ats) : "",
-                    Opt(g.pickResult),
-                    Opt(g.betResult),
-                    Opt(g.betPl),
-                    g.savedAt,
-                    g.reviewedAt.value_or("")});
+    std::vector<std::string> cells = LedgerCells(g);
+    const auto sunday = sundays.find(g.week);
+    cells.push_back(sunday == sundays.end() ? "" : sunday->second);
+    for (size_t i = 0; i < cells.size(); ++i) AppendCell(out, cells[i], i == 0);
+    out += "\r\n";
   }
   return out;
 }

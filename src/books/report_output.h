@@ -12,8 +12,17 @@
 namespace q {
 
 // The games table as CSV: a header line with the columns' names, then one
-// line per game, NULL as an empty field (RFC 4180, CRLF line ends).
-std::string ReportCsv(const std::vector<LedgerGame>& games);
+// line per game, NULL as an empty field (RFC 4180, CRLF line ends). The
+// ledger's columns come first, in its order, then the week's Sunday. Every
+// cell passes SpreadsheetCell.
+std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks);
+// The CSV's columns: the ledger's, then the report's own.
+const std::vector<std::string>& ReportCsvColumns();
+
+// A CSV cell as a spreadsheet may open it: a text that begins with =, +, -,
+// @, a tab or a carriage return and is not a number gets a leading
+// apostrophe, so that it is read as text, never as a formula; "-110" stays.
+std::string SpreadsheetCell(const std::string& cell);
 
 // The report as text lines of at most 80 columns; the weekly profit's bars
 // in block characters when `utf8`, in '#' otherwise.

@@ -9,6 +9,7 @@
 #include "books/ledger.h"
 #include "books/report_figures.h"
 #include "books/report_output.h"
+#include "books/report_reader.h"
 #include "support/paths.h"
 #include "unit/books_fixture.h"
 
@@ -29,8 +30,10 @@ Loaded LoadFixture(const test::TempFolder& dir) {
   ledger.Close();
   // The report reads the file as the tool does.
   EXPECT_EQ(ledger.OpenForReading(dir.File("SEASON.DB"), error), LedgerStatus::Ok) << error;
-  EXPECT_TRUE(ledger.ReadGames(out.games, error)) << error;
-  EXPECT_TRUE(ledger.ReadWeeks(out.weeks, error)) << error;
+  EXPECT_TRUE(ReadReportRows(dir.File("SEASON.DB"), out.games, out.weeks, error)) << error;
+  std::vector<LedgerGame> games;
+  EXPECT_TRUE(ledger.ReadGames(games, error)) << error;
+  EXPECT_EQ(out.games, games);  // the same rows as the ledger's own reader
   return out;
 }
 
@@ -166,18 +169,149 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   // CSV: the header and one record per game, back through the reader.
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games), records, error)) << error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks), records, error)) << error;
   ASSERT_EQ(records.size(), 8u);
-  EXPECT_EQ(records[0].fields, GamesColumns());
+  EXPECT_EQ(records[0].fields, ReportCsvColumns());
+  // The ledger's columns first, in its order.
+  EXPECT_TRUE(std::equal(GamesColumns().begin(), GamesColumns().end(), records[0].fields.begin()));
   const std::vector<std::string>& second = records[2].fields;  // week 1, game 2
   std::map<std::string, std::string> row;
-  for (size_t i = 0; i < second.size(); ++i) row[GamesColumns()[i]] = second[i];
+  for (size_t i = 0; i < second.size(); ++i) row[ReportCsvColumns()[i]] = second[i];
+  EXPECT_EQ(row["sunday"], "1993-09-05");
   EXPECT_EQ(row["spread"], "2.5");
   EXPECT_EQ(row["pick"], "visitor");
   EXPECT_EQ(row["bet_pl"], "-55");
   EXPECT_EQ(row["vigorish"], "0.1");
   EXPECT_EQ(row["ats"], "home");
   EXPECT_EQ(records[7].fields[GamesColumns().size() - 1], "");  // not reviewed: NULL
+}
+
+Money M(int w, int l, int t, double staked, double pl) {
+  Money m;
+  m.bets = R(w, l, t);
+  m.staked = staked;
+  m.pl = pl;
+  return m;
+}
+
+void ExpectMoney(const Money& got, const Money& want, const char* what) {
+  EXPECT_EQ(got.bets, want.bets) << what;
+  EXPECT_DOUBLE_EQ(got.staked, want.staked) << what;
+  EXPECT_DOUBLE_EQ(got.pl, want.pl) << what;
+}
+
+// The four settled bets of the fixture: $100 on San Francisco -3 (home,
+// favourite) +100; $50 on Denver with Indianapolis +2.5 (visitor,
+// favourite) -55; $80 on NY Jts at a pick 'em (visitor, neither) +80; $40
+// on LA Rms -1 (home, favourite) -40. Every Under/Over is 41 against totals
+// of 41, 41, 47, 45, 23 and 37.
+TEST(BooksReport, ABettorsFigures) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const ReportFigures f = ComputeReport(l.games, l.weeks);
+  EXPECT_EQ(RoiText(f.Roi()), "+31.5 %");           // 85 / 270
+  EXPECT_EQ(RoiText(f.weeks[0].Roi()), "+30.0 %");  // 45 / 150
+  EXPECT_EQ(RoiText(f.weeks[1].Roi()), "+33.3 %");  // 40 / 120
+  ExpectMoney(f.sides.home, M(1, 1, 0, 140, 60), "home");
+  ExpectMoney(f.sides.visitor, M(1, 1, 0, 130, 25), "visitor");
+  ExpectMoney(f.sides.favourite, M(1, 2, 0, 190, 5), "favourite");
+  ExpectMoney(f.sides.underdog, M(0, 0, 0, 0, 0), "underdog");
+  EXPECT_EQ(RoiText(f.sides.home.Roi()), "+42.9 %");
+  EXPECT_EQ(RoiText(f.sides.underdog.Roi()), "-");
+  // In conference order: LA Rms and San Francisco, then Denver and NY Jts.
+  ASSERT_EQ(f.teamBets.size(), 4u);
+  const int teams[] = {11, 1, 4, 10};
+  const Money money[] = {M(0, 1, 0, 40, -40), M(1, 0, 0, 100, 100), M(0, 1, 0, 50, -55),
+                         M(1, 0, 0, 80, 80)};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(f.teamBets[i].team, teams[i]);
+    ExpectMoney(f.teamBets[i].money, money[i], f.teamBets[i].name.c_str());
+  }
+  EXPECT_EQ(RoiText(f.teamBets[2].money.Roi()), "-110.0 %");
+  EXPECT_EQ(f.totals, (TotalsRecord{2, 2, 2}));
+  EXPECT_EQ(TotalGrade(41, 20, 22), 'O');
+  EXPECT_EQ(TotalGrade(41, 20, 21), 'P');
+  EXPECT_EQ(RoiText(-0.0004), "0.0 %");
+
+  const std::string html = ReportHtml(f, "SEASON.DB");
+  for (const char* piece : {"<tr data-side=\"favourite\" data-staked=\"190.00\" data-pl=\"5.00\"",
+                            "<tr data-team=\"4\" data-staked=\"50.00\" data-pl=\"-55.00\"",
+                            "data-over=\"2\" data-under=\"2\" data-push=\"2\"",
+                            "data-start=\"0.00\"", "data-roi=\"0.3333\""})
+    EXPECT_NE(html.find(piece), std::string::npos) << piece;
+}
+
+TEST(BooksReport, CsvCellsASpreadsheetReadsAsText) {
+  const std::pair<const char*, const char*> cells[] = {
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+1+1", "'+1+1"},
+      {"-1+1", "'-1+1"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tx", "'\tx"},
+      {"\r=1", "'\r=1"},
+      {"-", "'-"},
+      {"-inf", "'-inf"},
+      {"-110", "-110"},
+      {"-3.5", "-3.5"},
+      {"+2.5", "+2.5"},
+      {"-1e3", "-1e3"},
+      {"1993-09-05", "1993-09-05"},
+      {"", ""},
+  };
+  for (const auto& [cell, shown] : cells) EXPECT_EQ(SpreadsheetCell(cell), shown) << cell;
+
+  std::vector<LedgerGame> games(1);
+  games[0].week = games[0].game = games[0].visitor = 1;
+  games[0].home = 2;
+  games[0].spread = -3;
+  games[0].savedAt = "=HYPERLINK(\"http://x\",\"y\")";
+  std::vector<CsvRecord> records;
+  std::string error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(games, {{1, "@now", 0, {}, {}}}), records, error)) << error;
+  std::map<std::string, std::string> row;
+  for (size_t i = 0; i < records[1].fields.size(); ++i)
+    row[ReportCsvColumns()[i]] = records[1].fields[i];
+  EXPECT_EQ(row["saved_at"], "'=HYPERLINK(\"http://x\",\"y\")");
+  EXPECT_EQ(row["sunday"], "'@now");
+  EXPECT_EQ(row["spread"], "-3");
+}
+
+// A ledger whose texts are far longer than any the program writes, with
+// escape sequences in them, and a text where a number belongs: the report
+// keeps a short piece of each, and the text shows its control characters.
+TEST(BooksReport, OversizedAndHostileTextsAreCut) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const std::string db = dir.File("SEASON.DB");
+  // 3 MiB of text, beyond what SQLite loads whole for the report.
+  ASSERT_TRUE(test::Exec(db,
+                         "UPDATE games SET saved_at = '\u00e9' || hex(zeroblob(1572864)) "
+                         "WHERE week = 1 AND game = 1;"
+                         "UPDATE games SET hfa = 'three' WHERE week = 1 AND game = 2;"
+                         "UPDATE weeks SET sunday = char(27) || '[2J' || char(155) || "
+                         "'2J' WHERE week = 2;"));
+  std::string error;
+  ASSERT_TRUE(ReadReportRows(db, l.games, l.weeks, error)) << error;
+  ASSERT_EQ(l.games.size(), 7u);
+  EXPECT_EQ(l.games[0].savedAt, "\u00e9" + std::string(kReportTextBytes - 2, '0') + "...");
+  EXPECT_EQ(l.games[1].hfa, 0);
+  EXPECT_EQ(l.games[1].reviewedAt, "2024-01-02T12:00:00Z");
+  EXPECT_EQ(l.weeks[1].sunday, "\x1b[2J\u009b2J");
+
+  // Cut inside a character: the whole character goes.
+  ASSERT_TRUE(test::Exec(db,
+                         "UPDATE games SET saved_at = 'a' || replace(hex(zeroblob(40)), "
+                         "'00', '\u00e9') WHERE week = 1 AND game = 1;"));
+  ASSERT_TRUE(ReadReportRows(db, l.games, l.weeks, error)) << error;
+  std::string cut = "a";
+  while (cut.size() + 2 <= kReportTextBytes) cut += "\u00e9";
+  EXPECT_EQ(l.games[0].savedAt, cut + "...");
+
+  const ReportFigures f = ComputeReport(l.games, l.weeks);
+  const std::string text = ReportText(f, "SEASON.DB", true);
+  EXPECT_NE(text.find("   2  \\x1B[2J\\xC2\\x9B2J"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+  EXPECT_EQ(ReportHtml(f, "SEASON.DB").find('\x1b'), std::string::npos);
 }
 
 TEST(BooksCsv, QuotingBothWays) {
