@@ -9,6 +9,7 @@
 
 #include "books/csv.h"
 #include "books/ledger.h"
+#include "books/report_opinions.h"
 #include "books/report_output.h"
 #include "season/calendar.h"
 
@@ -90,7 +91,10 @@ std::string SpreadsheetCell(const std::string& cell) {
 const std::vector<std::string>& ReportCsvColumns() {
   static const std::vector<std::string> kColumns = [] {
     std::vector<std::string> c = GamesColumns();
-    c.push_back("sunday");
+    for (const char* own :
+         {"elo_visitor", "elo_home", "elo_margin", "elo_home_win", "elo_pick", "elo_result",
+          "py_home_cover", "sa_home_cover", "elo_home_cover", "sunday"})
+      c.push_back(own);
     return c;
   }();
   return kColumns;
@@ -150,18 +154,49 @@ void AppendCell(std::string& out, const std::string& cell, bool first) {
   out += '"';
 }
 
+std::string Fixed(const std::optional<double>& v, int decimals) {
+  return v ? Format("%.*f", decimals, *v) : "";
+}
+
+// The opinions' columns of a game: the ratings before it and what they
+// make of it, and each margin's chance that the home team covers.
+void OpinionCells(std::vector<std::string>& cells, const LedgerGame& g, const EloPrediction* e) {
+  const auto cover = [&](const std::optional<double>& margin) -> std::optional<double> {
+    if (!margin) return std::nullopt;
+    return CoverChance(*margin, g.spread);
+  };
+  std::optional<double> eloMargin;
+  if (e) eloMargin = e->margin;
+  cells.push_back(e ? Format("%.2f", e->visitorRating) : "");
+  cells.push_back(e ? Format("%.2f", e->homeRating) : "");
+  cells.push_back(Fixed(eloMargin, 2));
+  cells.push_back(e ? Format("%.4f", e->homeWin) : "");
+  cells.push_back(e ? SideText(SideOfPick(e->pick)) : "");
+  const char result = e && g.visitorScore && g.homeScore
+                          ? PickResult(e->pick, *g.visitorScore, *g.homeScore, g.spread)
+                          : 0;
+  cells.push_back(result ? std::string(1, result) : "");
+  cells.push_back(Fixed(cover(PointsYardMargin(g)), 4));
+  cells.push_back(Fixed(cover(SumAveragesMargin(g)), 4));
+  cells.push_back(Fixed(cover(eloMargin), 4));
+}
+
 }  // namespace
 
-std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks) {
+std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks,
+                      const EloFigures& elo) {
   std::map<int, std::string> sundays;
   for (const LedgerWeek& w : weeks) sundays[w.week] = w.sunday;
   std::string out = CsvLine(ReportCsvColumns());
-  out.reserve(games.size() * 160);
-  for (const LedgerGame& g : games) {
+  out.reserve(games.size() * 220);
+  for (size_t i = 0; i < games.size(); ++i) {
+    const LedgerGame& g = games[i];
     std::vector<std::string> cells = LedgerCells(g);
+    const bool rated = elo.available && i < elo.games.size() && elo.games[i].rated;
+    OpinionCells(cells, g, rated ? &elo.games[i] : nullptr);
     const auto sunday = sundays.find(g.week);
     cells.push_back(sunday == sundays.end() ? "" : sunday->second);
-    for (size_t i = 0; i < cells.size(); ++i) AppendCell(out, cells[i], i == 0);
+    for (size_t c = 0; c < cells.size(); ++c) AppendCell(out, cells[c], c == 0);
     out += "\r\n";
   }
   return out;

@@ -11,20 +11,7 @@ namespace q {
 
 namespace {
 
-std::string Escape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string Escape(const std::string& s) { return HtmlEscape(s); }
 
 std::string Money2(double v) { return Format("%.2f", Cents(v)); }
 
@@ -47,7 +34,7 @@ p.source { color: #555; margin-top: 0; font-size: 0.9em; }
 table { border-collapse: collapse; margin: 0.6em 0; }
 th, td { padding: 0.15em 0.7em; border-bottom: 1px solid #ccc; }
 th { text-align: left; background: #eee; }
-td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
+td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 td.gain { color: #155d27; } td.loss { color: #8b1a1a; }
 .teams { display: flex; gap: 2em; flex-wrap: wrap; }
 figure { margin: 1em 0; }
@@ -62,6 +49,15 @@ svg .bar { fill: #7a9cc6; stroke: #1f4e8c; }
 svg .even { stroke: #444; stroke-width: 1.5; stroke-dasharray: 6 4; }
 svg .breakeven { stroke: #8b1a1a; stroke-width: 1.5; stroke-dasharray: 2 3; }
 .weeks-best { font-weight: bold; }
+table.card tr.card-game th { background: #e4e8f0; }
+table.card tr.card-result td { color: #333; font-style: italic; }
+p.need { color: #8b1a1a; }
+.words { margin: 0.6em 0; }
+svg.elo .rating { fill: none; stroke: var(--c); stroke-width: 1.6; }
+svg.elo .key { fill: var(--c); }
+svg.elo .team:hover .rating, svg.elo .team:target .rating { stroke-width: 4.5; }
+svg.elo:has(.team:hover) .team:not(:hover),
+svg.elo:has(.team:target) .team:not(:target) { opacity: 0.15; }
 @media print {
   body { background: #fff; color: #000; max-width: none; margin: 0; font-size: 11pt; }
   h2 { break-after: avoid; }
@@ -368,7 +364,7 @@ std::string BestAndWorst(const ReportFigures& f) {
 
 }  // namespace
 
-std::string ReportHtml(const ReportFigures& f, const std::string& source) {
+std::string ReportHtml(const ReportFigures& f, const OpinionFigures& o, const std::string& source) {
   std::string h = Head();
   h += "<h1>QUENTARO 1993 &mdash; the season's books</h1>\n";
   h += "<p class=\"source\">From " + Escape(ShownText(source)) +
@@ -376,6 +372,10 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
            ": <span id=\"games\" data-games=\"%d\">%d games</span>, "
            "<span id=\"reviewed\" data-reviewed=\"%d\">%d reviewed</span>.</p>\n",
            f.games, f.games, f.reviewed, f.reviewed);
+  std::string sunday;
+  for (const WeekLine& w : f.weeks)
+    if (w.week == o.cardWeek) sunday = w.sunday;
+  h += CardHtml(o, sunday);
   h += MoneySection(f);
   h += WeeksTable(f);
   h += "<h2>The picks, week by week</h2>\n<figure>" + ShareChart(f) +
@@ -383,6 +383,8 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
        "50 %, even at 0 % vigorish; dotted: " +
        BreakEvenText() + " %, even at 10 % vigorish.</figcaption></figure>\n";
   h += RecordsTable(f);
+  h += VerdictHtml(o);
+  h += RatingsChart(o.elo);
   h += BetsSection(f);
   h += TeamsSection(f);
   h += BestAndWorst(f);

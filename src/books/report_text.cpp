@@ -151,7 +151,8 @@ std::string BestAndWorst(const ReportFigures& f) {
 
 }  // namespace
 
-std::string ReportText(const ReportFigures& f, const std::string& source, bool utf8) {
+std::string ReportText(const ReportFigures& f, const OpinionFigures& o, const std::string& source,
+                       bool utf8) {
   std::string out;
   out += "QUENTARO 1993 - the season's books (" + ShownText(source) + ")\n";
   out += Format("%d games in the ledger, %d of them reviewed\n\n", f.games, f.reviewed);
@@ -164,6 +165,8 @@ std::string ReportText(const ReportFigures& f, const std::string& source, bool u
   out += UnderOver(f);
   out += TeamsAts(f);
   out += BestAndWorst(f);
+  out += "\n" + VerdictText(o);
+  if (!o.elo.available) out += "\n" + o.elo.need + "\n";
   return out;
 }
 

@@ -2,12 +2,14 @@
 // against numbers worked out by hand, and the three forms laid out from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "books/csv.h"
 #include "books/ledger.h"
 #include "books/report_figures.h"
+#include "books/report_opinions.h"
 #include "books/report_output.h"
 #include "books/report_reader.h"
 #include "support/paths.h"
@@ -35,6 +37,11 @@ Loaded LoadFixture(const test::TempFolder& dir) {
   EXPECT_TRUE(ledger.ReadGames(games, error)) << error;
   EXPECT_EQ(out.games, games);  // the same rows as the ledger's own reader
   return out;
+}
+
+// The opinions on the fixture, the ratings from the shipped 1992STAT.DAT.
+OpinionFigures Opinions(const Loaded& l) {
+  return ComputeOpinions(test::SeasonDataDir() + "/1992STAT.DAT", l.games);
 }
 
 Record R(int w, int l, int t) {
@@ -108,12 +115,12 @@ TEST(BooksReport, WeeksWithoutTheirRows) {
   EXPECT_DOUBLE_EQ(f.weeks[0].vigorish, 0.1);
   EXPECT_DOUBLE_EQ(f.weeks[1].vigorish, 0);
   EXPECT_DOUBLE_EQ(f.pl, 85);
-  const std::string html = ReportHtml(f, "SEASON.DB");
+  const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
   EXPECT_NE(html.find("<td class=\"n\">1</td><td>-</td><td class=\"n\">3</td>"
                       "<td class=\"n\">10 %</td>"),
             std::string::npos);
   EXPECT_NE(html.find("<td>Week 1 (-)</td>"), std::string::npos);
-  EXPECT_NE(ReportText(f, "SEASON.DB", false).find("BEST WEEK:  week 1 (-) +$45.00"),
+  EXPECT_NE(ReportText(f, Opinions(l), "SEASON.DB", false).find("BEST WEEK:  week 1 (-) +$45.00"),
             std::string::npos);
 }
 
@@ -139,7 +146,7 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   Loaded l = LoadFixture(dir);
   const ReportFigures f = ComputeReport(l.games, l.weeks);
 
-  const std::string text = ReportText(f, "SEASON.DB", true);
+  const std::string text = ReportText(f, Opinions(l), "SEASON.DB", true);
   for (const char* piece : {"+$45.00", "+$85.00", "QUENTARO's picks", "2-2-1",
                             "Always the favourite", "BEST WEEK:  week 1 (1993-09-05) +$45.00",
                             "WORST WEEK: week 2 (1993-09-12) +$40.00", "\u2588"})
@@ -154,9 +161,9 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
     EXPECT_LE(columns, 80u) << line;
     start = end + 1;
   }
-  EXPECT_EQ(ReportText(f, "SEASON.DB", false).find("\u2588"), std::string::npos);
+  EXPECT_EQ(ReportText(f, Opinions(l), "SEASON.DB", false).find("\u2588"), std::string::npos);
 
-  const std::string html = ReportHtml(f, "SEASON.DB");
+  const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
   for (const char* piece :
        {"<tr data-week=\"1\" data-pl=\"45.00\" data-cumulative=\"45.00\"",
         "data-line=\"sum-averages\" data-won=\"2\" data-lost=\"2\" data-tied=\"2\"",
@@ -169,7 +176,7 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   // CSV: the header and one record per game, back through the reader.
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks), records, error)) << error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, Opinions(l).elo), records, error)) << error;
   ASSERT_EQ(records.size(), 8u);
   EXPECT_EQ(records[0].fields, ReportCsvColumns());
   // The ledger's columns first, in its order.
@@ -233,7 +240,7 @@ TEST(BooksReport, ABettorsFigures) {
   EXPECT_EQ(TotalGrade(41, 20, 21), 'P');
   EXPECT_EQ(RoiText(-0.0004), "0.0 %");
 
-  const std::string html = ReportHtml(f, "SEASON.DB");
+  const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
   for (const char* piece : {"<tr data-side=\"favourite\" data-staked=\"190.00\" data-pl=\"5.00\"",
                             "<tr data-team=\"4\" data-staked=\"50.00\" data-pl=\"-55.00\"",
                             "data-over=\"2\" data-under=\"2\" data-push=\"2\"",
@@ -267,7 +274,8 @@ TEST(BooksReport, CsvCellsASpreadsheetReadsAsText) {
   games[0].savedAt = "=HYPERLINK(\"http://x\",\"y\")";
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(games, {{1, "@now", 0, {}, {}}}), records, error)) << error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(games, {{1, "@now", 0, {}, {}}}, EloFigures{}), records, error))
+      << error;
   std::map<std::string, std::string> row;
   for (size_t i = 0; i < records[1].fields.size(); ++i)
     row[ReportCsvColumns()[i]] = records[1].fields[i];
@@ -308,10 +316,10 @@ TEST(BooksReport, OversizedAndHostileTextsAreCut) {
   EXPECT_EQ(l.games[0].savedAt, cut + "...");
 
   const ReportFigures f = ComputeReport(l.games, l.weeks);
-  const std::string text = ReportText(f, "SEASON.DB", true);
+  const std::string text = ReportText(f, Opinions(l), "SEASON.DB", true);
   EXPECT_NE(text.find("   2  \\x1B[2J\\xC2\\x9B2J"), std::string::npos) << text;
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
-  EXPECT_EQ(ReportHtml(f, "SEASON.DB").find('\x1b'), std::string::npos);
+  EXPECT_EQ(ReportHtml(f, Opinions(l), "SEASON.DB").find('\x1b'), std::string::npos);
 }
 
 TEST(BooksCsv, QuotingBothWays) {
@@ -336,6 +344,86 @@ TEST(BooksCsv, QuotingBothWays) {
   EXPECT_EQ(error, "line 2: text after a closing quote");
   EXPECT_FALSE(ParseCsv("a\nx\"y\n", r, error));
   EXPECT_EQ(error, "line 2: a quote inside a field that is not quoted");
+}
+
+// The opinions beside the fixture's games, from the shipped previous season:
+// the CSV's columns, the card of week 2, the verdict, the ratings, and what
+// each says without 1992STAT.DAT.
+TEST(BooksReport, TheOpinionsBesideTheLedger) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const OpinionFigures o = Opinions(l);
+  ASSERT_TRUE(o.elo.available) << o.elo.need;
+  EXPECT_EQ(o.elo.lastWeek, 2);
+  // Before week 1, the ratings after the previous season's revert.
+  EXPECT_NEAR(o.elo.start[17], 1664.85, 0.005);  // Dallas
+  EXPECT_EQ(o.elo.history.front().week, 0);
+  EXPECT_EQ(o.elo.history.back().week, 2);
+
+  std::vector<CsvRecord> records;
+  std::string error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, o.elo), records, error)) << error;
+  std::map<std::string, std::string> first;  // 1/1: Chicago at San Francisco -3, 17-24
+  for (size_t i = 0; i < records[1].fields.size(); ++i)
+    first[ReportCsvColumns()[i]] = records[1].fields[i];
+  const EloPrediction& e = o.elo.games[0];
+  EXPECT_EQ(first["elo_home"], Format("%.2f", e.homeRating));
+  EXPECT_EQ(first["elo_margin"], Format("%.2f", e.margin));
+  EXPECT_EQ(first["elo_home_win"], Format("%.4f", e.homeWin));
+  EXPECT_EQ(first["elo_pick"], e.margin - 3 > 0 ? "home" : "visitor");
+  EXPECT_EQ(first["elo_result"], e.margin - 3 > 0 ? "W" : "L");  // home covered
+  // Points/Yard 27-20 against -3: Phi((7 - 3) / 13.86).
+  EXPECT_EQ(first["py_home_cover"], Format("%.4f", NormalCdf(4 / 13.86)));
+  EXPECT_EQ(records[7].fields[ReportCsvColumns().size() - 5], "");  // 2/4: no result yet
+
+  ASSERT_EQ(o.cardWeek, 2);
+  ASSERT_EQ(o.card.size(), 4u);
+  const CardOpinion& py = o.card[1].opinions[0];  // 2/2 at a pick 'em: 20 - 24
+  EXPECT_EQ(py.pick, Pick::Visitor);
+  EXPECT_NEAR(*py.cover, 1 - NormalCdf(-4 / 13.86), 1e-12);
+  EXPECT_NEAR(*py.value, 100 * *py.cover - 100 * (1 - *py.cover), 1e-9);  // at 0 %
+  const std::string card = WeekCardText(o, o.card, 2, "1993-09-12");
+  EXPECT_NE(card.find("THE CARD OF WEEK 2 (1993-09-12), at 0 % vigorish"), std::string::npos);
+  EXPECT_NE(card.find("Final: NY Jts 13, Cincinnati 10, NY Jts covered; the bet W, +$80.00"),
+            std::string::npos);
+
+  std::string verdict = VerdictText(o);
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // the words are wrapped
+  EXPECT_NE(verdict.find("quentaro: 50.0 % (95 %: 15.0 to 85.0 %): 4 picks cannot tell."),
+            std::string::npos)
+      << verdict;
+  std::vector<CsvRecord> rows;
+  ASSERT_TRUE(ParseCsv(VerdictCsv(o), rows, error)) << error;
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(rows[3].fields[0], "quentaro");
+  EXPECT_EQ(rows[3].fields[2] + "-" + rows[3].fields[3] + "-" + rows[3].fields[4], "2-2-1");
+  EXPECT_EQ(rows[8].fields[0], "line");
+  EXPECT_EQ(rows[8].fields[2], "");  // the line takes no side
+
+  const std::string ratings = RatingsText(o.elo);
+  EXPECT_NE(ratings.find("   1  Dallas           1664.85    +0.00"), std::string::npos) << ratings;
+  ASSERT_TRUE(ParseCsv(RatingsCsv(o.elo), rows, error)) << error;
+  EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"17", "Dallas", "1664.85", "1664.85"}));
+
+  // Without the previous season: the Elo parts say what they need.
+  const OpinionFigures none = ComputeOpinions(dir.File("1992STAT.DAT"), l.games);
+  EXPECT_FALSE(none.elo.available);
+  EXPECT_NE(none.elo.need.find("need the previous season's games from " + dir.File("1992STAT.DAT")),
+            std::string::npos);
+  EXPECT_TRUE(none.anyReviewed);
+  const ReportFigures f = ComputeReport(l.games, l.weeks);
+  EXPECT_NE(ReportText(f, none, "SEASON.DB", false).find(none.elo.need), std::string::npos);
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, none.elo), records, error)) << error;
+  EXPECT_EQ(records[1].fields[GamesColumns().size()], "");      // elo_visitor
+  EXPECT_NE(records[1].fields[GamesColumns().size() + 6], "");  // py_home_cover still there
+  const std::string html = ReportHtml(f, none, "SEASON.DB");
+  EXPECT_NE(html.find("<p class=\"need\">"), std::string::npos);
+
+  // No reviewed game: the cards, and no verdict yet.
+  for (LedgerGame& g : l.games) ClearReview(g);
+  const OpinionFigures early = Opinions(l);
+  EXPECT_NE(VerdictText(early).find("no reviewed game yet"), std::string::npos);
+  EXPECT_EQ(early.card.size(), 4u);
 }
 
 }  // namespace
