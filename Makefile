@@ -43,6 +43,7 @@ test:
 bench: all
 	@tools/ensure-deps.sh bench
 	/usr/bin/python3 bench/bench.py $(BUILD)
+	/usr/bin/python3 bench/report_bench.py $(BUILD)
 
 PREFIX ?= /usr/local
 install: all

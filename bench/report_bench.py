@@ -2,8 +2,10 @@
 games (the games table with the ledger's columns, without its key, so that a
 week may hold more than fourteen games) and every form of the report timed
 on it (the median of three runs, the whole process, output to /dev/null),
-with the largest resident memory of each run. Then a ledger whose one row
-holds a 200 MB text: the report's time and memory over it.
+with the largest resident memory of the runs. Then a ledger whose first row
+holds a 200 MB text (a formula's start, then x) and whose week 1 has a
+200 MB Sunday: the report's time and memory over it. The goal: under a
+second in each form, and memory that does not grow with the text.
 
     /usr/bin/python3 bench/report_bench.py BUILD_DIR
 """
@@ -98,6 +100,7 @@ FORMS = [
     ("summary", ["--summary"]),
     ("summary csv", ["--summary", "--csv", "-"]),
     ("week 5", ["--week", "5"]),
+    ("ratings", ["--ratings"]),
 ]
 
 
@@ -117,6 +120,9 @@ def bench(tool, folder, label):
 
 
 def main():
+    if sys.argv[1:2] == ["--make"]:
+        make_ledger(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
+        return
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     tool = os.path.join(build, "quentaro-report")
     top = tempfile.mkdtemp(prefix="quentaro-report-bench-")
@@ -129,7 +135,10 @@ def main():
                 source = os.path.join(build, "data", name)
                 if os.path.exists(source):
                     shutil.copy(source, folder)
-            make_ledger(os.path.join(folder, "SEASON.DB"), games, big)
+            # Made by a process of its own: a child forked from this one
+            # would count this one's memory in its own peak.
+            subprocess.run([sys.executable, __file__, "--make", os.path.join(folder, "SEASON.DB"),
+                            str(games), str(big)], check=True)
             bench(tool, folder, label)
     finally:
         shutil.rmtree(top, True)

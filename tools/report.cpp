@@ -268,7 +268,10 @@ int main(int argc, char** argv) {
   }
   const q::ReportFigures figures = q::ComputeReport(games, weeks);
   bool ok = true;
-  if (!o.csv.empty()) ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo), o.dir) && ok;
+  if (!o.csv.empty()) {
+    const bool terminal = o.csv == "-" && ::isatty(STDOUT_FILENO) == 1;
+    ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo, terminal), o.dir) && ok;
+  }
   if (!o.html.empty()) ok = Put(o.html, q::ReportHtml(figures, opinions, path), o.dir) && ok;
   if (o.csv.empty() && o.html.empty()) {
     std::setlocale(LC_ALL, "");

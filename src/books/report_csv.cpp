@@ -11,6 +11,7 @@
 #include "books/ledger.h"
 #include "books/report_opinions.h"
 #include "books/report_output.h"
+#include "common/shown_text.h"
 #include "season/calendar.h"
 
 namespace q {
@@ -103,34 +104,34 @@ const std::vector<std::string>& ReportCsvColumns() {
 namespace {
 
 // The ledger's own columns of a game, as it holds them.
-std::vector<std::string> LedgerCells(const LedgerGame& g) {
+void LedgerCells(std::vector<std::string>& cells, const LedgerGame& g) {
   const bool bet = g.betSide != Side::None;
-  return {std::to_string(g.week),
-          std::to_string(g.game),
-          std::to_string(g.visitor),
-          std::to_string(g.home),
-          TeamName(g.visitor),
-          TeamName(g.home),
-          PlainNumber(g.spread),
-          std::to_string(g.hfa),
-          Opt(g.nGames),
-          Opt(g.pyVisitor),
-          Opt(g.pyHome),
-          Opt(g.saVisitor),
-          Opt(g.saHome),
-          Opt(g.underOver),
-          SideText(g.pick),
-          SideText(g.betSide),
-          bet ? PlainNumber(g.betAmount) : "",
-          PlainNumber(g.vigorish),
-          Opt(g.visitorScore),
-          Opt(g.homeScore),
-          g.ats ? CoverText(*g.ats) : "",
-          Opt(g.pickResult),
-          Opt(g.betResult),
-          Opt(g.betPl),
-          g.savedAt,
-          g.reviewedAt.value_or("")};
+  cells = {std::to_string(g.week),
+           std::to_string(g.game),
+           std::to_string(g.visitor),
+           std::to_string(g.home),
+           TeamName(g.visitor),
+           TeamName(g.home),
+           PlainNumber(g.spread),
+           std::to_string(g.hfa),
+           Opt(g.nGames),
+           Opt(g.pyVisitor),
+           Opt(g.pyHome),
+           Opt(g.saVisitor),
+           Opt(g.saHome),
+           Opt(g.underOver),
+           SideText(g.pick),
+           SideText(g.betSide),
+           bet ? PlainNumber(g.betAmount) : "",
+           PlainNumber(g.vigorish),
+           Opt(g.visitorScore),
+           Opt(g.homeScore),
+           g.ats ? CoverText(*g.ats) : "",
+           Opt(g.pickResult),
+           Opt(g.betResult),
+           Opt(g.betPl),
+           g.savedAt,
+           g.reviewedAt.value_or("")};
 }
 
 // One cell onto a CSV line: safe for a spreadsheet, quoted when it must be
@@ -154,8 +155,29 @@ void AppendCell(std::string& out, const std::string& cell, bool first) {
   out += '"';
 }
 
+// A number with a fixed count of decimals, as %.*f writes it (rounded half
+// away from zero at the last decimal), without printf's cost.
+std::string FixedText(double v, int decimals) {
+  double scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  if (!std::isfinite(v) || std::fabs(v) * scale > 1e15) return Format("%.*f", decimals, v);
+  const long long units = std::llround(v * scale);
+  const long long whole = std::llabs(units) / static_cast<long long>(scale);
+  long long frac = std::llabs(units) % static_cast<long long>(scale);
+  char text[48];
+  char* end = text;
+  if (units < 0) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, whole).ptr;
+  if (decimals > 0) {
+    *end++ = '.';
+    for (int i = decimals - 1; i >= 0; --i, frac /= 10) end[i] = static_cast<char>('0' + frac % 10);
+    end += decimals;
+  }
+  return std::string(text, end);
+}
+
 std::string Fixed(const std::optional<double>& v, int decimals) {
-  return v ? Format("%.*f", decimals, *v) : "";
+  return v ? FixedText(*v, decimals) : "";
 }
 
 // The opinions' columns of a game: the ratings before it and what they
@@ -167,10 +189,10 @@ void OpinionCells(std::vector<std::string>& cells, const LedgerGame& g, const El
   };
   std::optional<double> eloMargin;
   if (e) eloMargin = e->margin;
-  cells.push_back(e ? Format("%.2f", e->visitorRating) : "");
-  cells.push_back(e ? Format("%.2f", e->homeRating) : "");
+  cells.push_back(e ? FixedText(e->visitorRating, 2) : "");
+  cells.push_back(e ? FixedText(e->homeRating, 2) : "");
   cells.push_back(Fixed(eloMargin, 2));
-  cells.push_back(e ? Format("%.4f", e->homeWin) : "");
+  cells.push_back(e ? FixedText(e->homeWin, 4) : "");
   cells.push_back(e ? SideText(SideOfPick(e->pick)) : "");
   const char result = e && g.visitorScore && g.homeScore
                           ? PickResult(e->pick, *g.visitorScore, *g.homeScore, g.spread)
@@ -184,19 +206,22 @@ void OpinionCells(std::vector<std::string>& cells, const LedgerGame& g, const El
 }  // namespace
 
 std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks,
-                      const EloFigures& elo) {
+                      const EloFigures& elo, bool forTerminal) {
   std::map<int, std::string> sundays;
   for (const LedgerWeek& w : weeks) sundays[w.week] = w.sunday;
   std::string out = CsvLine(ReportCsvColumns());
-  out.reserve(games.size() * 220);
+  out.reserve(games.size() * 300);
+  std::vector<std::string> cells;
+  cells.reserve(ReportCsvColumns().size());
   for (size_t i = 0; i < games.size(); ++i) {
     const LedgerGame& g = games[i];
-    std::vector<std::string> cells = LedgerCells(g);
+    LedgerCells(cells, g);
     const bool rated = elo.available && i < elo.games.size() && elo.games[i].rated;
     OpinionCells(cells, g, rated ? &elo.games[i] : nullptr);
     const auto sunday = sundays.find(g.week);
     cells.push_back(sunday == sundays.end() ? "" : sunday->second);
-    for (size_t c = 0; c < cells.size(); ++c) AppendCell(out, cells[c], c == 0);
+    for (size_t c = 0; c < cells.size(); ++c)
+      AppendCell(out, forTerminal ? ShownText(cells[c]) : cells[c], c == 0);
     out += "\r\n";
   }
   return out;

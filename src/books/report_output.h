@@ -18,9 +18,11 @@ namespace q {
 // game and what they make of it, each opinion's chance that the home team
 // covers, and the week's Sunday (the Elo columns empty without the ratings,
 // a method's chance empty without the engine's figures). Every cell passes
-// SpreadsheetCell.
+// SpreadsheetCell; `forTerminal` (standard output that is a terminal) shows
+// each cell's control characters as ShownText does, so no cell can drive
+// the terminal or break a line of its own.
 std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks,
-                      const EloFigures& elo);
+                      const EloFigures& elo, bool forTerminal = false);
 // The CSV's columns: the ledger's, then the report's own.
 const std::vector<std::string>& ReportCsvColumns();
 

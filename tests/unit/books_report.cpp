@@ -320,6 +320,11 @@ TEST(BooksReport, OversizedAndHostileTextsAreCut) {
   EXPECT_NE(text.find("   2  \\x1B[2J\\xC2\\x9B2J"), std::string::npos) << text;
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
   EXPECT_EQ(ReportHtml(f, Opinions(l), "SEASON.DB").find('\x1b'), std::string::npos);
+  // A CSV for a terminal shows them too; one for a file keeps the ledger's text.
+  const std::string shown = ReportCsv(l.games, l.weeks, EloFigures{}, true);
+  EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+  EXPECT_NE(shown.find("\\x1B[2J"), std::string::npos);
+  EXPECT_NE(ReportCsv(l.games, l.weeks, EloFigures{}).find("\x1b[2J"), std::string::npos);
 }
 
 TEST(BooksCsv, QuotingBothWays) {
