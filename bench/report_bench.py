@@ -5,7 +5,10 @@ on it (the median of three runs, the whole process, output to /dev/null),
 with the largest resident memory of the runs. Then a ledger whose first row
 holds a 200 MB text (a formula's start, then x) and whose week 1 has a
 200 MB Sunday: the report's time and memory over it. The goal: under a
-second in each form, and memory that does not grow with the text.
+second in each form, and memory that does not grow with the text. (The
+kernel's peak of a child counts the memory of this script at the fork, about
+50 MiB: the column's floor, not the report's; /usr/bin/time -f %M shows the
+report's own.)
 
     /usr/bin/python3 bench/report_bench.py BUILD_DIR
 """
