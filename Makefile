@@ -43,6 +43,7 @@ test:
 bench: all
 	@tools/ensure-deps.sh bench
 	/usr/bin/python3 bench/bench.py $(BUILD)
+	/usr/bin/python3 bench/report_bench.py $(BUILD)
 
 # Rewrites the golden files under tests/golden from the screens as they are
 # now, after a deliberate change; the diff is reviewed in the commit.

@@ -1,11 +1,12 @@
 // quentaro-report: the season's report from the ledger SEASON.DB.
 //
-//   quentaro-report [--dir DIR] [--csv FILE|-] [--html FILE]
+//   quentaro-report [options]
 //
 // Without --csv or --html the report's tables are printed as text. Exit
 // status 0 (an empty ledger included: nothing to report), 1 when there is no
 // ledger, it cannot be read, or a file cannot be written, 2 for bad usage.
 #include <fcntl.h>
+#include <getopt.h>
 #include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,27 +17,110 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "books/ledger.h"
 #include "books/report_figures.h"
+#include "books/report_opinions.h"
 #include "books/report_output.h"
+#include "books/report_reader.h"
+#include "common/shown_text.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: quentaro-report [--dir DIR] [--csv FILE|-] [--html FILE]\n"
-    "  --dir DIR     the season folder holding SEASON.DB (default: the current one)\n"
-    "  --csv FILE    every game of the ledger as CSV; - for standard output\n"
-    "  --html FILE   the report as one self-contained HTML page\n"
-    "  without --csv or --html the report is printed as text\n";
+    "usage: quentaro-report [options]\n"
+    "The season's report from the ledger SEASON.DB.\n"
+    "  --dir DIR      the season folder holding SEASON.DB (default: the current one)\n"
+    "  --csv FILE     every game of the ledger as CSV; - for standard output\n"
+    "  --html FILE    the report as one self-contained HTML page\n"
+    "  --summary      the verdict: every opinion against the spread (with --csv, as CSV)\n"
+    "  --ratings      the teams' Elo ratings (with --csv, as CSV); needs no ledger\n"
+    "  --week N       the card of week N (1-22): the opinions on each of its games\n"
+    "  -h, --help     this text\n"
+    "  -V, --version  the program's version\n"
+    "Without --csv or --html the report is printed as text.\n";
 
 int Usage(const std::string& why) {
-  std::fprintf(stderr, "quentaro-report: %s\n%s", why.c_str(), kUsage);
+  std::fprintf(stderr, "quentaro-report: %s\n%s", q::ShownText(why).c_str(), kUsage);
   return 2;
+}
+
+struct Options {
+  std::string dir = ".", csv, html;
+  bool summary = false, ratings = false;
+  int week = 0;  // 0: no card asked for
+};
+
+// --week's value: a week 1-22, or 0.
+int WeekOf(const std::string& value) {
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(value.c_str(), &end, 10);
+  if (errno != 0 || end == value.c_str() || *end != '\0' || n < 1 || n > 22) return 0;
+  return static_cast<int>(n);
+}
+
+// What the options say together; a status when they cannot go together.
+std::optional<int> CheckOptions(const Options& o) {
+  if (o.html == "-") return Usage("--html writes a file, not standard output");
+  if (o.summary + o.ratings + (o.week > 0) > 1)
+    return Usage("--summary, --ratings and --week go one at a time");
+  if ((o.summary || o.ratings) && !o.html.empty())
+    return Usage("--summary and --ratings are text or CSV, not HTML");
+  if (o.week > 0 && (!o.csv.empty() || !o.html.empty()))
+    return Usage("--week prints its card as text");
+  return std::nullopt;
+}
+
+// The command line; a status to exit with when the run ends here.
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+  static const option kLong[] = {{"dir", required_argument, nullptr, 'd'},
+                                 {"csv", required_argument, nullptr, 'c'},
+                                 {"html", required_argument, nullptr, 'H'},
+                                 {"help", no_argument, nullptr, 'h'},
+                                 {"version", no_argument, nullptr, 'V'},
+                                 {"summary", no_argument, nullptr, 's'},
+                                 {"ratings", no_argument, nullptr, 'r'},
+                                 {"week", required_argument, nullptr, 'w'},
+                                 {nullptr, 0, nullptr, 0}};
+  opterr = 0;
+  optind = 1;
+  for (int c; (c = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1;) {
+    const std::string value = optarg ? optarg : "";
+    switch (c) {
+      case 'd':
+        if (value.empty()) return Usage("--dir needs a folder");
+        o.dir = value;
+        break;
+      case 'c':
+        if (value.empty()) return Usage("--csv needs a file name (or -)");
+        o.csv = value;
+        break;
+      case 'H':
+        if (value.empty()) return Usage("--html needs a file name");
+        o.html = value;
+        break;
+      case 's': o.summary = true; break;
+      case 'r': o.ratings = true; break;
+      case 'w':
+        o.week = WeekOf(value);
+        if (o.week == 0) return Usage("--week needs a week from 1 to 22, not \"" + value + "\"");
+        break;
+      case 'h': std::fputs(kUsage, stdout); return 0;
+      case 'V': std::printf("quentaro-report %s\n", QUENTARO_VERSION); return 0;
+      case ':': return Usage(std::string(argv[optind - 1]) + " needs a value");
+      default:
+        return Usage("unknown option " + (optopt ? "-" + std::string(1, static_cast<char>(optopt))
+                                                 : std::string(argv[optind - 1])));
+    }
+  }
+  if (optind < argc) return Usage("unexpected argument " + std::string(argv[optind]));
+  return CheckOptions(o);
 }
 
 // Standard output, with the reason when it cannot take the text.
@@ -108,6 +192,57 @@ bool Put(const std::string& path, const std::string& text, const std::string& di
   return false;
 }
 
+// The ledger's rows; a status to exit with when there are none to report.
+std::optional<int> ReadLedger(const Options& o, std::vector<q::LedgerGame>& games,
+                              std::vector<q::LedgerWeek>& weeks) {
+  const std::string path = o.dir + "/" + q::kLedgerFileName;
+  q::Ledger ledger;
+  std::string error;
+  const q::LedgerStatus status = ledger.OpenForReading(path, error);
+  if (status == q::LedgerStatus::Missing) {
+    if (o.ratings) return std::nullopt;  // the ratings after the previous season alone
+    std::fprintf(stderr, "quentaro-report: there is no ledger: looked for %s\n",
+                 q::ShownText(path).c_str());
+    return 1;
+  }
+  // The checks passed, the rows are read in bounded memory.
+  if (status != q::LedgerStatus::Ok || !q::ReadReportRows(path, games, weeks, error)) {
+    std::fprintf(stderr, "quentaro-report: %s\n", q::ShownText(error).c_str());
+    return 1;
+  }
+  if (games.empty() && !o.ratings) {
+    // Standard output that is to carry the CSV carries none of the words.
+    std::fprintf(o.csv == "-" ? stderr : stdout,
+                 "quentaro-report: %s holds no games yet: nothing to report\n",
+                 q::ShownText(path).c_str());
+    return 0;
+  }
+  return std::nullopt;
+}
+
+// --ratings: the ratings as text or CSV; what they need when they cannot be.
+bool PutRatings(const Options& o, const q::EloFigures& elo) {
+  if (!elo.available) std::fprintf(stderr, "quentaro-report: %s\n", q::ShownText(elo.need).c_str());
+  if (!o.csv.empty()) return Put(o.csv, q::RatingsCsv(elo), o.dir);
+  return !elo.available || PutOut(q::RatingsText(elo));
+}
+
+// --week N: the card, or exit 1 for a week the ledger does not hold.
+int PutCard(const Options& o, const std::vector<q::LedgerGame>& games,
+            const std::vector<q::LedgerWeek>& weeks, const q::OpinionFigures& opinions) {
+  const std::vector<q::CardGame> card = q::WeekCard(games, opinions.elo, o.week);
+  if (card.empty()) {
+    std::fprintf(stderr,
+                 "quentaro-report: the ledger holds no game of week %d (its weeks: %d to %d)\n",
+                 o.week, games.front().week, games.back().week);
+    return 1;
+  }
+  std::string sunday;
+  for (const q::LedgerWeek& w : weeks)
+    if (w.week == o.week) sunday = w.sunday;
+  return PutOut(q::WeekCardText(opinions, card, o.week, sunday)) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,67 +250,37 @@ int main(int argc, char** argv) {
   // error and the tool says so, instead of dying half way without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
-  std::string dir = ".", csv, html;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return !into.empty();
-    };
-    if (a == "--dir") {
-      if (!value(dir)) return Usage("--dir needs a folder");
-    } else if (a == "--csv") {
-      if (!value(csv)) return Usage("--csv needs a file name (or -)");
-    } else if (a == "--html") {
-      if (!value(html)) return Usage("--html needs a file name");
-    } else if (a == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (a == "--version") {
-      std::printf("quentaro-report %s\n", QUENTARO_VERSION);
-      return 0;
-    } else {
-      return Usage("unknown argument " + a);
-    }
-  }
-  if (html == "-") return Usage("--html writes a file, not standard output");
+  Options o;
+  if (const std::optional<int> done = ParseOptions(argc, argv, o)) return *done;
 
-  const std::string path = dir + "/" + q::kLedgerFileName;
-  q::Ledger ledger;
-  std::string error;
-  const q::LedgerStatus status = ledger.OpenForReading(path, error);
-  if (status == q::LedgerStatus::Missing) {
-    std::fprintf(stderr, "quentaro-report: there is no ledger: looked for %s\n", path.c_str());
-    return 1;
-  }
-  if (status != q::LedgerStatus::Ok) {
-    std::fprintf(stderr, "quentaro-report: %s\n", error.c_str());
-    return 1;
-  }
   std::vector<q::LedgerGame> games;
   std::vector<q::LedgerWeek> weeks;
-  if (!ledger.ReadGames(games, error) || !ledger.ReadWeeks(weeks, error)) {
-    std::fprintf(stderr, "quentaro-report: %s\n", error.c_str());
-    return 1;
+  if (const std::optional<int> done = ReadLedger(o, games, weeks)) return *done;
+  const std::string path = o.dir + "/" + q::kLedgerFileName;
+  const std::string previous = o.dir + "/1992STAT.DAT";
+  // The per-game CSV alone needs the ratings only, not the verdict or the tables.
+  if (o.ratings || (!o.csv.empty() && o.html.empty() && !o.summary)) {
+    const q::EloFigures elo = q::ComputeElo(previous, games);
+    if (o.ratings) return PutRatings(o, elo) ? 0 : 1;
+    const bool terminal = o.csv == "-" && ::isatty(STDOUT_FILENO) == 1;
+    return Put(o.csv, q::ReportCsv(games, weeks, elo, terminal), o.dir) ? 0 : 1;
   }
-  ledger.Close();
-  if (games.empty()) {
-    // Standard output that is to carry the CSV carries none of the words.
-    std::fprintf(csv == "-" ? stderr : stdout,
-                 "quentaro-report: %s holds no games yet: nothing to report\n", path.c_str());
-    return 0;
+  const q::OpinionFigures opinions = q::ComputeOpinions(previous, games);
+  if (o.week > 0) return PutCard(o, games, weeks, opinions);
+  if (o.summary) {
+    if (!opinions.elo.available)
+      std::fprintf(stderr, "quentaro-report: %s\n", q::ShownText(opinions.elo.need).c_str());
+    if (!o.csv.empty()) return Put(o.csv, q::VerdictCsv(opinions), o.dir) ? 0 : 1;
+    return PutOut(q::VerdictText(opinions)) ? 0 : 1;
   }
-
   const q::ReportFigures figures = q::ComputeReport(games, weeks);
   bool ok = true;
-  if (!csv.empty()) ok = Put(csv, q::ReportCsv(games), dir) && ok;
-  if (!html.empty()) ok = Put(html, q::ReportHtml(figures, path), dir) && ok;
-  if (csv.empty() && html.empty()) {
+  if (!o.csv.empty()) ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo), o.dir) && ok;
+  if (!o.html.empty()) ok = Put(o.html, q::ReportHtml(figures, opinions, path), o.dir) && ok;
+  if (o.csv.empty() && o.html.empty()) {
     std::setlocale(LC_ALL, "");
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    const std::string text = q::ReportText(figures, path, utf8);
-    ok = PutOut(text);
+    ok = PutOut(q::ReportText(figures, opinions, path, utf8));
   }
   return ok ? 0 : 1;
 }

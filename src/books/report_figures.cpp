@@ -20,6 +20,31 @@ void Record::Add(char result) {
   if (result == 'T') ++tied;
 }
 
+namespace {
+
+std::optional<double> ReturnOn(double pl, double staked) {
+  if (Cents(staked) <= 0) return std::nullopt;
+  return Cents(pl) / Cents(staked);
+}
+
+}  // namespace
+
+std::optional<double> Money::Roi() const { return ReturnOn(pl, staked); }
+
+void Money::Add(char result, double amount, double profit) {
+  bets.Add(result);
+  staked = Cents(staked + amount);
+  pl = Cents(pl + profit);
+}
+
+std::optional<double> WeekLine::Roi() const { return ReturnOn(pl, staked); }
+std::optional<double> ReportFigures::Roi() const { return ReturnOn(pl, staked); }
+
+char TotalGrade(int underOver, int visitorScore, int homeScore) {
+  const int total = visitorScore + homeScore;
+  return total > underOver ? 'O' : total < underOver ? 'U' : 'P';
+}
+
 Side MethodSide(int visitorScore, int homeScore, double homeSpread) {
   const double margin = homeScore - visitorScore;
   const double m = -homeSpread;
@@ -43,51 +68,46 @@ Side Underdog(double homeSpread) {
 
 }  // namespace
 
-ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
-                            const std::vector<LedgerWeek>& weeks) {
-  ReportFigures out;
-  std::map<int, WeekLine> byWeek;
-  std::set<int> weekRows;
-  for (const LedgerWeek& w : weeks) {
-    weekRows.insert(w.week);
-    WeekLine& line = byWeek[w.week];
-    line.week = w.week;
-    line.sunday = w.sunday;
-    line.vigorish = w.vigorish;
-  }
-  std::map<int, Record> teams;
-  for (const LedgerGame& g : games) {
-    ++out.games;
-    WeekLine& line = byWeek[g.week];
-    // Without its week row a week takes its vigorish from its games.
-    if (!weekRows.count(g.week)) line.vigorish = g.vigorish;
-    line.week = g.week;
-    ++line.games;
-    if (g.reviewedAt) ++line.reviewed;
-    if (g.betResult && g.betSide != Side::None) {
-      line.bets.Add(*g.betResult);
-      line.staked += g.betAmount;
-      line.pl += g.betPl.value_or(BetPl(*g.betResult, g.betAmount, g.vigorish));
-    }
-    if (!g.ats) continue;
-    const Cover ats = *g.ats;
-    ++out.reviewed;
-    Baselines& b = out.season;
-    if (g.pick != Side::None) {
-      b.picks.Add(ResultOf(g.pick, ats));
-      line.picks.Add(ResultOf(g.pick, ats));
-    }
-    if (g.pyVisitor && g.pyHome)
-      Settle(b.pointsYard, MethodSide(*g.pyVisitor, *g.pyHome, g.spread), ats);
-    if (g.saVisitor && g.saHome)
-      Settle(b.sumAverages, MethodSide(*g.saVisitor, *g.saHome, g.spread), ats);
-    Settle(b.home, Side::Home, ats);
-    Settle(b.favourite, Favourite(g.spread), ats);
-    Settle(b.underdog, Underdog(g.spread), ats);
-    teams[g.home].Add(ResultOf(Side::Home, ats));
-    teams[g.visitor].Add(ResultOf(Side::Visitor, ats));
-  }
+namespace {
 
+// What one game adds to the bets by side and by team.
+void AddBet(ReportFigures& out, std::map<int, Money>& byTeam, const LedgerGame& g, double pl) {
+  const char result = *g.betResult;
+  BetSides& s = out.sides;
+  (g.betSide == Side::Home ? s.home : s.visitor).Add(result, g.betAmount, pl);
+  if (g.betSide == Favourite(g.spread)) s.favourite.Add(result, g.betAmount, pl);
+  if (g.betSide == Underdog(g.spread)) s.underdog.Add(result, g.betAmount, pl);
+  byTeam[g.betSide == Side::Home ? g.home : g.visitor].Add(result, g.betAmount, pl);
+}
+
+// What one reviewed game adds to the records against the spread.
+void AddReviewed(ReportFigures& out, WeekLine& line, std::map<int, Record>& teams,
+                 const LedgerGame& g) {
+  const Cover ats = *g.ats;
+  ++out.reviewed;
+  Baselines& b = out.season;
+  if (g.pick != Side::None) {
+    b.picks.Add(ResultOf(g.pick, ats));
+    line.picks.Add(ResultOf(g.pick, ats));
+  }
+  if (g.pyVisitor && g.pyHome)
+    Settle(b.pointsYard, MethodSide(*g.pyVisitor, *g.pyHome, g.spread), ats);
+  if (g.saVisitor && g.saHome)
+    Settle(b.sumAverages, MethodSide(*g.saVisitor, *g.saHome, g.spread), ats);
+  Settle(b.home, Side::Home, ats);
+  Settle(b.favourite, Favourite(g.spread), ats);
+  Settle(b.underdog, Underdog(g.spread), ats);
+  teams[g.home].Add(ResultOf(Side::Home, ats));
+  teams[g.visitor].Add(ResultOf(Side::Visitor, ats));
+  if (g.underOver && g.visitorScore && g.homeScore) {
+    const char grade = TotalGrade(*g.underOver, *g.visitorScore, *g.homeScore);
+    ++(grade == 'O' ? out.totals.over : grade == 'U' ? out.totals.under : out.totals.push);
+  }
+}
+
+// The weeks in order with the season's running profit, the season's bets
+// and the best and worst weeks.
+void CloseWeeks(ReportFigures& out, std::map<int, WeekLine>& byWeek) {
   double running = 0;
   for (auto& [week, line] : byWeek) {
     line.pl = Cents(line.pl);
@@ -105,7 +125,12 @@ ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
   }
   out.pl = running;
   out.staked = Cents(out.staked);
+}
 
+// Every team's record against the spread, and the teams bet on, in
+// conference order.
+void TeamTables(ReportFigures& out, const std::map<int, Record>& teams,
+                const std::map<int, Money>& byTeam) {
   for (int position = 1; position <= kTeams; ++position) {
     TeamLine t;
     t.team = ConferenceTeam(position);
@@ -113,7 +138,46 @@ ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
     auto found = teams.find(t.team);
     if (found != teams.end()) t.ats = found->second;
     out.teams.push_back(t);
+    auto bet = byTeam.find(t.team);
+    if (bet != byTeam.end()) out.teamBets.push_back({t.team, t.name, bet->second});
   }
+}
+
+}  // namespace
+
+ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
+                            const std::vector<LedgerWeek>& weeks) {
+  ReportFigures out;
+  std::map<int, WeekLine> byWeek;
+  std::set<int> weekRows;
+  for (const LedgerWeek& w : weeks) {
+    weekRows.insert(w.week);
+    WeekLine& line = byWeek[w.week];
+    line.week = w.week;
+    line.sunday = w.sunday;
+    line.vigorish = w.vigorish;
+  }
+  std::map<int, Record> teams;
+  std::map<int, Money> byTeam;
+  for (const LedgerGame& g : games) {
+    ++out.games;
+    WeekLine& line = byWeek[g.week];
+    // Without its week row a week takes its vigorish from its games.
+    if (!weekRows.count(g.week)) line.vigorish = g.vigorish;
+    line.week = g.week;
+    ++line.games;
+    if (g.reviewedAt) ++line.reviewed;
+    if (g.betResult && g.betSide != Side::None) {
+      const double pl = g.betPl.value_or(BetPl(*g.betResult, g.betAmount, g.vigorish));
+      line.bets.Add(*g.betResult);
+      line.staked += g.betAmount;
+      line.pl += pl;
+      AddBet(out, byTeam, g, pl);
+    }
+    if (g.ats) AddReviewed(out, line, teams, g);
+  }
+  CloseWeeks(out, byWeek);
+  TeamTables(out, teams, byTeam);
   return out;
 }
 
@@ -147,6 +211,15 @@ std::string BreakEvenText() {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f", kBreakEvenShare * 100.0);
   return text;
+}
+
+std::string RoiText(const std::optional<double>& roi) {
+  if (!roi) return "-";
+  const double tenths = std::round(*roi * 1000.0) / 10.0;
+  char text[24];
+  std::snprintf(text, sizeof text, "%+.1f %%", tenths);
+  std::string out = text;
+  return tenths == 0 ? "0.0 %" : out;
 }
 
 std::string RecordText(const Record& r) {

@@ -1,7 +1,10 @@
 // The season report's figures, worked out from the ledger's rows: money and
 // picks week by week, the picks against each method alone and the simple
 // baselines, every team's record against the spread, the best and worst
-// weeks. Pure: the text, CSV and HTML pages only lay these out.
+// weeks, and a bettor's figures: the return on the money staked overall, by
+// week, by team bet on, by side and by favourite and underdog, and the
+// under/over graded against each game's total. Pure: the text, CSV and HTML
+// pages only lay these out.
 #pragma once
 
 #include <optional>
@@ -25,6 +28,23 @@ struct Record {
   bool operator==(const Record&) const = default;
 };
 
+// Money on a set of settled bets.
+struct Money {
+  Record bets;
+  double staked = 0;  // dollars
+  double pl = 0;      // profit or loss, vigorish included
+  // The return on the money staked, pl / staked; nullopt with nothing staked.
+  std::optional<double> Roi() const;
+  void Add(char result, double amount, double profit);
+};
+
+// The program's under/over against the games' totals (both scores added).
+struct TotalsRecord {
+  int over = 0, under = 0, push = 0;
+  int Graded() const { return over + under + push; }
+  bool operator==(const TotalsRecord&) const = default;
+};
+
 struct WeekLine {
   int week = 0;
   std::string sunday;  // ISO date; "" when the ledger has no week row
@@ -36,12 +56,27 @@ struct WeekLine {
   double pl = 0;          // profit or loss of the settled bets
   double cumulative = 0;  // the season's profit or loss after this week
   Record picks;
+  // The return on the week's settled bets; nullopt with nothing staked.
+  std::optional<double> Roi() const;
 };
 
 struct TeamLine {
   int team = 0;
   std::string name;
   Record ats;  // covered, failed to cover, pushed
+};
+
+// The bets on one team, whichever side it played.
+struct TeamBets {
+  int team = 0;
+  std::string name;
+  Money money;
+};
+
+// The settled bets by the side they took.
+struct BetSides {
+  Money home, visitor;
+  Money favourite, underdog;  // a bet at a pick 'em is on neither
 };
 
 // Who a way of picking sides with, on one game; Side::None: it takes no side.
@@ -64,6 +99,11 @@ struct ReportFigures {
   double pl = 0;
   std::vector<TeamLine> teams;             // all 28, in conference order
   std::optional<int> bestWeek, worstWeek;  // by profit, among weeks with settled bets
+  BetSides sides;
+  std::vector<TeamBets> teamBets;  // the teams bet on, in conference order
+  TotalsRecord totals;             // over the reviewed games with an under/over
+  // The return on every settled bet; nullopt with nothing staked.
+  std::optional<double> Roi() const;
 };
 
 // The side a method takes: home when its margin (home score minus visitor
@@ -83,5 +123,10 @@ std::string ShareText(const std::optional<double>& share);
 std::string BreakEvenText();
 // W-L-T.
 std::string RecordText(const Record& r);
+// A return on money as a signed percentage with one decimal, rounded:
+// "+12.3 %", "-4.5 %", "0.0 %"; "-" for none.
+std::string RoiText(const std::optional<double>& roi);
+// The under/over's grade of one game: 'O' (the total went over), 'U' or 'P'.
+char TotalGrade(int underOver, int visitorScore, int homeScore);
 
 }  // namespace q

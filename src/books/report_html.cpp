@@ -5,25 +5,13 @@
 #include <vector>
 
 #include "books/report_output.h"
+#include "common/shown_text.h"
 
 namespace q {
 
 namespace {
 
-std::string Escape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string Escape(const std::string& s) { return HtmlEscape(s); }
 
 std::string Money2(double v) { return Format("%.2f", Cents(v)); }
 
@@ -46,7 +34,7 @@ p.source { color: #555; margin-top: 0; font-size: 0.9em; }
 table { border-collapse: collapse; margin: 0.6em 0; }
 th, td { padding: 0.15em 0.7em; border-bottom: 1px solid #ccc; }
 th { text-align: left; background: #eee; }
-td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
+td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 td.gain { color: #155d27; } td.loss { color: #8b1a1a; }
 .teams { display: flex; gap: 2em; flex-wrap: wrap; }
 figure { margin: 1em 0; }
@@ -61,6 +49,15 @@ svg .bar { fill: #7a9cc6; stroke: #1f4e8c; }
 svg .even { stroke: #444; stroke-width: 1.5; stroke-dasharray: 6 4; }
 svg .breakeven { stroke: #8b1a1a; stroke-width: 1.5; stroke-dasharray: 2 3; }
 .weeks-best { font-weight: bold; }
+table.card tr.card-game th { background: #e4e8f0; }
+table.card tr.card-result td { color: #333; font-style: italic; }
+p.need { color: #8b1a1a; }
+.words { margin: 0.6em 0; }
+svg.elo .rating { fill: none; stroke: var(--c); stroke-width: 1.6; }
+svg.elo .key { fill: var(--c); }
+svg.elo .team:hover .rating, svg.elo .team:target .rating { stroke-width: 4.5; }
+svg.elo:has(.team:hover) .team:not(:hover),
+svg.elo:has(.team:target) .team:not(:target) { opacity: 0.15; }
 @media print {
   body { background: #fff; color: #000; max-width: none; margin: 0; font-size: 11pt; }
   h2 { break-after: avoid; }
@@ -76,9 +73,10 @@ svg .breakeven { stroke: #8b1a1a; stroke-width: 1.5; stroke-dasharray: 2 3; }
 std::string ProfitChart(const ReportFigures& f) {
   const double width = 640, height = 260, left = 78, right = 16, top = 16, bottom = 34;
   double low = 0, high = 0;
-  int firstWeek = 1, lastWeek = 1;
+  // The line starts at $0 the week before the first.
+  int firstWeek = 0, lastWeek = 1;
   if (!f.weeks.empty()) {
-    firstWeek = f.weeks.front().week;
+    firstWeek = f.weeks.front().week - 1;
     lastWeek = f.weeks.back().week;
   }
   for (const WeekLine& w : f.weeks) {
@@ -120,7 +118,11 @@ std::string ProfitChart(const ReportFigures& f) {
               y(0), width - right, y(0));
   s += Format("<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left, top,
               left, height - bottom);
-  std::string points;
+  std::string points = Format("%.1f,%.1f ", x(firstWeek), y(0));
+  s += Format(
+      "<circle class=\"dot\" cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" data-start=\"0.00\">"
+      "<title>Before week %d: $0.00</title></circle>",
+      x(firstWeek), y(0), firstWeek + 1);
   for (const WeekLine& w : f.weeks) points += Format("%.1f,%.1f ", x(w.week), y(w.cumulative));
   s += "<polyline class=\"pl\" points=\"" + points + "\"/>\n";
   for (const WeekLine& w : f.weeks) {
@@ -132,6 +134,8 @@ std::string ProfitChart(const ReportFigures& f) {
     s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n", x(w.week),
                 height - bottom + 16, w.week);
   }
+  s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n", x(firstWeek),
+              height - bottom + 16, firstWeek);
   s += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">week</text>\n",
               left + (width - left - right) / 2, height - 4);
   return s + "</svg>";
@@ -190,39 +194,48 @@ std::string MoneyCell(double v, const char* id = nullptr) {
                 Money2(v).c_str(), Escape(MoneyText(v)).c_str());
 }
 
-}  // namespace
-
-std::string ReportHtml(const ReportFigures& f, const std::string& source) {
-  std::string h;
-  h += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+std::string Head() {
+  std::string h = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   h += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
        "style-src 'unsafe-inline'; img-src data:\">\n";
   h += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   h += "<link rel=\"icon\" href=\"data:,\">\n";
   h += "<title>QUENTARO 1993 - the season's books</title>\n<style>" + std::string(kStyle) +
        "</style>\n</head>\n<body>\n";
-  h += "<h1>QUENTARO 1993 &mdash; the season's books</h1>\n";
-  h += "<p class=\"source\">From " + Escape(source) +
-       Format(
-           ": <span id=\"games\" data-games=\"%d\">%d games</span>, "
-           "<span id=\"reviewed\" data-reviewed=\"%d\">%d reviewed</span>.</p>\n",
-           f.games, f.games, f.reviewed, f.reviewed);
+  return h;
+}
 
-  h += "<h2>The money</h2>\n";
+std::string SundayCell(const std::string& sunday) {
+  return Escape(sunday.empty() ? "-" : ShownText(sunday, 10));
+}
+
+std::string RoiCell(const std::optional<double>& roi) {
+  const std::string data = roi ? Format(" data-roi=\"%.4f\"", *roi) : "";
+  return "<td class=\"n\"" + data + ">" + Escape(RoiText(roi)) + "</td>";
+}
+
+std::string MoneySection(const ReportFigures& f) {
+  std::string h = "<h2>The money</h2>\n";
   h += Format(
       "<p id=\"totals\" data-pl=\"%s\" data-staked=\"%s\"%s>Bets settled: %d (%s), "
-      "staked %s, profit and loss <strong>%s</strong>.</p>\n",
+      "staked %s, profit and loss <strong>%s</strong>, a return of %s on the money "
+      "staked.</p>\n",
       Money2(f.pl).c_str(), Money2(f.staked).c_str(), RecordData(f.bets).c_str(), f.bets.Played(),
       RecordText(f.bets).c_str(), Escape(AmountText(f.staked)).c_str(),
-      Escape(MoneyText(f.pl)).c_str());
+      Escape(MoneyText(f.pl)).c_str(), Escape(RoiText(f.Roi())).c_str());
   h += "<figure>" + ProfitChart(f) +
-       "<figcaption>The season's profit and loss after each week, vigorish included."
-       "</figcaption></figure>\n";
+       "<figcaption>The season's profit and loss after each week, vigorish included, from "
+       "$0 before the first week.</figcaption></figure>\n";
+  return h;
+}
 
-  h += "<h2>Week by week</h2>\n<table id=\"weeks\">\n<thead><tr><th class=\"n\">Week</th>"
-       "<th>Sunday</th><th class=\"n\">Games</th><th class=\"n\">Vig</th>"
-       "<th class=\"n\">Bets W-L-T</th><th class=\"n\">P/L</th><th class=\"n\">Season</th>"
-       "<th class=\"n\">Picks W-L-T</th><th class=\"n\">Won %</th></tr></thead>\n<tbody>\n";
+std::string WeeksTable(const ReportFigures& f) {
+  std::string h =
+      "<h2>Week by week</h2>\n<table id=\"weeks\">\n<thead><tr><th class=\"n\">Week</th>"
+      "<th>Sunday</th><th class=\"n\">Games</th><th class=\"n\">Vig</th>"
+      "<th class=\"n\">Bets W-L-T</th><th class=\"n\">P/L</th><th class=\"n\">ROI</th>"
+      "<th class=\"n\">Season</th><th class=\"n\">Picks W-L-T</th><th class=\"n\">Won %</th>"
+      "</tr></thead>\n<tbody>\n";
   for (const WeekLine& w : f.weeks) {
     h += Format(
         "<tr data-week=\"%d\" data-pl=\"%s\" data-cumulative=\"%s\" data-games=\"%d\" "
@@ -234,22 +247,20 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
     h += Format(
         "<td class=\"n\">%d</td><td>%s</td><td class=\"n\">%d</td>"
         "<td class=\"n\">%s %%</td><td class=\"n\">%s</td>",
-        w.week, Escape(w.sunday.empty() ? "-" : w.sunday).c_str(), w.games,
-        w.vigorish > 0 ? "10" : "0", RecordText(w.bets).c_str());
-    h += MoneyCell(w.pl) + MoneyCell(w.cumulative);
+        w.week, SundayCell(w.sunday).c_str(), w.games, w.vigorish > 0 ? "10" : "0",
+        RecordText(w.bets).c_str());
+    h += MoneyCell(w.pl) + RoiCell(w.Roi()) + MoneyCell(w.cumulative);
     h += Format("<td class=\"n\">%s</td><td class=\"n\">%s</td></tr>\n",
                 RecordText(w.picks).c_str(), ShareText(w.picks.Share()).c_str());
   }
-  h += "</tbody></table>\n";
+  return h + "</tbody></table>\n";
+}
 
-  h += "<h2>The picks, week by week</h2>\n<figure>" + ShareChart(f) +
-       "<figcaption>Share of QUENTARO's picks won each week (pushes left out). Dashed: "
-       "50 %, even at 0 % vigorish; dotted: " +
-       BreakEvenText() + " %, even at 10 % vigorish.</figcaption></figure>\n";
-
-  h += "<h2>The season against the spread</h2>\n<table id=\"records\" class=\"records\">\n"
-       "<thead><tr><th>Sides taken by</th><th class=\"n\">Games</th><th class=\"n\">W-L-T</th>"
-       "<th class=\"n\">Won %</th></tr></thead>\n<tbody>\n";
+std::string RecordsTable(const ReportFigures& f) {
+  std::string h =
+      "<h2>The season against the spread</h2>\n<table id=\"records\" class=\"records\">\n"
+      "<thead><tr><th>Sides taken by</th><th class=\"n\">Games</th><th class=\"n\">W-L-T</th>"
+      "<th class=\"n\">Won %</th></tr></thead>\n<tbody>\n";
   const std::tuple<const char*, const char*, const Record*> lines[] = {
       {"picks", "QUENTARO's picks", &f.season.picks},
       {"points-yard", "Points/Yard alone", &f.season.pointsYard},
@@ -268,8 +279,51 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
   h += "</tbody></table>\n<p>Every line is settled on the same reviewed games and spreads. "
        "The methods take a side when their margin differs from the spread; the favourite and "
        "the underdog are not named at a pick 'em.</p>\n";
+  return h;
+}
 
-  h += "<h2>Every team against the spread</h2>\n<div class=\"teams\">\n";
+std::string MoneyRow(const char* attribute, const std::string& key, const std::string& name,
+                     const Money& m) {
+  return Format("<tr %s=\"%s\" data-staked=\"%s\" data-pl=\"%s\"%s><td>%s</td>", attribute,
+                Escape(key).c_str(), Money2(m.staked).c_str(), Money2(m.pl).c_str(),
+                RecordData(m.bets).c_str(), Escape(name).c_str()) +
+         Format("<td class=\"n\">%d</td><td class=\"n\">%s</td>", m.bets.Played(),
+                RecordText(m.bets).c_str()) +
+         Format("<td class=\"n\">%s</td>", Escape(AmountText(m.staked)).c_str()) + MoneyCell(m.pl) +
+         RoiCell(m.Roi()) + "</tr>\n";
+}
+
+std::string MoneyTableHead(const char* id, const char* first) {
+  return Format(
+      "<table id=\"%s\" class=\"records\"><thead><tr><th>%s</th><th class=\"n\">Bets</th>"
+      "<th class=\"n\">W-L-T</th><th class=\"n\">Staked</th><th class=\"n\">P/L</th>"
+      "<th class=\"n\">ROI</th></tr></thead><tbody>\n",
+      id, first);
+}
+
+std::string BetsSection(const ReportFigures& f) {
+  std::string h = "<h2>The bets by side and by team</h2>\n" + MoneyTableHead("bet-sides", "On");
+  h += MoneyRow("data-side", "home", "The home team", f.sides.home);
+  h += MoneyRow("data-side", "visitor", "The visitor", f.sides.visitor);
+  h += MoneyRow("data-side", "favourite", "The favourite", f.sides.favourite);
+  h += MoneyRow("data-side", "underdog", "The underdog", f.sides.underdog);
+  h += "</tbody></table>\n<p>ROI is the profit or loss for each dollar staked. A bet at a "
+       "pick 'em is on neither the favourite nor the underdog.</p>\n";
+  h += MoneyTableHead("bet-teams", "Team bet on");
+  for (const TeamBets& t : f.teamBets)
+    h += MoneyRow("data-team", std::to_string(t.team), t.name, t.money);
+  h += "</tbody></table>\n";
+  const TotalsRecord& t = f.totals;
+  h += Format(
+      "<h2>The under/over against each game's total</h2>\n<p id=\"under-over\" "
+      "data-over=\"%d\" data-under=\"%d\" data-push=\"%d\">Of %d reviewed game(s), the total "
+      "went over QUENTARO's figure in %d, under it in %d, and landed on it in %d.</p>\n",
+      t.over, t.under, t.push, t.Graded(), t.over, t.under, t.push);
+  return h;
+}
+
+std::string TeamsSection(const ReportFigures& f) {
+  std::string h = "<h2>Every team against the spread</h2>\n<div class=\"teams\">\n";
   const size_t half = f.teams.size() / 2;
   for (int conf = 0; conf < 2; ++conf) {
     h += Format(
@@ -283,9 +337,11 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
     }
     h += "</tbody></table>\n";
   }
-  h += "</div>\n";
+  return h + "</div>\n";
+}
 
-  h += "<h2>The best and the worst week</h2>\n<table class=\"weeks-bw\">\n";
+std::string BestAndWorst(const ReportFigures& f) {
+  std::string h = "<h2>The best and the worst week</h2>\n<table class=\"weeks-bw\">\n";
   for (int which = 0; which < 2; ++which) {
     const std::optional<int>& week = which == 0 ? f.bestWeek : f.worstWeek;
     const char* id = which == 0 ? "best-week" : "worst-week";
@@ -300,11 +356,39 @@ std::string ReportHtml(const ReportFigures& f, const std::string& source) {
     }
     h += Format("<tr id=\"%s\" data-week=\"%d\" data-pl=\"%s\"><th>%s</th><td>Week %d (%s)</td>",
                 id, line->week, Money2(line->pl).c_str(), label, line->week,
-                Escape(line->sunday.empty() ? "-" : line->sunday).c_str());
+                SundayCell(line->sunday).c_str());
     h += MoneyCell(line->pl) + "</tr>\n";
   }
-  h += "</table>\n</body>\n</html>\n";
-  return h;
+  return h + "</table>\n";
+}
+
+}  // namespace
+
+std::string ReportHtml(const ReportFigures& f, const OpinionFigures& o, const std::string& source) {
+  std::string h = Head();
+  h += "<h1>QUENTARO 1993 &mdash; the season's books</h1>\n";
+  h += "<p class=\"source\">From " + Escape(ShownText(source)) +
+       Format(
+           ": <span id=\"games\" data-games=\"%d\">%d games</span>, "
+           "<span id=\"reviewed\" data-reviewed=\"%d\">%d reviewed</span>.</p>\n",
+           f.games, f.games, f.reviewed, f.reviewed);
+  std::string sunday;
+  for (const WeekLine& w : f.weeks)
+    if (w.week == o.cardWeek) sunday = w.sunday;
+  h += CardHtml(o, sunday);
+  h += MoneySection(f);
+  h += WeeksTable(f);
+  h += "<h2>The picks, week by week</h2>\n<figure>" + ShareChart(f) +
+       "<figcaption>Share of QUENTARO's picks won each week (pushes left out). Dashed: "
+       "50 %, even at 0 % vigorish; dotted: " +
+       BreakEvenText() + " %, even at 10 % vigorish.</figcaption></figure>\n";
+  h += RecordsTable(f);
+  h += VerdictHtml(o);
+  h += RatingsChart(o.elo);
+  h += BetsSection(f);
+  h += TeamsSection(f);
+  h += BestAndWorst(f);
+  return h + "</body>\n</html>\n";
 }
 
 }  // namespace q

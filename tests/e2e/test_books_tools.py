@@ -418,7 +418,9 @@ class Report(unittest.TestCase):
              "SELECT * FROM games ORDER BY week, game"],
             check=True, capture_output=True, text=True).stdout, newline="")))
         self.assertEqual(len(ours), 8)
-        self.assertEqual(ours[0], theirs[0])
+        # The ledger's columns first, in its order, then the report's own.
+        self.assertEqual(ours[0][:len(theirs[0])], theirs[0])
+        self.assertEqual(ours[0][len(theirs[0]):][-1], "sunday")
         for a, b in zip(ours[1:], theirs[1:]):
             for name, x, y in zip(ours[0], a, b):
                 try:

@@ -2,13 +2,16 @@
 // against numbers worked out by hand, and the three forms laid out from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "books/csv.h"
 #include "books/ledger.h"
 #include "books/report_figures.h"
+#include "books/report_opinions.h"
 #include "books/report_output.h"
+#include "books/report_reader.h"
 #include "support/paths.h"
 #include "unit/books_fixture.h"
 
@@ -29,9 +32,16 @@ Loaded LoadFixture(const test::TempFolder& dir) {
   ledger.Close();
   // The report reads the file as the tool does.
   EXPECT_EQ(ledger.OpenForReading(dir.File("SEASON.DB"), error), LedgerStatus::Ok) << error;
-  EXPECT_TRUE(ledger.ReadGames(out.games, error)) << error;
-  EXPECT_TRUE(ledger.ReadWeeks(out.weeks, error)) << error;
+  EXPECT_TRUE(ReadReportRows(dir.File("SEASON.DB"), out.games, out.weeks, error)) << error;
+  std::vector<LedgerGame> games;
+  EXPECT_TRUE(ledger.ReadGames(games, error)) << error;
+  EXPECT_EQ(out.games, games);  // the same rows as the ledger's own reader
   return out;
+}
+
+// The opinions on the fixture, the ratings from the shipped 1992STAT.DAT.
+OpinionFigures Opinions(const Loaded& l) {
+  return ComputeOpinions(test::SeasonDataDir() + "/1992STAT.DAT", l.games);
 }
 
 Record R(int w, int l, int t) {
@@ -105,12 +115,12 @@ TEST(BooksReport, WeeksWithoutTheirRows) {
   EXPECT_DOUBLE_EQ(f.weeks[0].vigorish, 0.1);
   EXPECT_DOUBLE_EQ(f.weeks[1].vigorish, 0);
   EXPECT_DOUBLE_EQ(f.pl, 85);
-  const std::string html = ReportHtml(f, "SEASON.DB");
+  const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
   EXPECT_NE(html.find("<td class=\"n\">1</td><td>-</td><td class=\"n\">3</td>"
                       "<td class=\"n\">10 %</td>"),
             std::string::npos);
   EXPECT_NE(html.find("<td>Week 1 (-)</td>"), std::string::npos);
-  EXPECT_NE(ReportText(f, "SEASON.DB", false).find("BEST WEEK:  week 1 (-) +$45.00"),
+  EXPECT_NE(ReportText(f, Opinions(l), "SEASON.DB", false).find("BEST WEEK:  week 1 (-) +$45.00"),
             std::string::npos);
 }
 
@@ -136,7 +146,7 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   Loaded l = LoadFixture(dir);
   const ReportFigures f = ComputeReport(l.games, l.weeks);
 
-  const std::string text = ReportText(f, "SEASON.DB", true);
+  const std::string text = ReportText(f, Opinions(l), "SEASON.DB", true);
   for (const char* piece : {"+$45.00", "+$85.00", "QUENTARO's picks", "2-2-1",
                             "Always the favourite", "BEST WEEK:  week 1 (1993-09-05) +$45.00",
                             "WORST WEEK: week 2 (1993-09-12) +$40.00", "\u2588"})
@@ -151,9 +161,9 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
     EXPECT_LE(columns, 80u) << line;
     start = end + 1;
   }
-  EXPECT_EQ(ReportText(f, "SEASON.DB", false).find("\u2588"), std::string::npos);
+  EXPECT_EQ(ReportText(f, Opinions(l), "SEASON.DB", false).find("\u2588"), std::string::npos);
 
-  const std::string html = ReportHtml(f, "SEASON.DB");
+  const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
   for (const char* piece :
        {"<tr data-week=\"1\" data-pl=\"45.00\" data-cumulative=\"45.00\"",
         "data-line=\"sum-averages\" data-won=\"2\" data-lost=\"2\" data-tied=\"2\"",
@@ -166,18 +176,155 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   // CSV: the header and one record per game, back through the reader.
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games), records, error)) << error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, Opinions(l).elo), records, error)) << error;
   ASSERT_EQ(records.size(), 8u);
-  EXPECT_EQ(records[0].fields, GamesColumns());
+  EXPECT_EQ(records[0].fields, ReportCsvColumns());
+  // The ledger's columns first, in its order.
+  EXPECT_TRUE(std::equal(GamesColumns().begin(), GamesColumns().end(), records[0].fields.begin()));
   const std::vector<std::string>& second = records[2].fields;  // week 1, game 2
   std::map<std::string, std::string> row;
-  for (size_t i = 0; i < second.size(); ++i) row[GamesColumns()[i]] = second[i];
+  for (size_t i = 0; i < second.size(); ++i) row[ReportCsvColumns()[i]] = second[i];
+  EXPECT_EQ(row["sunday"], "1993-09-05");
   EXPECT_EQ(row["spread"], "2.5");
   EXPECT_EQ(row["pick"], "visitor");
   EXPECT_EQ(row["bet_pl"], "-55");
   EXPECT_EQ(row["vigorish"], "0.1");
   EXPECT_EQ(row["ats"], "home");
   EXPECT_EQ(records[7].fields[GamesColumns().size() - 1], "");  // not reviewed: NULL
+}
+
+Money M(int w, int l, int t, double staked, double pl) {
+  Money m;
+  m.bets = R(w, l, t);
+  m.staked = staked;
+  m.pl = pl;
+  return m;
+}
+
+void ExpectMoney(const Money& got, const Money& want, const char* what) {
+  EXPECT_EQ(got.bets, want.bets) << what;
+  EXPECT_DOUBLE_EQ(got.staked, want.staked) << what;
+  EXPECT_DOUBLE_EQ(got.pl, want.pl) << what;
+}
+
+// The four settled bets of the fixture: $100 on San Francisco -3 (home,
+// favourite) +100; $50 on Denver with Indianapolis +2.5 (visitor,
+// favourite) -55; $80 on NY Jts at a pick 'em (visitor, neither) +80; $40
+// on LA Rms -1 (home, favourite) -40. Every Under/Over is 41 against totals
+// of 41, 41, 47, 45, 23 and 37.
+TEST(BooksReport, ABettorsFigures) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const ReportFigures f = ComputeReport(l.games, l.weeks);
+  EXPECT_EQ(RoiText(f.Roi()), "+31.5 %");           // 85 / 270
+  EXPECT_EQ(RoiText(f.weeks[0].Roi()), "+30.0 %");  // 45 / 150
+  EXPECT_EQ(RoiText(f.weeks[1].Roi()), "+33.3 %");  // 40 / 120
+  ExpectMoney(f.sides.home, M(1, 1, 0, 140, 60), "home");
+  ExpectMoney(f.sides.visitor, M(1, 1, 0, 130, 25), "visitor");
+  ExpectMoney(f.sides.favourite, M(1, 2, 0, 190, 5), "favourite");
+  ExpectMoney(f.sides.underdog, M(0, 0, 0, 0, 0), "underdog");
+  EXPECT_EQ(RoiText(f.sides.home.Roi()), "+42.9 %");
+  EXPECT_EQ(RoiText(f.sides.underdog.Roi()), "-");
+  // In conference order: LA Rms and San Francisco, then Denver and NY Jts.
+  ASSERT_EQ(f.teamBets.size(), 4u);
+  const int teams[] = {11, 1, 4, 10};
+  const Money money[] = {M(0, 1, 0, 40, -40), M(1, 0, 0, 100, 100), M(0, 1, 0, 50, -55),
+                         M(1, 0, 0, 80, 80)};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(f.teamBets[i].team, teams[i]);
+    ExpectMoney(f.teamBets[i].money, money[i], f.teamBets[i].name.c_str());
+  }
+  EXPECT_EQ(RoiText(f.teamBets[2].money.Roi()), "-110.0 %");
+  EXPECT_EQ(f.totals, (TotalsRecord{2, 2, 2}));
+  EXPECT_EQ(TotalGrade(41, 20, 22), 'O');
+  EXPECT_EQ(TotalGrade(41, 20, 21), 'P');
+  EXPECT_EQ(RoiText(-0.0004), "0.0 %");
+
+  const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
+  for (const char* piece : {"<tr data-side=\"favourite\" data-staked=\"190.00\" data-pl=\"5.00\"",
+                            "<tr data-team=\"4\" data-staked=\"50.00\" data-pl=\"-55.00\"",
+                            "data-over=\"2\" data-under=\"2\" data-push=\"2\"",
+                            "data-start=\"0.00\"", "data-roi=\"0.3333\""})
+    EXPECT_NE(html.find(piece), std::string::npos) << piece;
+}
+
+TEST(BooksReport, CsvCellsASpreadsheetReadsAsText) {
+  const std::pair<const char*, const char*> cells[] = {
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+1+1", "'+1+1"},
+      {"-1+1", "'-1+1"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tx", "'\tx"},
+      {"\r=1", "'\r=1"},
+      {"-", "'-"},
+      {"-inf", "'-inf"},
+      {"-110", "-110"},
+      {"-3.5", "-3.5"},
+      {"+2.5", "+2.5"},
+      {"-1e3", "-1e3"},
+      {"1993-09-05", "1993-09-05"},
+      {"", ""},
+  };
+  for (const auto& [cell, shown] : cells) EXPECT_EQ(SpreadsheetCell(cell), shown) << cell;
+
+  std::vector<LedgerGame> games(1);
+  games[0].week = games[0].game = games[0].visitor = 1;
+  games[0].home = 2;
+  games[0].spread = -3;
+  games[0].savedAt = "=HYPERLINK(\"http://x\",\"y\")";
+  std::vector<CsvRecord> records;
+  std::string error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(games, {{1, "@now", 0, {}, {}}}, EloFigures{}), records, error))
+      << error;
+  std::map<std::string, std::string> row;
+  for (size_t i = 0; i < records[1].fields.size(); ++i)
+    row[ReportCsvColumns()[i]] = records[1].fields[i];
+  EXPECT_EQ(row["saved_at"], "'=HYPERLINK(\"http://x\",\"y\")");
+  EXPECT_EQ(row["sunday"], "'@now");
+  EXPECT_EQ(row["spread"], "-3");
+}
+
+// A ledger whose texts are far longer than any the program writes, with
+// escape sequences in them, and a text where a number belongs: the report
+// keeps a short piece of each, and the text shows its control characters.
+TEST(BooksReport, OversizedAndHostileTextsAreCut) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const std::string db = dir.File("SEASON.DB");
+  // 3 MiB of text, beyond what SQLite loads whole for the report.
+  ASSERT_TRUE(test::Exec(db,
+                         "UPDATE games SET saved_at = '\u00e9' || hex(zeroblob(1572864)) "
+                         "WHERE week = 1 AND game = 1;"
+                         "UPDATE games SET hfa = 'three' WHERE week = 1 AND game = 2;"
+                         "UPDATE weeks SET sunday = char(27) || '[2J' || char(155) || "
+                         "'2J' WHERE week = 2;"));
+  std::string error;
+  ASSERT_TRUE(ReadReportRows(db, l.games, l.weeks, error)) << error;
+  ASSERT_EQ(l.games.size(), 7u);
+  EXPECT_EQ(l.games[0].savedAt, "\u00e9" + std::string(kReportTextBytes - 2, '0') + "...");
+  EXPECT_EQ(l.games[1].hfa, 0);
+  EXPECT_EQ(l.games[1].reviewedAt, "2024-01-02T12:00:00Z");
+  EXPECT_EQ(l.weeks[1].sunday, "\x1b[2J\u009b2J");
+
+  // Cut inside a character: the whole character goes.
+  ASSERT_TRUE(test::Exec(db,
+                         "UPDATE games SET saved_at = 'a' || replace(hex(zeroblob(40)), "
+                         "'00', '\u00e9') WHERE week = 1 AND game = 1;"));
+  ASSERT_TRUE(ReadReportRows(db, l.games, l.weeks, error)) << error;
+  std::string cut = "a";
+  while (cut.size() + 2 <= kReportTextBytes) cut += "\u00e9";
+  EXPECT_EQ(l.games[0].savedAt, cut + "...");
+
+  const ReportFigures f = ComputeReport(l.games, l.weeks);
+  const std::string text = ReportText(f, Opinions(l), "SEASON.DB", true);
+  EXPECT_NE(text.find("   2  \\x1B[2J\\xC2\\x9B2J"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+  EXPECT_EQ(ReportHtml(f, Opinions(l), "SEASON.DB").find('\x1b'), std::string::npos);
+  // A CSV for a terminal shows them too; one for a file keeps the ledger's text.
+  const std::string shown = ReportCsv(l.games, l.weeks, EloFigures{}, true);
+  EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+  EXPECT_NE(shown.find("\\x1B[2J"), std::string::npos);
+  EXPECT_NE(ReportCsv(l.games, l.weeks, EloFigures{}).find("\x1b[2J"), std::string::npos);
 }
 
 TEST(BooksCsv, QuotingBothWays) {
@@ -202,6 +349,86 @@ TEST(BooksCsv, QuotingBothWays) {
   EXPECT_EQ(error, "line 2: text after a closing quote");
   EXPECT_FALSE(ParseCsv("a\nx\"y\n", r, error));
   EXPECT_EQ(error, "line 2: a quote inside a field that is not quoted");
+}
+
+// The opinions beside the fixture's games, from the shipped previous season:
+// the CSV's columns, the card of week 2, the verdict, the ratings, and what
+// each says without 1992STAT.DAT.
+TEST(BooksReport, TheOpinionsBesideTheLedger) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const OpinionFigures o = Opinions(l);
+  ASSERT_TRUE(o.elo.available) << o.elo.need;
+  EXPECT_EQ(o.elo.lastWeek, 2);
+  // Before week 1, the ratings after the previous season's revert.
+  EXPECT_NEAR(o.elo.start[17], 1664.85, 0.005);  // Dallas
+  EXPECT_EQ(o.elo.history.front().week, 0);
+  EXPECT_EQ(o.elo.history.back().week, 2);
+
+  std::vector<CsvRecord> records;
+  std::string error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, o.elo), records, error)) << error;
+  std::map<std::string, std::string> first;  // 1/1: Chicago at San Francisco -3, 17-24
+  for (size_t i = 0; i < records[1].fields.size(); ++i)
+    first[ReportCsvColumns()[i]] = records[1].fields[i];
+  const EloPrediction& e = o.elo.games[0];
+  EXPECT_EQ(first["elo_home"], Format("%.2f", e.homeRating));
+  EXPECT_EQ(first["elo_margin"], Format("%.2f", e.margin));
+  EXPECT_EQ(first["elo_home_win"], Format("%.4f", e.homeWin));
+  EXPECT_EQ(first["elo_pick"], e.margin - 3 > 0 ? "home" : "visitor");
+  EXPECT_EQ(first["elo_result"], e.margin - 3 > 0 ? "W" : "L");  // home covered
+  // Points/Yard 27-20 against -3: Phi((7 - 3) / 13.86).
+  EXPECT_EQ(first["py_home_cover"], Format("%.4f", NormalCdf(4 / 13.86)));
+  EXPECT_EQ(records[7].fields[ReportCsvColumns().size() - 5], "");  // 2/4: no result yet
+
+  ASSERT_EQ(o.cardWeek, 2);
+  ASSERT_EQ(o.card.size(), 4u);
+  const CardOpinion& py = o.card[1].opinions[0];  // 2/2 at a pick 'em: 20 - 24
+  EXPECT_EQ(py.pick, Pick::Visitor);
+  EXPECT_NEAR(*py.cover, 1 - NormalCdf(-4 / 13.86), 1e-12);
+  EXPECT_NEAR(*py.value, 100 * *py.cover - 100 * (1 - *py.cover), 1e-9);  // at 0 %
+  const std::string card = WeekCardText(o, o.card, 2, "1993-09-12");
+  EXPECT_NE(card.find("THE CARD OF WEEK 2 (1993-09-12), at 0 % vigorish"), std::string::npos);
+  EXPECT_NE(card.find("Final: NY Jts 13, Cincinnati 10, NY Jts covered; the bet W, +$80.00"),
+            std::string::npos);
+
+  std::string verdict = VerdictText(o);
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // the words are wrapped
+  EXPECT_NE(verdict.find("quentaro: 50.0 % (95 %: 15.0 to 85.0 %): 4 picks cannot tell."),
+            std::string::npos)
+      << verdict;
+  std::vector<CsvRecord> rows;
+  ASSERT_TRUE(ParseCsv(VerdictCsv(o), rows, error)) << error;
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(rows[3].fields[0], "quentaro");
+  EXPECT_EQ(rows[3].fields[2] + "-" + rows[3].fields[3] + "-" + rows[3].fields[4], "2-2-1");
+  EXPECT_EQ(rows[8].fields[0], "line");
+  EXPECT_EQ(rows[8].fields[2], "");  // the line takes no side
+
+  const std::string ratings = RatingsText(o.elo);
+  EXPECT_NE(ratings.find("   1  Dallas           1664.85    +0.00"), std::string::npos) << ratings;
+  ASSERT_TRUE(ParseCsv(RatingsCsv(o.elo), rows, error)) << error;
+  EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"17", "Dallas", "1664.85", "1664.85"}));
+
+  // Without the previous season: the Elo parts say what they need.
+  const OpinionFigures none = ComputeOpinions(dir.File("1992STAT.DAT"), l.games);
+  EXPECT_FALSE(none.elo.available);
+  EXPECT_NE(none.elo.need.find("need the previous season's games from " + dir.File("1992STAT.DAT")),
+            std::string::npos);
+  EXPECT_TRUE(none.anyReviewed);
+  const ReportFigures f = ComputeReport(l.games, l.weeks);
+  EXPECT_NE(ReportText(f, none, "SEASON.DB", false).find(none.elo.need), std::string::npos);
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, none.elo), records, error)) << error;
+  EXPECT_EQ(records[1].fields[GamesColumns().size()], "");      // elo_visitor
+  EXPECT_NE(records[1].fields[GamesColumns().size() + 6], "");  // py_home_cover still there
+  const std::string html = ReportHtml(f, none, "SEASON.DB");
+  EXPECT_NE(html.find("<p class=\"need\">"), std::string::npos);
+
+  // No reviewed game: the cards, and no verdict yet.
+  for (LedgerGame& g : l.games) ClearReview(g);
+  const OpinionFigures early = Opinions(l);
+  EXPECT_NE(VerdictText(early).find("no reviewed game yet"), std::string::npos);
+  EXPECT_EQ(early.card.size(), 4u);
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include "books/report_opinions.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "season/schedule.h"
+
+namespace q {
+
+namespace {
+
+// Why the previous season's file cannot give the ratings.
+std::string NeedOf(const std::string& path, const char* why) {
+  return "the Elo ratings need the previous season's games from " + path + " (" + why + ")";
+}
+
+RatedGame RatedOf(const LedgerGame& g) {
+  RatedGame r;
+  r.week = g.week;
+  r.visitor = g.visitor;
+  r.home = g.home;
+  r.homeSpread = g.spread;
+  if (g.visitorScore && g.homeScore) {
+    r.visitorScore = g.visitorScore;
+    r.homeScore = g.homeScore;
+  }
+  return r;
+}
+
+}  // namespace
+
+EloFigures ComputeElo(const std::string& previousPath, const std::vector<LedgerGame>& games) {
+  EloFigures out;
+  struct stat st {};
+  if (::stat(previousPath.c_str(), &st) != 0) {
+    out.need = NeedOf(previousPath, std::strerror(errno));
+    return out;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    out.need = NeedOf(previousPath, "not a file");
+    return out;
+  }
+  EloRatings elo;
+  if (!elo.PlayPreviousSeason(ReadPreviousSeason(previousPath))) {
+    out.need = NeedOf(previousPath, "it is damaged: a game without two teams");
+    return out;
+  }
+  elo.RevertToMean();
+  out.available = true;
+  out.start = elo.Ratings();
+  std::vector<RatedGame> rated;
+  rated.reserve(games.size());
+  for (const LedgerGame& g : games) {
+    rated.push_back(RatedOf(g));
+    if (rated.back().Played()) out.lastWeek = std::max(out.lastWeek, g.week);
+  }
+  out.games = elo.PlaySeason(rated);
+  out.now = elo.Ratings();
+  out.history = elo.History();
+  return out;
+}
+
+Pick PickOfSide(Side s) {
+  return s == Side::Home ? Pick::Home : s == Side::Visitor ? Pick::Visitor : Pick::None;
+}
+Side SideOfPick(Pick p) {
+  return p == Pick::Home ? Side::Home : p == Pick::Visitor ? Side::Visitor : Side::None;
+}
+
+std::optional<double> PointsYardMargin(const LedgerGame& g) {
+  if (!g.pyVisitor || !g.pyHome) return std::nullopt;
+  return *g.pyHome - *g.pyVisitor;
+}
+std::optional<double> SumAveragesMargin(const LedgerGame& g) {
+  if (!g.saVisitor || !g.saHome) return std::nullopt;
+  return *g.saHome - *g.saVisitor;
+}
+
+std::vector<VerdictGame> VerdictGames(const std::vector<LedgerGame>& games, const EloFigures& elo) {
+  std::vector<VerdictGame> out;
+  out.reserve(games.size());
+  for (size_t i = 0; i < games.size(); ++i) {
+    const LedgerGame& g = games[i];
+    VerdictGame v;
+    v.homeSpread = g.spread;
+    if (g.visitorScore && g.homeScore) {
+      v.visitorScore = g.visitorScore;
+      v.homeScore = g.homeScore;
+    }
+    v.pointsYardMargin = PointsYardMargin(g);
+    v.sumAveragesMargin = SumAveragesMargin(g);
+    v.quentaro = PickOfSide(g.pick);
+    if (elo.available && i < elo.games.size() && elo.games[i].rated) {
+      v.eloMargin = elo.games[i].margin;
+      v.eloHomeWin = elo.games[i].homeWin;
+    }
+    out.push_back(v);
+  }
+  return out;
+}
+
+bool AnyReviewed(const std::vector<LedgerGame>& games) {
+  for (const LedgerGame& g : games)
+    if (g.visitorScore && g.homeScore) return true;
+  return false;
+}
+
+std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFigures& elo,
+                               int week) {
+  std::vector<CardGame> out;
+  for (size_t i = 0; i < games.size(); ++i) {
+    const LedgerGame& g = games[i];
+    if (g.week != week) continue;
+    CardGame c;
+    c.game = &g;
+    std::optional<double> eloMargin;
+    if (elo.available && i < elo.games.size() && elo.games[i].rated)
+      eloMargin = elo.games[i].margin;
+    const std::optional<double> margins[] = {PointsYardMargin(g), SumAveragesMargin(g), eloMargin};
+    const char* names[] = {"Points/Yard", "Sum/Averages", "Elo"};
+    for (size_t k = 0; k < 3; ++k) {
+      CardOpinion& o = c.opinions[k];
+      o.name = names[k];
+      o.margin = margins[k];
+      if (!o.margin) continue;
+      o.pick = PickOf(*o.margin, g.spread);
+      if (o.pick == Pick::None) continue;
+      o.cover = PickCoverChance(o.pick, *o.margin, g.spread);
+      o.value = ExpectedValue(*o.cover, g.vigorish);
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+OpinionFigures ComputeOpinions(const std::string& previousPath,
+                               const std::vector<LedgerGame>& games) {
+  OpinionFigures out;
+  out.elo = ComputeElo(previousPath, games);
+  out.anyReviewed = AnyReviewed(games);
+  out.verdict = ComputeVerdict(VerdictGames(games, out.elo));
+  // The break-even of the season's vigorish: 10 % once any week was run at it.
+  bool vigorish = false;
+  for (const LedgerGame& g : games) vigorish = vigorish || g.vigorish > 0;
+  out.breakEven = BreakEvenPercent(vigorish ? 0.1 : 0);
+  for (const LedgerGame& g : games) out.cardWeek = std::max(out.cardWeek, g.week);
+  if (out.cardWeek > 0) out.card = WeekCard(games, out.elo, out.cardWeek);
+  return out;
+}
+
+}  // namespace q

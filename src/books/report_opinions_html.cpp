@@ -1,0 +1,184 @@
+// The opinions on the report's HTML page: the latest week's card, the
+// verdict with its plain words, and every team's rating week by week as an
+// SVG line chart (a team picked out on hover or by its legend, CSS only).
+#include <algorithm>
+#include <cmath>
+
+#include "books/report_output.h"
+#include "common/shown_text.h"
+#include "season/calendar.h"
+
+namespace q {
+
+std::string HtmlEscape(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+std::string E(const std::string& s) { return HtmlEscape(s); }
+
+std::string Cell(const std::string& text, bool number = true) {
+  return std::string(number ? "<td class=\"n\">" : "<td>") + E(text) + "</td>";
+}
+
+std::string PickName(const LedgerGame& g, Pick p) {
+  return p == Pick::Home ? TeamName(g.home) : p == Pick::Visitor ? TeamName(g.visitor) : "none";
+}
+
+std::string CardGameHtml(const CardGame& c) {
+  const LedgerGame& g = *c.game;
+  std::string spread =
+      g.spread == 0 ? "pick 'em"
+                    : TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
+  std::string h = Format("<tr class=\"card-game\" data-game=\"%d\"><th colspan=\"5\">", g.game) +
+                  E(TeamName(g.visitor) + " at " + TeamName(g.home) + ", " + spread) +
+                  "</th></tr>\n";
+  for (const CardOpinion& o : c.opinions) {
+    h += Format("<tr data-opinion=\"%s\"%s%s>", E(o.name).c_str(),
+                o.cover ? Format(" data-cover=\"%.4f\"", *o.cover).c_str() : "",
+                o.value ? Format(" data-ev=\"%.2f\"", *o.value).c_str() : "");
+    h += Cell(o.name, false) + Cell(o.margin ? Format("%+.2f", *o.margin) : "-") +
+         Cell(o.margin ? PickName(g, o.pick) : "-", false) +
+         Cell(o.cover ? Format("%.1f %%", *o.cover * 100) : "-") +
+         Cell(o.value ? MoneyText(*o.value) : "-") + "</tr>\n";
+  }
+  std::string result = g.betSide == Side::None
+                           ? "No bet"
+                           : "Your bet: " + AmountText(g.betAmount) + " on " +
+                                 TeamName(g.betSide == Side::Home ? g.home : g.visitor);
+  if (g.visitorScore && g.homeScore) {
+    result += Format(". Final: %s %d, %s %d", TeamName(g.visitor).c_str(), *g.visitorScore,
+                     TeamName(g.home).c_str(), *g.homeScore);
+    if (g.betResult)
+      result += Format("; the bet %c, %s", *g.betResult, MoneyText(g.betPl.value_or(0)).c_str());
+  } else {
+    result += ". Not reviewed yet";
+  }
+  return h + "<tr class=\"card-result\"><td colspan=\"5\">" + E(result) + ".</td></tr>\n";
+}
+
+}  // namespace
+
+std::string CardHtml(const OpinionFigures& o, const std::string& sunday) {
+  if (o.card.empty()) return "";
+  std::string h =
+      Format("<h2 id=\"card\" data-week=\"%d\">The card of week %d (", o.cardWeek, o.cardWeek) +
+      E(sunday.empty() ? "-" : ShownText(sunday, 10)) + ")</h2>\n";
+  h += "<table class=\"card\"><thead><tr><th>Opinion</th><th class=\"n\">Margin</th>"
+       "<th>Pick</th><th class=\"n\">Covers</th><th class=\"n\">EV of $100</th></tr></thead>"
+       "<tbody>\n";
+  for (const CardGame& c : o.card) h += CardGameHtml(c);
+  h += "</tbody></table>\n<p>Margin: the opinion's predicted home margin. Covers: the chance "
+       "that its pick covers, margins about the spread taken as normal with a standard "
+       "deviation of 13.86 points. EV: the expected profit of $100 on the pick at the week's "
+       "vigorish.</p>\n";
+  if (!o.elo.available) h += "<p class=\"need\">" + E(o.elo.need) + ".</p>\n";
+  return h;
+}
+
+std::string VerdictHtml(const OpinionFigures& o) {
+  std::string h = "<h2>The verdict</h2>\n";
+  if (!o.anyReviewed) return h + "<p id=\"verdict-none\">no reviewed game yet</p>\n";
+  h += "<table id=\"verdict\"><thead><tr><th>Opinion</th><th class=\"n\">Games</th>"
+       "<th class=\"n\">W-L-T</th><th class=\"n\">Won %</th><th class=\"n\">95 % interval</th>"
+       "<th class=\"n\">MAE</th><th class=\"n\">Line MAE</th><th class=\"n\">Diff.</th>"
+       "<th class=\"n\">95 % interval</th><th class=\"n\">Brier</th></tr></thead><tbody>\n";
+  for (const VerdictRow& r : o.verdict) {
+    const bool picks = r.opinion != Opinion::Line;
+    const std::optional<MaeComparison>& m = r.mae;
+    const Interval* d = m && m->diffInterval ? &*m->diffInterval : nullptr;
+    h += Format("<tr data-opinion=\"%s\" data-games=\"%d\"%s>", OpinionName(r.opinion), r.games,
+                r.percent ? Format(" data-percent=\"%.1f\"", *r.percent).c_str() : "");
+    h += Cell(OpinionName(r.opinion), false) + Cell(std::to_string(r.games)) +
+         Cell(picks ? Format("%d-%d-%d", r.picks.won, r.picks.lost, r.picks.tied) : "-") +
+         Cell(r.percent ? Format("%.1f", *r.percent) : "-") +
+         Cell(r.wilson ? Format("%.1f to %.1f", r.wilson->low, r.wilson->high) : "-") +
+         Cell(m ? Format("%.2f", m->mae) : "-") + Cell(m ? Format("%.2f", m->lineMae) : "-") +
+         Cell(m ? Format("%+.2f", m->diff) : "-") +
+         Cell(d ? Format("%+.2f to %+.2f", d->low, d->high) : "-") +
+         Cell(r.brier ? Format("%.4f", *r.brier) : "-") + "</tr>\n";
+  }
+  h += "</tbody></table>\n<ul class=\"words\">\n";
+  for (const std::string& sentence : VerdictSentences(o)) h += "<li>" + E(sentence) + "</li>\n";
+  return h + "</ul>\n";
+}
+
+namespace {
+
+// A colour for each team: hues around the circle, three lightnesses.
+std::string TeamColour(int team) {
+  return Format("hsl(%d, 70%%, %d%%)", (team * 47) % 360, 30 + (team % 3) * 12);
+}
+
+}  // namespace
+
+std::string RatingsChart(const EloFigures& elo) {
+  std::string h = "<h2>The Elo ratings, week by week</h2>\n";
+  if (!elo.available) return h + "<p class=\"need\">" + E(elo.need) + ".</p>\n";
+  const double width = 760, height = 420, left = 56, right = 150, top = 16, bottom = 34;
+  double low = 1e9, high = -1e9;
+  for (const EloWeek& w : elo.history)
+    for (int t = 1; t <= kEloTeams; ++t) {
+      low = std::min(low, w.rating[static_cast<size_t>(t)]);
+      high = std::max(high, w.rating[static_cast<size_t>(t)]);
+    }
+  low = std::floor(low / 50) * 50;
+  high = std::max(std::ceil(high / 50) * 50, low + 50);
+  const size_t n = elo.history.size();
+  auto x = [&](size_t i) {
+    return n < 2 ? left
+                 : left +
+                       static_cast<double>(i) * (width - left - right) / static_cast<double>(n - 1);
+  };
+  auto y = [&](double r) { return top + (high - r) * (height - top - bottom) / (high - low); };
+  h += Format(
+      "<figure><svg id=\"chart-elo\" class=\"elo\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" "
+      "height=\"%.0f\" role=\"img\" aria-labelledby=\"chart-elo-title\"><title "
+      "id=\"chart-elo-title\">Every team's Elo rating, week by week</title>\n",
+      width, height, width, height);
+  for (double r = low; r <= high + 1; r += 50)
+    h += Format(
+        "<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/><text "
+        "x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%.0f</text>\n",
+        left, y(r), width - right, y(r), left - 6, y(r) + 4, r);
+  for (size_t i = 0; i < n; ++i)
+    h += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>", x(i),
+                height - bottom + 16, elo.history[i].week);
+  int place = 0;
+  for (int t : RatingOrder(elo)) {
+    std::string points;
+    for (size_t i = 0; i < n; ++i)
+      points += Format("%.1f,%.1f ", x(i), y(elo.history[i].rating[static_cast<size_t>(t)]));
+    const double ly = top + 6 + place++ * (height - top - bottom) / kEloTeams;
+    h += Format(
+             "<g class=\"team\" id=\"elo-team-%d\" data-team=\"%d\" data-rating=\"%.2f\" "
+             "style=\"--c: %s\"><polyline class=\"rating\" points=\"%s\"><title>",
+             t, t, elo.now[static_cast<size_t>(t)], TeamColour(t).c_str(), points.c_str()) +
+         E(TeamName(t)) + "</title></polyline>";
+    h += Format(
+             "<a href=\"#elo-team-%d\"><rect class=\"key\" x=\"%.1f\" y=\"%.1f\" width=\"12\" "
+             "height=\"8\"/><text class=\"legend\" x=\"%.1f\" y=\"%.1f\">",
+             t, width - right + 10, ly - 7, width - right + 26, ly) +
+         E(TeamName(t) + Format(" %.0f", elo.now[static_cast<size_t>(t)])) + "</text></a></g>\n";
+  }
+  h += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">week (0: before week 1)</text>",
+              left + (width - left - right) / 2, height - 4);
+  return h +
+         "</svg><figcaption>Each team's rating after every week played; point at a line "
+         "or a name to pick a team out.</figcaption></figure>\n";
+}
+
+}  // namespace q

@@ -1,0 +1,232 @@
+// The opinions as text and CSV: the verdict (--summary), the ratings
+// (--ratings) and the week's card (--week).
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "books/csv.h"
+#include "books/report_output.h"
+#include "common/shown_text.h"
+#include "season/calendar.h"
+
+namespace q {
+
+namespace {
+
+std::string Opt(const std::optional<double>& v, const char* format) {
+  return v ? Format(format, *v) : "";
+}
+
+// Words wrapped into lines of at most 78 columns; a number keeps its " %".
+std::string Wrap(std::string words) {
+  for (size_t at = words.find(" %"); at != std::string::npos; at = words.find(" %", at))
+    words[at] = '\x01';
+  std::string out, line;
+  size_t at = 0;
+  while (at < words.size()) {
+    size_t end = words.find(' ', at);
+    if (end == std::string::npos) end = words.size();
+    const std::string word = words.substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > 78) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    at = end + 1;
+  }
+  out += line + "\n";
+  std::replace(out.begin(), out.end(), '\x01', ' ');
+  return out;
+}
+
+bool HasPicks(Opinion o) { return o != Opinion::Line; }
+
+std::string IntervalText(const std::optional<Interval>& i, const char* format) {
+  if (!i) return "-";
+  return Format(format, i->low) + " to " + Format(format, i->high);
+}
+
+}  // namespace
+
+std::vector<std::string> VerdictSentences(const OpinionFigures& o) {
+  std::string words = Format(
+      "A side pays from %.1f %% of decided picks at 10 %% vigorish, from 50.0 %% at 0 %%; "
+      "this season's picks are weighed against %.1f %%. The line is the spread itself: its "
+      "margin is minus the home spread.",
+      BreakEvenPercent(0.1), o.breakEven);
+  std::vector<std::string> out = {words};
+  for (const VerdictRow& r : o.verdict) {
+    if (!HasPicks(r.opinion) || !r.percent || !r.wilson) continue;
+    const int n = r.picks.Decided();
+    std::string says;
+    if (r.wilson->low < o.breakEven && r.wilson->high > o.breakEven)
+      says = Format("%d picks cannot tell.", n);
+    else if (r.wilson->low >= o.breakEven)
+      says = Format("wholly above %.1f %%: an edge %d picks show.", o.breakEven, n);
+    else says = Format("wholly below %.1f %%: a loss beyond the vigorish.", o.breakEven);
+    out.push_back(Format("%s: %.1f %% (95 %%: %.1f to %.1f %%): ", OpinionName(r.opinion),
+                         *r.percent, r.wilson->low, r.wilson->high) +
+                  says);
+  }
+  for (const VerdictRow& r : o.verdict) {
+    if (r.opinion == Opinion::Line || !r.mae || !r.mae->diffInterval) continue;
+    const MaeComparison& m = *r.mae;
+    const bool chance = m.diffInterval->low <= 0 && m.diffInterval->high >= 0;
+    out.push_back(Format("%s: %.2f points a game %s than the line (95 %%: %+.2f to %+.2f): %s.",
+                         OpinionName(r.opinion), std::fabs(m.diff),
+                         m.diff <= 0 ? "closer" : "further off", m.diffInterval->low,
+                         m.diffInterval->high, chance ? "within chance" : "beyond chance"));
+  }
+  return out;
+}
+
+std::string VerdictWords(const OpinionFigures& o) {
+  std::string out;
+  for (const std::string& sentence : VerdictSentences(o)) out += Wrap(sentence);
+  return out;
+}
+
+std::string VerdictText(const OpinionFigures& o) {
+  std::string out = "THE VERDICT: EACH OPINION AGAINST THE SPREAD, OVER THE REVIEWED GAMES\n";
+  if (!o.anyReviewed) return out + "no reviewed game yet\n";
+  out += Format("%-16s %5s %10s %6s  %s\n", "Opinion", "Games", "W-L-T", "Won %", "95 % interval");
+  for (const VerdictRow& r : o.verdict) {
+    if (!HasPicks(r.opinion)) continue;
+    const std::string wlt = Format("%d-%d-%d", r.picks.won, r.picks.lost, r.picks.tied);
+    out += Format("%-16s %5d %10s %6s  %s\n", OpinionName(r.opinion), r.games, wlt.c_str(),
+                  Opt(r.percent, "%.1f").c_str(), IntervalText(r.wilson, "%.1f").c_str());
+  }
+  out += Format("\n%-16s %5s %6s %8s %7s  %-16s %7s\n", "Opinion", "Games", "MAE", "Line MAE",
+                "Diff.", "95 % interval", "Brier");
+  for (const VerdictRow& r : o.verdict) {
+    if (!r.mae && !r.brier) continue;
+    const std::optional<MaeComparison>& m = r.mae;
+    out += Format("%-16s %5d %6s %8s %7s  %-16s %7s\n", OpinionName(r.opinion), r.games,
+                  m ? Format("%.2f", m->mae).c_str() : "-",
+                  m ? Format("%.2f", m->lineMae).c_str() : "-",
+                  m ? Format("%+.2f", m->diff).c_str() : "-",
+                  m ? IntervalText(m->diffInterval, "%+.2f").c_str() : "-",
+                  r.brier ? Format("%.4f", *r.brier).c_str() : "-");
+  }
+  return out + "\n" + VerdictWords(o);
+}
+
+std::string VerdictCsv(const OpinionFigures& o) {
+  std::string out =
+      CsvLine({"opinion", "games", "won", "lost", "tied", "percent", "low95", "high95", "mae",
+               "line_mae", "mae_diff", "mae_diff_low95", "mae_diff_high95", "brier"});
+  for (const VerdictRow& r : o.verdict) {
+    const bool picks = HasPicks(r.opinion);
+    const std::optional<MaeComparison>& m = r.mae;
+    const Interval* d = m && m->diffInterval ? &*m->diffInterval : nullptr;
+    out += CsvLine(
+        {OpinionName(r.opinion), std::to_string(r.games), picks ? std::to_string(r.picks.won) : "",
+         picks ? std::to_string(r.picks.lost) : "", picks ? std::to_string(r.picks.tied) : "",
+         Opt(r.percent, "%.1f"), r.wilson ? Format("%.1f", r.wilson->low) : "",
+         r.wilson ? Format("%.1f", r.wilson->high) : "", m ? Format("%.2f", m->mae) : "",
+         m ? Format("%.2f", m->lineMae) : "", m ? Format("%.2f", m->diff) : "",
+         d ? Format("%.2f", d->low) : "", d ? Format("%.2f", d->high) : "", Opt(r.brier, "%.4f")});
+  }
+  return out;
+}
+
+// The teams from the highest rating down (team number for equal ratings).
+std::vector<int> RatingOrder(const EloFigures& elo) {
+  std::vector<int> teams(kEloTeams);
+  std::iota(teams.begin(), teams.end(), 1);
+  std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) {
+    return elo.now[static_cast<size_t>(a)] > elo.now[static_cast<size_t>(b)];
+  });
+  return teams;
+}
+
+std::string RatingsText(const EloFigures& elo) {
+  if (!elo.available) return elo.need + "\n";
+  std::string out =
+      elo.lastWeek > 0
+          ? Format("THE ELO RATINGS AFTER WEEK %d OF 1993 (the previous season and the ledger)\n",
+                   elo.lastWeek)
+          : std::string(
+                "THE ELO RATINGS AFTER THE PREVIOUS SEASON (moved a third of the way "
+                "to 1505)\n");
+  out += Format("%4s  %-15s %8s %8s\n", "Rank", "Team", "Rating", "Change");
+  int rank = 0;
+  for (int t : RatingOrder(elo)) {
+    const size_t i = static_cast<size_t>(t);
+    out += Format("%4d  %-15s %8.2f %+8.2f\n", ++rank, TeamName(t).c_str(), elo.now[i],
+                  elo.now[i] - elo.start[i]);
+  }
+  return out + "Change: since the season began, after the previous season's revert.\n";
+}
+
+std::string RatingsCsv(const EloFigures& elo) {
+  std::string out = CsvLine({"team", "name", "rating", "start_rating"});
+  if (!elo.available) return out;
+  for (int t : RatingOrder(elo)) {
+    const size_t i = static_cast<size_t>(t);
+    out += CsvLine(
+        {std::to_string(t), TeamName(t), Format("%.2f", elo.now[i]), Format("%.2f", elo.start[i])});
+  }
+  return out;
+}
+
+namespace {
+
+// The home team's spread as a bettor reads it: "San Francisco -3",
+// "Indianapolis +2.5", "pick 'em".
+std::string SpreadText(const LedgerGame& g) {
+  if (g.spread == 0) return "pick 'em";
+  return TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
+}
+
+std::string PickTeam(const LedgerGame& g, Pick p) {
+  return p == Pick::Home ? TeamName(g.home) : p == Pick::Visitor ? TeamName(g.visitor) : "none";
+}
+
+std::string CardResult(const LedgerGame& g) {
+  std::string out;
+  if (g.betSide != Side::None)
+    out += "    Your bet: " + AmountText(g.betAmount) + " on " +
+           (g.betSide == Side::Home ? TeamName(g.home) : TeamName(g.visitor)) + "\n";
+  else out += "    No bet.\n";
+  if (!g.visitorScore || !g.homeScore) return out + "    Not reviewed yet.\n";
+  out += Format("    Final: %s %d, %s %d", TeamName(g.visitor).c_str(), *g.visitorScore,
+                TeamName(g.home).c_str(), *g.homeScore);
+  if (g.ats)
+    out += *g.ats == Cover::Push
+               ? ", a push"
+               : ", " + TeamName(*g.ats == Cover::Home ? g.home : g.visitor) + " covered";
+  if (g.betResult)
+    out += Format("; the bet %c, %s", *g.betResult, MoneyText(g.betPl.value_or(0)).c_str());
+  return out + "\n";
+}
+
+}  // namespace
+
+std::string WeekCardText(const OpinionFigures& o, const std::vector<CardGame>& card, int week,
+                         const std::string& sunday) {
+  if (card.empty()) return Format("week %d: no game in the ledger\n", week);
+  const LedgerGame& first = *card.front().game;
+  std::string out =
+      Format("THE CARD OF WEEK %d (%s), at %s %% vigorish\n", week,
+             sunday.empty() ? "-" : ShownText(sunday, 10).c_str(), first.vigorish > 0 ? "10" : "0");
+  for (const CardGame& c : card) {
+    const LedgerGame& g = *c.game;
+    out += Format("%2d. %s at %s, %s\n", g.game, TeamName(g.visitor).c_str(),
+                  TeamName(g.home).c_str(), SpreadText(g).c_str());
+    out += Format("    %-13s %7s  %-14s %7s %11s\n", "Opinion", "Margin", "Pick", "Covers",
+                  "EV of $100");
+    for (const CardOpinion& op : c.opinions) {
+      out += Format("    %-13s %7s  %-14s %7s %11s\n", op.name,
+                    op.margin ? Format("%+.2f", *op.margin).c_str() : "-",
+                    op.margin ? PickTeam(g, op.pick).c_str() : "-",
+                    op.cover ? Format("%.1f %%", *op.cover * 100).c_str() : "-",
+                    op.value ? MoneyText(*op.value).c_str() : "-");
+    }
+    out += CardResult(g);
+  }
+  if (!o.elo.available) out += Wrap(o.elo.need + ".");
+  return out;
+}
+
+}  // namespace q
