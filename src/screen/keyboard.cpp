@@ -74,10 +74,7 @@ Key ReadKeyBy(Screen& s, int64_t tick) {
   if (s.clock.on) deadline = TickStartMicros(s.clock.nextTick);
   if (tick >= 0) deadline = std::min(deadline, TickStartMicros(tick));
   s.console.WaitForInput(deadline);
-  if (s.console.QuitAsked()) {
-    s.quitRequest = true;
-    QuitProgram(s);
-  }
+  if (s.console.QuitAsked()) QuitProgram(s);
   return Key::FromConsole(s.console.ReadKey());
 }
 
