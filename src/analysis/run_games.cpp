@@ -30,7 +30,6 @@ bool StartReplay(Program& p) {
 
   AnalysisState& st = p.analysis;
   st.runMode = true;
-  p.matchup.gameSectionFlag = true;
   st.weekBetTotal = p.week.stakeTotal;
   st.games = {};
   st.plays.clear();

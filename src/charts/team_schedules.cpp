@@ -22,10 +22,7 @@ constexpr int kGridRow = 6;
 
 // The Grid zones hold the team grid only while this section runs: the next
 // screen that uses the slot loads its own list.
-void LeaveGrid(Program& p) {
-  p.matchup.gridZonesLoaded = false;
-  SetZones(p.screen, Slot::Grid, {});
-}
+void LeaveGrid(Program& p) { SetZones(p.screen, Slot::Grid, {}); }
 
 void DrawChoiceScreen(Program& p) {
   Screen& s = p.screen;
@@ -53,7 +50,6 @@ void DrawChoiceScreen(Program& p) {
     // Loaded on every visit: a list another screen left in the slot (with
     // teams switched off by a picker) would refuse teams chosen here.
     LoadZones(s, Slot::Grid, TeamGridZones(kGridRow));
-    p.matchup.gridZonesLoaded = true;
   }
 }
 

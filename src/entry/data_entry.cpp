@@ -274,20 +274,6 @@ void EnterTeam(Program& p, DataType type, int team) {
   Clock(s, 23, 68, kClock, 0);
 }
 
-// The teams entered become the only ones the playoff game selection offers.
-void KeepEnteredTeams(Program& p) {
-  Screen& s = p.screen;
-  p.pickState.fill(0);
-  for (int t : p.entry.teamsEntered) p.pickState[static_cast<size_t>(t)] = 3;
-  if (s.mousePresent && p.matchup.gridZonesLoaded) {
-    std::vector<Zone> zones = TeamGridZones(4);
-    for (int t = 1; t <= kTeams; ++t)
-      if (p.pickState[static_cast<size_t>(t)] == 0) zones[static_cast<size_t>(t - 1)].code = 0;
-    SetZones(s, Slot::Grid, zones);
-  }
-  p.matchup.afterPlayoffEntry = true;
-}
-
 }  // namespace
 
 Next RunDataEntry(Program& p) {
@@ -306,9 +292,8 @@ Next RunDataEntry(Program& p) {
     Recolour(s, 20, 48, 22, 61, kBody);
   }
 
-  // A visit starts with every team free and the grid's list loaded afresh.
+  // A visit starts with every team free.
   p.pickState.fill(3);
-  p.matchup.gridZonesLoaded = false;
   p.entry.teamsEntered.clear();
 
   for (int i = 0; i < p.calendar.slateSize; ++i) {
@@ -320,21 +305,18 @@ Next RunDataEntry(Program& p) {
     SetColours(s, kBlack, kWhite);
     PrintText(s, " * * * *  D A T A   E N T R Y  * * * * ");
     SetColours(s, kCyan, kBlack);
-    if (s.mousePresent && !p.matchup.gridZonesLoaded) {
-      SetZones(s, Slot::Grid, TeamGridZones(6));
-      p.matchup.gridZonesLoaded = true;
-    }
+    if (s.mousePresent)
+      SetZones(s, Slot::Grid, ZonesOfPicks(TeamGridZones(6), p.pickState, kTeams));
     int team = PickTeam(p, 6, PickContext::Statistics);
     EnterTeam(p, type, team);
     p.entry.teamsEntered.push_back(team);
   }
 
-  if (week >= 19 && week <= 22) {
-    KeepEnteredTeams(p);
-  } else {
-    p.matchup.gridZonesLoaded = false;
-  }
-  return GoTo(Place::GameSelection);
+  // In the playoffs the teams entered are the only ones the game selection
+  // offers.
+  Next next = GoTo(Place::GameSelection);
+  next.enteredTeamsOnly = week >= 19 && week <= 22;
+  return next;
 }
 
 }  // namespace q

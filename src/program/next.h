@@ -19,13 +19,16 @@ struct Next {
   Place place = Place::MainMenu;
   int game = 0;
   int status = 0;
+  // GameSelection from a playoff week's data entry: the teams just entered
+  // are the only ones the selection offers.
+  bool enteredTeamsOnly = false;
 
   friend bool operator==(const Next&, const Next&) = default;
 };
 
-inline Next GoTo(Place place, int game = 0) { return Next{place, game, 0}; }
+inline Next GoTo(Place place, int game = 0) { return Next{place, game, 0, false}; }
 // An end of the run that a section hands on (the plays summary's Continue).
 // F10 never comes this way: the modal loop unwinds the run to its top.
-inline Next QuitWith(int status) { return Next{Place::Quit, 0, status}; }
+inline Next QuitWith(int status) { return Next{Place::Quit, 0, status, false}; }
 
 }  // namespace q

@@ -57,10 +57,10 @@ void ChooseFromList(Program& p) {
   Screen& s = p.screen;
   const int week = p.calendar.currentWeek;
   const int games = p.calendar.gamesThisWeek;
-  if (s.mousePresent && !p.matchup.gridZonesLoaded) {
+  if (s.mousePresent) {
     const std::vector<Zone>& all = GameListZones();
-    SetZones(s, Slot::Grid, std::vector<Zone>(all.begin(), all.begin() + (games + 1)));
-    p.matchup.gridZonesLoaded = true;
+    const std::vector<Zone> list(all.begin(), all.begin() + (games + 1));
+    SetZones(s, Slot::Grid, ZonesOfPicks(list, p.pickState, games));
   }
   ShowPointer(s);
 
@@ -108,7 +108,6 @@ void ChooseFromList(Program& p) {
     }
     p.pickState[static_cast<size_t>(g)] = 3;
     SetGameZoneCode(p, g, g);
-    p.matchup.startRow = 4;
     HidePointer(s);
     FillBox(s, 4, 3, 20, 76, kBlank);
     FillBox(s, 21, 36, 22, 43, kBlank);
@@ -143,13 +142,14 @@ bool ChooseTeams(Program& p) {
 
 namespace {
 
-// The introduction and the section's start; false when the user left.
-bool StartSelection(Program& p) {
-  // Only a selection that comes straight from a playoff-week entry keeps the
-  // teams that entry left choosable.
-  const bool afterPlayoffEntry = p.matchup.afterPlayoffEntry;
-  p.matchup.afterPlayoffEntry = false;
-
+// The introduction and the section's start; false when the user left. A
+// selection that comes straight from a playoff week's data entry offers the
+// teams entered there alone; any other starts with every game or team free.
+bool StartSelection(Program& p, bool enteredTeamsOnly) {
+  if (enteredTeamsOnly) {
+    p.pickState.fill(0);
+    for (int t : p.entry.teamsEntered) p.pickState[static_cast<size_t>(t)] = 3;
+  }
   Key key = SectionIntro(p, IntroEnd::WaitForEnter, "     Game Selection Section     ",
                          "   In This Section, Indicate Which Teams    ",
                          "   Are Playing Against Each Other.  Always  ",
@@ -160,25 +160,20 @@ bool StartSelection(Program& p) {
   if (week > kLastRegularWeek) {
     p.matchup.visitorPlayed = week - 1;
     p.matchup.homePlayed = week - 1;
-    p.calendar.gamesThisWeek = p.calendar.slateSize / 2;
   } else {
     OpenScheduleFile(p.selection.schedule, p.FilePath("SCHEDULE.93"));
   }
-  p.matchup.gameSectionFlag = true;
   p.matchup.gameNumber = 1;
-  if (!afterPlayoffEntry) {
-    p.pickState.fill(3);
-    p.matchup.gridZonesLoaded = false;
-  }
+  if (!enteredTeamsOnly) p.pickState.fill(3);
   return true;
 }
 
 }  // namespace
 
-Next RunGameSelection(Program& p, int game) {
+Next RunGameSelection(Program& p, int game, bool enteredTeamsOnly) {
   Screen& s = p.screen;
   if (game == 0) {
-    if (!StartSelection(p)) return GoTo(Place::MainMenu);
+    if (!StartSelection(p, enteredTeamsOnly)) return GoTo(Place::MainMenu);
     game = 1;
   }
   p.matchup.gameNumber = game;
@@ -186,13 +181,10 @@ Next RunGameSelection(Program& p, int game) {
   const bool playoffs = p.calendar.currentWeek > kLastRegularWeek;
 
   for (;;) {
-    p.matchup.startRow = 4;
     p.matchup.visitor = 0;
     HidePointer(s);
-    if (playoffs && s.mousePresent && !p.matchup.gridZonesLoaded) {
-      SetZones(s, Slot::Grid, TeamGridZones(4));
-      p.matchup.gridZonesLoaded = true;
-    }
+    if (playoffs && s.mousePresent)
+      SetZones(s, Slot::Grid, ZonesOfPicks(TeamGridZones(4), p.pickState, kTeams));
     ClearScreen(s);
     FillBox(s, 25, 1, 25, 80, kBlank);  // row 25 is outside the cleared rows
     DrawGameBanner(p, p.matchup.gameNumber);

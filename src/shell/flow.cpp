@@ -13,7 +13,7 @@ Next Go(Program& p, const Next& where) {
   switch (where.place) {
     case Place::MainMenu: return MainMenu(p);
     case Place::DataSection: return DataSection(p);
-    case Place::GameSelection: return RunGameSelection(p, where.game);
+    case Place::GameSelection: return RunGameSelection(p, where.game, where.enteredTeamsOnly);
     case Place::Analysis:
       p.matchup.gameNumber = where.game;
       return AnalyseGame(p, p.analysis.runMode);

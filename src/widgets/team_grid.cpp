@@ -41,6 +41,13 @@ const std::vector<Zone>& TeamGridZones(int startRow) {
   return startRow == 4 ? kRow4 : kRow6;
 }
 
+std::vector<Zone> ZonesOfPicks(const std::vector<Zone>& all, const PickStates& picks, int entries) {
+  std::vector<Zone> zones = all;
+  for (int n = 1; n <= entries && n <= static_cast<int>(zones.size()); ++n)
+    if (picks[static_cast<size_t>(n)] == 0) zones[static_cast<size_t>(n - 1)].code = 0;
+  return zones;
+}
+
 int TeamOfKey(Key key) {
   const char c = key.Char();
   if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
@@ -111,7 +118,6 @@ int PickTeam(Program& p, int startRow, PickContext context) {
     return Done(named);
   });
   p.pickState[static_cast<size_t>(team)] = 0;
-  p.matchup.startRow = 4;
   if (s.mousePresent) {
     std::vector<Zone>& zones = Zones(s, Slot::Grid);
     if (team <= static_cast<int>(zones.size())) zones[static_cast<size_t>(team - 1)].code = 0;

@@ -12,6 +12,9 @@ enum class PickContext { Statistics, FirstPick, SecondPick, AfterBoth };
 
 // The two constant team-grid zone lists, for start rows 6 and 4 (29 records).
 const std::vector<Zone>& TeamGridZones(int startRow);
+// A pick list's zones as the pick states leave them: of the first `entries`
+// zones, each whose entry is placed (state 0) answers no click (code 0).
+std::vector<Zone> ZonesOfPicks(const std::vector<Zone>& all, const PickStates& picks, int entries);
 // Draws the grid from start row R; R comes back increased by 12.
 void DrawTeamGrid(Program& p, int& startRow);
 // The chosen team 1-28; F10 ends the run.

@@ -45,7 +45,6 @@ struct AnalysisRun : ScreenRun {
     p.matchup.home = home;
     p.matchup.visitorPlayed = visitorPlayed;
     p.matchup.homePlayed = homePlayed;
-    p.matchup.gameSectionFlag = true;
   }
 
   // Run mode for AnalyseGame as Run This Weeks Games sets it up.

@@ -337,7 +337,6 @@ TEST(AnalysisRunGames, GamesPlayedFromTheSchedule) {
   EXPECT_EQ(run.Text(7, 1, 7), "Atlanta");
   EXPECT_EQ(run.Text(7, 73, 3), " 3 ");
   EXPECT_EQ(run.Text(8, 73, 3), " 4 ");
-  EXPECT_TRUE(run.p.matchup.gameSectionFlag);
 }
 
 TEST(AnalysisRunGames, NoHomeGameBeforeTheFirstGivesTheWeekAndZero) {

@@ -251,7 +251,6 @@ TEST(TeamSchedules, LeavingTakesTheTeamGridOutOfTheGridZones) {
   ChartsRun run;
   run.con.Type(Keys(kChicago)).Key(kEsc);
   ASSERT_EQ(run.Run(ShowTeamSchedules), kReturned);
-  EXPECT_FALSE(run.p.matchup.gridZonesLoaded);
   EXPECT_TRUE(Zones(run.p.screen, Slot::Grid).empty());
 }
 

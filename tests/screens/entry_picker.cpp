@@ -114,7 +114,6 @@ TEST(EntryPicker, GameSelectionContextsFromRowFour) {
   EXPECT_EQ(run.Attr(14, 64), kBlank);  // Buffalo
   EXPECT_EQ(run.Attr(10, 28), kBlank);  // New England
   EXPECT_EQ(run.Attr(10, 10), kCue);    // Miami
-  EXPECT_EQ(run.p.matchup.startRow, 4);
 }
 
 TEST(EntryPicker, GridZonesForBothStartRows) {

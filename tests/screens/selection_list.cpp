@@ -38,7 +38,6 @@ TEST(SelectionList, WeekOneListsFourteenGames) {
   EXPECT_EQ(run.Attr(18, 6), kHighlight);
   EXPECT_EQ(run.Attr(18, 10), kCue);
   EXPECT_EQ(run.Text(23, 37, 6), "- AT -");
-  EXPECT_TRUE(run.p.matchup.gameSectionFlag);
   EXPECT_EQ(run.p.matchup.gameNumber, 1);
 }
 
@@ -194,7 +193,6 @@ TEST(SelectionListMouse, ClickedGameLightsItsTextAndTheExitLabelEnds) {
   EXPECT_EQ(zones[10].top, 14);
   EXPECT_EQ(zones[10].left, 6);
   EXPECT_EQ(run.p.pickState[4], 0);
-  EXPECT_TRUE(run.p.matchup.gridZonesLoaded);
   // The flash: the game's text bright white on black during the pause.
   bool seen = false;
   for (const auto& snap : run.con.PauseLog()) {
