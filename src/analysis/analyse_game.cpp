@@ -7,9 +7,9 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/key_line.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "widgets/input.h"
 #include "widgets/matchup_boxes.h"
 #include "widgets/screen_copy.h"
 
@@ -17,19 +17,33 @@ namespace q {
 
 namespace {
 
-struct MenuEntry {
-  int col;
-  const char* label;
-  const char* caption;
-};
-constexpr std::array<MenuEntry, 6> kMenu = {{{3, " B ", " Bet "},
-                                             {13, " H ", " History "},
-                                             {27, " N ", " Next Game "},
-                                             {43, " P ", " Print "},
-                                             {55, " R ", " Run Again "},
-                                             {71, "F10", " Quit "}}};
-constexpr Zone kMenuZones[6] = {{25, 3, 25, 5, 66},   {25, 13, 25, 15, 72}, {25, 27, 25, 29, 78},
-                                {25, 43, 25, 45, 80}, {25, 55, 25, 57, 82}, {25, 71, 25, 73, 11}};
+// What the analysis' menu hands back: run the game again, or the next game.
+enum class Choice { RunAgain, NextGame };
+
+// The key line of the analysis: Bet, History and Print open a box and come
+// back to the menu (`back` asks again); Next Game and Run Again leave it.
+KeyLine<Choice> AnalysisKeys(
+    Program& p, CurrentGame& g, std::function<void()> back = [] {}) {
+  Screen& s = p.screen;
+  auto stays = [back](std::function<void()> open) {
+    return [open, back]() -> Verdict<Choice> {
+      open();
+      back();
+      return kHandled;
+    };
+  };
+  auto leaves = [](Choice c) { return [c] { return Done(c); }; };
+  return {
+      {Key('B'), {" B ", " Bet ", 3, 66, 4, true}, stays([&p, &g] { EnterBet(p, g); })},
+      {Key('H'), {" H ", " History ", 13, 72, 4, true}, stays([&p, &g] {
+         ShowHistory(p, g.home, g.visitor);
+       })},
+      {Key('N'), {" N ", " Next Game ", 27, 78, 2}, leaves(Choice::NextGame), kEnter},
+      {Key('P'), {" P ", " Print ", 43, 80, 4, true}, stays([&s] { PrintScreenCopy(s); })},
+      {Key('R'), {" R ", " Run Again ", 55, 82, 3}, leaves(Choice::RunAgain)},
+      {kF10, {"F10", " Quit ", 71, 11, 3}, nullptr},
+  };
+}
 
 std::string BetTeamOf(const std::string& home, const std::string& visitor, int offset,
                       std::string* opponent) {
@@ -103,14 +117,54 @@ void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int 
   PrintNumber(s, d);
 }
 
-void DrawMenu(Screen& s) {
+void DrawMenu(Program& p, CurrentGame& g) {
   // Row 25 is outside the cleared rows: the yes/no help must not show through.
-  FillBox(s, 25, 1, 25, 80, kBlank);
-  for (const MenuEntry& e : kMenu) {
-    MoveCursor(s, 25, e.col);
-    WriteAttr(s, e.label, kKeyName);
-    MoveCursor(s, 25, e.col + 3);
-    WriteAttr(s, e.caption, kKeyCaption);
+  FillBox(p.screen, 25, 1, 25, 80, kBlank);
+  DrawKeyLine(p.screen, AnalysisKeys(p, g));
+}
+
+// The bet line, the pick and the week's bets so far (rows 17-19).
+void DrawBetAndPick(Program& p, CurrentGame& g) {
+  Screen& s = p.screen;
+  AnalysisState& st = p.analysis;
+  if (st.runMode) {
+    st.storedBetOffset = BetOffsetOf(st.storedCode);
+    st.betTeam = BetTeamOf(g.homeName, g.visitorName, st.storedBetOffset, &st.opponent);
+  } else {
+    st.betTeam = BetTeamOf(g.homeName, g.visitorName, 0, &st.opponent);
+  }
+  MoveCursor(s, 17, 1);
+  PrintText(s, " Bet:  $");
+  PrintNumber(s, st.runMode ? st.storedBetAmount : 0.0f);
+  MoveCursor(s, 17, 17);
+  PrintText(s, "Team: ");
+  if (st.betTeam.back() != '*') PrintText(s, st.betTeam);
+  DrawBox(s, 16, 50, 18, 77, 2, kNormal);
+  if (g.pickBase == kNoPlay) {
+    MoveCursor(s, 17, 58);
+    PrintText(s, "N O   P L A Y");
+  } else {
+    const bool visitorPick = g.pickBase == kVisitorPick;
+    const std::string& name = visitorPick ? g.visitorName : g.homeName;
+    const float spread = visitorPick ? g.m : g.s;
+    const int pad = (13 - static_cast<int>(name.size())) / 2;
+    MoveCursor(s, 17, 52);
+    PrintText(s, "BET ");
+    if (pad > 0) PrintBlanks(s, pad);
+    PrintText(s, name + " ");
+    if (spread > 0) PrintText(s, "+");
+    PrintNumber(s, spread);
+  }
+
+  MoveCursor(s, 19, 1);
+  PrintText(s, " $ Bet This Week:   $");
+  PrintNumber(s, st.weekBetTotal);
+  if (st.runMode) {
+    PrintText(s, "(");
+    PrintNumber(s, st.weekBetTotal);
+    PrintText(s, ")");
+  } else {
+    PrintText(s, "( 0 )");
   }
 }
 
@@ -155,47 +209,8 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   ScoreRow(s, 12, "  Points/Yard:  ", g, g.pr.sv, g.pr.sh, g.pr.d1);
   ScoreRow(s, 14, " Sum/Averages:  ", g, g.pr.sv2, g.pr.sh2, g.pr.d2);
 
-  // The bet line and the pick.
-  if (st.runMode) {
-    st.storedBetOffset = BetOffsetOf(st.storedCode);
-    st.betTeam = BetTeamOf(g.homeName, g.visitorName, st.storedBetOffset, &st.opponent);
-  } else {
-    st.betTeam = BetTeamOf(g.homeName, g.visitorName, 0, &st.opponent);
-  }
-  MoveCursor(s, 17, 1);
-  PrintText(s, " Bet:  $");
-  PrintNumber(s, st.runMode ? st.storedBetAmount : 0.0f);
-  MoveCursor(s, 17, 17);
-  PrintText(s, "Team: ");
-  if (st.betTeam.back() != '*') PrintText(s, st.betTeam);
-  DrawBox(s, 16, 50, 18, 77, 2, kNormal);
-  if (g.pickBase == kNoPlay) {
-    MoveCursor(s, 17, 58);
-    PrintText(s, "N O   P L A Y");
-  } else {
-    const bool visitorPick = g.pickBase == kVisitorPick;
-    const std::string& name = visitorPick ? g.visitorName : g.homeName;
-    const float spread = visitorPick ? g.m : g.s;
-    const int pad = (13 - static_cast<int>(name.size())) / 2;
-    MoveCursor(s, 17, 52);
-    PrintText(s, "BET ");
-    if (pad > 0) PrintBlanks(s, pad);
-    PrintText(s, name + " ");
-    if (spread > 0) PrintText(s, "+");
-    PrintNumber(s, spread);
-  }
-
-  MoveCursor(s, 19, 1);
-  PrintText(s, " $ Bet This Week:   $");
-  PrintNumber(s, st.weekBetTotal);
-  if (st.runMode) {
-    PrintText(s, "(");
-    PrintNumber(s, st.weekBetTotal);
-    PrintText(s, ")");
-  } else {
-    PrintText(s, "( 0 )");
-  }
-  DrawMenu(s);
+  DrawBetAndPick(p, g);
+  DrawMenu(p, g);
 
   st.pendingCode = static_cast<float>(g.pickBase);
   const int gameNumber = p.matchup.gameNumber;
@@ -203,56 +218,18 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   ShowPointer(s);
 }
 
-// The menu prompt and its loop; B, H and P are handled here. Returns 'R' or 'N'.
-char RunMenu(Program& p, CurrentGame& g) {
+// The menu prompt and its key line, until Run Again or Next Game.
+Choice RunMenu(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
-  for (;;) {
+  KeyLine<Choice> line;
+  auto prompt = [&s, &line] {
     MoveCursor(s, 23, 1);
     WriteAttr(s, "Please Enter Your Choice...", kNormal);
-    if (s.mousePresent) LoadZones(s, Slot::Screen, kMenuZones, 6);
-    ClickZones clicks;
-    clicks.slot = Slot::Screen;
-    clicks.count = 6;
-    clicks.keyOf = CodeAsKey;
-    char choice = 0;
-    while (!choice) {
-      const Input in = ReadInput(s, clicks);
-      const Key& key = in.key;
-      if (key == kF10) choice = 'Q';
-      else if (key == kEnter) choice = 'N';
-      else if (key.IsChar()) {
-        const char c = key.Upper();
-        if (c == 'B' || c == 'H' || c == 'N' || c == 'P' || c == 'R') choice = c;
-      }
-      if (!choice) Refuse(s);
-    }
-    int col = 0, ticks = 4;
-    switch (choice) {
-      case 'B': col = 3; break;
-      case 'H': col = 13; break;
-      case 'N':
-        col = 27;
-        ticks = 2;
-        break;
-      case 'P': col = 43; break;
-      case 'R':
-        col = 55;
-        ticks = 3;
-        break;
-      default:
-        col = 71;
-        ticks = 3;
-        break;
-    }
-    Recolour(s, 25, col, 25, col + 2, kKeyPressed);
-    Pause(s, ticks);
-    if (choice == 'Q') QuitProgram(s);
-    if (choice == 'R' || choice == 'N') return choice;
-    Recolour(s, 25, col, 25, col + 2, kKeyName);
-    if (choice == 'B') EnterBet(p, g);
-    else if (choice == 'H') ShowHistory(p, g.home, g.visitor);
-    else PrintScreenCopy(s);
-  }
+    if (s.mousePresent) LoadKeyLineZones(s, line);
+  };
+  line = AnalysisKeys(p, g, prompt);
+  prompt();
+  return RunKeyLine<Choice>(s, line, KeyLineClicks(s, line));
 }
 
 // Run Again: back to the matchup screen and the spread question.
@@ -340,7 +317,7 @@ Next AnalyseGame(Program& p, bool runMode) {
     g.pr = Predict(g.visitorStats, g.homeStats, g.n, g.hfa);
     g.pickBase = PickBase(g.pr, g.m);
     DrawAnalysis(p, g);
-    if (RunMenu(p, g) == 'N') break;
+    if (RunMenu(p, g) == Choice::NextGame) break;
     RunAgain(p, g);
   }
   NextGame(p, g);

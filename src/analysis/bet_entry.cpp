@@ -3,7 +3,7 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
-#include "widgets/input.h"
+#include "screen/modal.h"
 
 namespace q {
 
@@ -44,13 +44,10 @@ void CloseBox(Program& p) {
   ShowPointer(s);
 }
 
-}  // namespace
-
-void EnterBet(Program& p, const CurrentGame& g) {
+// The box's first question: the side bet on ('1' home, '2' visitor), 'C' to
+// cancel the current bet, or Esc.
+char ChooseSide(Program& p, const CurrentGame& g, bool hasBet) {
   Screen& s = p.screen;
-  AnalysisState& st = p.analysis;
-  const bool hasBet = HasBet(st.betTeam);
-
   HidePointer(s);
   SaveBox(s, 16, 6, 20, 37, 0);
   FillBox(s, 18, 18, 18, 24, kFrame);
@@ -85,20 +82,23 @@ void EnterBet(Program& p, const CurrentGame& g) {
   clicks.pressedAttr = kChoicePressed;
   clicks.normalAttr = kHighlight;
   clicks.flashTicks = 4;
-  char side = 0;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
+  return RunModal<char>(s, clicks, [&](const Input& in) -> Verdict<char> {
     const Key& key = in.key;
-    if (key == kF10) QuitProgram(s);
-    if (key == kEsc) {
-      CloseBox(p);
-      return;
-    }
-    if (key.Is('1') || key.Is('2') || (key.Is('C') && hasBet)) {
-      side = key.Char();
-      break;
-    }
-    Refuse(s);
+    if (key == kEsc) return Done('\x1b');
+    if (key.Is('1') || key.Is('2') || (key.Is('C') && hasBet)) return Done(key.Char());
+    return kRefused;
+  });
+}
+
+}  // namespace
+
+void EnterBet(Program& p, const CurrentGame& g) {
+  Screen& s = p.screen;
+  AnalysisState& st = p.analysis;
+  const char side = ChooseSide(p, g, HasBet(st.betTeam));
+  if (side == '\x1b') {
+    CloseBox(p);
+    return;
   }
 
   if (st.runMode) st.betEntered = true;
@@ -134,12 +134,12 @@ void EnterBet(Program& p, const CurrentGame& g) {
     ShowKeypad(s);
     MoveCursor(s, 19, 23);
   }
-  std::string text;
-  int count = 0;
-  float limit = 6;
-  NumericEntry(s, text, count, limit, 19, 23 - 39, kWhite, kBlue, 0);
-  if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 166);
-  if (limit == -1) QuitProgram(s);
+  auto putBack = [&s] {
+    if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 166);
+  };
+  const std::string text = NumericEntry(
+      s, {.row = 19, .columnOffset = 23 - 39, .max = 6, .fg = kWhite, .bg = kBlue}, putBack);
+  putBack();
   st.currentBetAmount = static_cast<float>(Val(text));
   CloseBox(p);
 }

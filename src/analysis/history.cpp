@@ -3,8 +3,8 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/modal.h"
 #include "season/schedule.h"
-#include "widgets/input.h"
 
 namespace q {
 
@@ -74,6 +74,7 @@ void ShowHistory(Program& p, int home, int visitor) {
   clicks.slot = Slot::Screen;
   clicks.count = 1;
   clicks.keyOf = [](int code) { return code == 1 ? kEsc : Key(); };
+  clicks.f10 = F10Rule::IsKey;  // F10 too only closes the box
   ReadInput(s, clicks);
   RestoreBox(s, 19, 9, 24, 70, 0);
   SetColours(s, kWhite, kBlack);

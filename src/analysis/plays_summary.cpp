@@ -10,9 +10,9 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/key_line.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
-#include "widgets/input.h"
 
 namespace q {
 
@@ -165,33 +165,36 @@ void StoreWeek(Program& p) {
   CloseFootballFile(f);
 }
 
-struct SummaryEntry {
-  int col;
-  const char* label;
-};
-constexpr SummaryEntry kEntries[5] = {
-    {4, " V "}, {20, " B "}, {36, " P "}, {53, " C "}, {67, "F10"}};
-constexpr Zone kSummaryZones[5] = {{25, 4, 25, 6, 86},
-                                   {25, 20, 25, 22, 66},
-                                   {25, 36, 25, 38, 80},
-                                   {25, 53, 25, 55, 67},
-                                   {25, 67, 25, 69, 11}};
+// The summary's key line; each key flashes and comes back before it acts.
+// `toggle` is the caption of V (the view it switches to).
+KeyLine<Next> SummaryKeys(const std::string& toggle,
+                          std::function<Verdict<Next>(char choice)> act = {}) {
+  auto does = [act](char choice) -> std::function<Verdict<Next>()> {
+    if (!act) return nullptr;
+    return [act, choice] { return act(choice); };
+  };
+  return {
+      {Key('V'), {" V ", toggle, 4, 86, 4, true}, does('V'), kEnter},
+      {Key('B'), {" B ", " Print Bets ", 20, 66, 4, true}, does('B')},
+      {Key('P'), {" P ", " Print Plays ", 36, 80, 4, true}, does('P')},
+      {Key('C'), {" C ", " Continue ", 53, 67, 4, true}, does('C')},
+      {kF10, {"F10", " Quit ", 67, 11, 4, true}, nullptr},
+  };
+}
 
 void DrawSummaryMenu(Screen& s, const std::string& toggle) {
   // Row 25 is outside the cleared rows: nothing of the last menu may show.
   FillBox(s, 25, 1, 25, 80, kBlank);
-  const std::string captions[5] = {toggle, " Print Bets ", " Print Plays ", " Continue ", " Quit "};
-  for (int i = 0; i < 5; ++i) {
-    MoveCursor(s, 25, kEntries[i].col);
-    WriteAttr(s, kEntries[i].label, kKeyName);
-    MoveCursor(s, 25, kEntries[i].col + 3);
-    WriteAttr(s, captions[i], kKeyCaption);
-  }
+  const KeyLine<Next> line = SummaryKeys(toggle);
+  DrawKeyLine(s, line);
   MoveCursor(s, 25, 4);
   WriteAttr(s, " V ", kChoiceBlinking);
   ShowPointer(s);
-  if (s.mousePresent)
-    SetZones(s, Slot::Screen, {std::begin(kSummaryZones), std::end(kSummaryZones)});
+  if (s.mousePresent) {
+    std::vector<Zone> zones;
+    for (const KeyItem<Next>& item : line) zones.push_back(KeyCellZone(item.cell));
+    SetZones(s, Slot::Screen, zones);
+  }
 }
 
 void ShowPlaysView(Program& p, bool first, std::string& toggle) {
@@ -228,30 +231,7 @@ Next ShowPlaysSummary(Program& p) {
   StoreWeek(p);
   std::string toggle;
   ShowPlaysView(p, true, toggle);
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = 5;
-  clicks.keyOf = CodeAsKey;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    const Key& key = in.key;
-    char choice = 0;
-    if (key == kF10) choice = 'Q';
-    else if (key == kEnter) choice = 'V';
-    else if (key.IsChar()) {
-      const char c = key.Upper();
-      if (c == 'V' || c == 'B' || c == 'P' || c == 'C') choice = c;
-    }
-    if (!choice) {
-      Refuse(s);
-      continue;
-    }
-    int col = 67;
-    for (const SummaryEntry& e : kEntries)
-      if (e.label[1] == choice) col = e.col;
-    Recolour(s, 25, col, 25, col + 2, kKeyPressed);
-    Pause(s, 4);
-    Recolour(s, 25, col, 25, col + 2, kKeyName);
+  auto act = [&](char choice) -> Verdict<Next> {
     switch (choice) {
       case 'V':
         if (toggle == " View Bets  ") {
@@ -263,19 +243,22 @@ Next ShowPlaysSummary(Program& p) {
         } else {
           ShowPlaysView(p, false, toggle);
         }
-        break;
+        return kHandled;
       case 'B':
         PrintPage(p, "Bets", BetsLines(p));
         DrawSummaryMenu(s, toggle);
-        break;
+        return kHandled;
       case 'P':
         PrintPage(p, "Plays", PlaysLines(p, true));
         DrawSummaryMenu(s, toggle);
-        break;
-      default:  // Continue and Quit both end the run
-        return QuitWith(0);
+        return kHandled;
+      default:  // Continue ends the run, as F10 does
+        return Done(QuitWith(0));
     }
-  }
+  };
+  // The captions change with the view; the keys, zones and actions do not.
+  const KeyLine<Next> line = SummaryKeys(toggle, act);
+  return RunKeyLine<Next>(s, line, KeyLineClicks(s, line));
 }
 
 }  // namespace q

@@ -17,16 +17,11 @@ void BlankWorkingAreas(Screen& s) {
 }
 
 // true for yes; F10 ends the run.
-bool Confirmed(Screen& s) {
-  int answer = -1;
-  AskYesNo(s, answer);
-  if (s.quitRequest) QuitProgram(s);
-  return answer == -1;
-}
+bool Confirmed(Screen& s) { return AskYesNo(s) == YesNo::Yes; }
 
-// Reads a field with the keypad beside it when there is a mouse.
-void ReadField(Screen& s, std::string& text, int& count, float limit, int row, int col,
-               int isSigned, bool blankBeside) {
+// Reads a field with the keypad beside it when there is a mouse; the box
+// under the keypad is put back before the run ends on F10 too.
+std::string ReadField(Screen& s, int max, int row, int col, bool isSigned, bool blankBeside) {
   if (s.mousePresent) {
     if (blankBeside) HidePointer(s);
     SaveBox(s, 11, 67, 21, 79, 156);
@@ -37,9 +32,19 @@ void ReadField(Screen& s, std::string& text, int& count, float limit, int row, i
     ShowKeypad(s);
   }
   MoveCursor(s, row, col);
-  NumericEntry(s, text, count, limit, row, col - 39, kWhite, kBlack, isSigned);
-  if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 156);
-  if (limit == -1) QuitProgram(s);
+  auto putBack = [&s] {
+    if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 156);
+  };
+  std::string text = NumericEntry(s,
+                                  {.row = row,
+                                   .columnOffset = col - 39,
+                                   .max = max,
+                                   .fg = kWhite,
+                                   .bg = kBlack,
+                                   .isSigned = isSigned},
+                                  putBack);
+  putBack();
+  return text;
 }
 
 }  // namespace
@@ -70,13 +75,11 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
         SetColours(s, kWhite, kBlack);
         MoveCursor(s, 8, col);
       }
-      std::string text;
-      int count = 0;
-      ReadField(s, text, count, 6, 8, col, 1, false);
+      const std::string text = ReadField(s, 6, 8, col, true, false);
       // A bare Enter takes what the bracket shows: the stored spread in run
       // mode (checked like a typed one, as a damaged file may hold anything),
       // Pick 'Em otherwise.
-      if (count == 0 && st.runMode) g.s = HomeSpreadOf(st.storedSpread, st.storedCode);
+      if (text.empty() && st.runMode) g.s = HomeSpreadOf(st.storedSpread, st.storedCode);
       else g.s = static_cast<float>(Val(text));
       if (SpreadAccepted(g.s)) break;
       Refuse(s);
@@ -116,16 +119,14 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
     PrintText(s, "◄─┘ =");
     PrintText(s, st.runMode ? NumberText(st.storedHfa) + "]" : " 3]");
 
-    std::string text;
-    int count = 0;
-    ReadField(s, text, count, 3, 6, 65, 0, true);
+    const std::string text = ReadField(s, 3, 6, 65, false, true);
     int hfa = Cint(Val(text));
     if (hfa == 0) hfa = st.runMode ? Cint(st.storedHfa) : 0;
     if (hfa > 10) {
       Refuse(s);
       continue;
     }
-    if (count == 0) {
+    if (text.empty()) {
       if (st.runMode) {
         MoveCursor(s, 6, 64);
         PrintText(s, NumberText(st.storedHfa));

@@ -22,12 +22,10 @@ int StoredGames(const Program& p) {
 
 // The introduction and the start of the replay; false when the user left.
 bool StartReplay(Program& p) {
-  Screen& s = p.screen;
   const Key key = SectionIntro(p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ",
                                "   In This Section, You Will Be Able To     ",
                                "   Run This Weeks Games Without Having To   ",
                                "   Indicate Which Teams Play One Another.   ");
-  if (key == kF10 || s.quitRequest) QuitProgram(s);
   if (key == kEsc) return false;
 
   AnalysisState& st = p.analysis;

@@ -7,31 +7,13 @@
 #include "charts/spread_history.h"
 #include "platform/cp437.h"
 #include "screen/colours.h"
+#include "screen/key_line.h"
 #include "season/football_file.h"
-#include "widgets/input.h"
 #include "widgets/screen_copy.h"
 
 namespace q {
 
 namespace {
-
-// The footer's keys on row 25, by zone number.
-const Zone kFooterZones[4] = {
-    {25, 22, 25, 26, 1},  // Enter: the other conference
-    {25, 37, 25, 39, 2},  // P: print
-    {25, 54, 25, 56, 3},  // C: continue
-    {25, 72, 25, 74, 4},  // F10: quit
-};
-
-Key KeyOfZone(int code) {
-  switch (code) {
-    case 1: return kEnter;
-    case 2: return Key('P');
-    case 3: return Key('C');
-    case 4: return kF10;
-    default: return Key();
-  }
-}
 
 using SeasonTexts = std::array<std::string, kTeams + 1>;  // by team number
 
@@ -82,33 +64,14 @@ void DrawBody(Screen& s, bool afc, const SeasonTexts& texts) {
   ShowPointer(s);
 }
 
-void DrawFooter(Screen& s, bool afc) {
+// What Enter's caption offers: the other conference.
+std::string ConferenceCaption(bool afc) { return afc ? " For NFC" : " For AFC"; }
+
+void DrawFooter(Screen& s, const KeyLine<Next>& line) {
   HidePointer(s);
-  MoveCursor(s, 25, 22);
-  SetColours(s, kBlinking + kBlack, kBrightWhite);
-  PrintText(s, " ◄─┘ ");
-  SetColours(s, kBrightWhite, kBlack);
-  PrintText(s, " For ");
-  WriteAttr(s, afc ? "NFC" : "AFC", kPrompt);
-  DrawPrintContinueQuitKeys(s, 37, " Print Chart ");
+  DrawKeyLine(s, line);
   SetColours(s, kWhite, kBlue);
   ShowPointer(s);
-}
-
-// A key from the keyboard or a click on the footer.
-Key NextKey(Screen& s) {
-  ClickZones clicks;
-  clicks.slot = Slot::Dialog;
-  clicks.count = 4;
-  clicks.keyOf = KeyOfZone;
-  const Input in = ReadInput(s, clicks);
-  if (in.zone != 0) Pause(s, 5);
-  return in.key;
-}
-
-void Press(Screen& s, int left, int right) {
-  Recolour(s, 25, left, 25, right, kKeyPressed);
-  Pause(s, 1);
 }
 
 }  // namespace
@@ -116,35 +79,38 @@ void Press(Screen& s, int left, int right) {
 Next ShowSpreadChart(Program& p) {
   Screen& s = p.screen;
   SeasonTexts texts = ReadSeasonTexts(p);
-  if (s.mousePresent) LoadZones(s, Slot::Dialog, kFooterZones, 4);
-  DrawFrame(s);
   bool afc = false;
+  const ChartKeyCells keys = PrintContinueQuitCells(37, " Print Chart ", 1, {2, 3, 4});
+  KeyLine<Next> line;
+  line = {
+      {kEnter,
+       {" ◄─┘ ", ConferenceCaption(afc), 22, 1, 1, false, kChoiceBlinking, kPrompt},
+       [&]() -> Verdict<Next> {
+         afc = !afc;
+         line[0].cell.caption = ConferenceCaption(afc);
+         DrawBody(s, afc, texts);
+         DrawFooter(s, line);
+         return kHandled;
+       }},
+      {Key('P'), keys.print,
+       [&]() -> Verdict<Next> {
+         PrintScreenPage(s, 20, 79, "  Printing Chart...  ");
+         DrawFooter(s, line);
+         return kHandled;
+       }},
+      {Key('C'), keys.next, [] { return Done(GoTo(Place::DataSection)); }},
+      {kF10, keys.quit, nullptr},
+  };
+  if (s.mousePresent) LoadKeyLineZones(s, line, Slot::Dialog);
+  DrawFrame(s);
   DrawBody(s, afc, texts);
-  DrawFooter(s, afc);
-  for (;;) {
-    const Key key = NextKey(s);
-    if (key == kF10) {
-      Press(s, 72, 74);
-      QuitProgram(s);
-    }
-    if (key == kEsc) return GoTo(Place::DataSection);
-    if (key.Is('C')) {
-      Press(s, 54, 56);
-      return GoTo(Place::DataSection);
-    }
-    if (key.Is('P')) {
-      Press(s, 37, 39);
-      PrintScreenPage(s, 20, 79, "  Printing Chart...  ");
-      DrawFooter(s, afc);
-    } else if (key == kEnter) {
-      Press(s, 22, 26);
-      afc = !afc;
-      DrawBody(s, afc, texts);
-      DrawFooter(s, afc);
-    } else {
-      Refuse(s);
-    }
-  }
+  DrawFooter(s, line);
+  ClickZones clicks = KeyLineClicks(s, line, Slot::Dialog);
+  clicks.onClick = [&s](const Input&) { Pause(s, 5); };  // a click holds the key a moment
+  return RunKeyLine<Next>(s, line, clicks, [](const Input& in) -> Verdict<Next> {
+    if (in.key == kEsc) return Done(GoTo(Place::DataSection));
+    return kRefused;
+  });
 }
 
 }  // namespace q

@@ -7,8 +7,8 @@
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "season/calendar.h"
+#include "screen/key_line.h"
 #include "season/schedule.h"
-#include "widgets/input.h"
 #include "widgets/screen_copy.h"
 #include "widgets/team_grid.h"
 
@@ -17,14 +17,6 @@ namespace q {
 namespace {
 
 constexpr int kGridRow = 6;
-
-// The menu of the schedule screen, row 25.
-const Zone kMenuZones[4] = {
-    {25, 10, 25, 12, 78},  // N
-    {25, 34, 25, 36, 80},  // P
-    {25, 54, 25, 56, 67},  // C
-    {25, 72, 25, 74, 11},  // F10
-};
 
 // The Grid zones hold the team grid only while this section runs: the next
 // screen that uses the slot loads its own list.
@@ -72,23 +64,20 @@ int ChooseTeam(Program& p) {
   clicks.count = 29;
   clicks.keyOf = [](int code) { return code > 29 ? kF10 : GridKeyOfZone(code); };
   clicks.right = RightButton::EscAfterPause;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    if (in.zone != 0) {  // the clicked zone lights up
-      const std::vector<Zone>& zones = Zones(s, Slot::Grid);
-      if (in.zone >= 1 && in.zone <= static_cast<int>(zones.size())) {
-        const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
-        Recolour(s, z.top, z.left, z.bottom, z.right, kFrame);
-      }
-      Pause(s, 4);
+  clicks.onClick = [&s](const Input& in) {  // the clicked zone lights up
+    const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+    if (in.zone >= 1 && in.zone <= static_cast<int>(zones.size())) {
+      const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+      Recolour(s, z.top, z.left, z.bottom, z.right, kFrame);
     }
-    const Key& key = in.key;
-    if (key == kF10) QuitProgram(s);
-    if (key == kEsc) return 0;
-    int team = TeamOfKey(key);
-    if (team != 0) return team;
-    Refuse(s);
-  }
+    Pause(s, 4);
+  };
+  return RunModal<int>(s, clicks, [](const Input& in) -> Verdict<int> {
+    if (in.key == kEsc) return Done(0);
+    const int team = TeamOfKey(in.key);
+    if (team != 0) return Done(team);
+    return kRefused;
+  });
 }
 
 void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team) {
@@ -140,53 +129,39 @@ void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   for (int w = 1; w <= kLastRegularWeek; ++w) DrawScheduleLine(p, f, w, team);
 }
 
-void DrawMenu(Screen& s) {
+enum class MenuChoice { NextTeam, Leave };
+
+void DrawMenu(Screen& s, const KeyLine<MenuChoice>& line) {
   HidePointer(s);
-  MoveCursor(s, 25, 10);
-  SetColours(s, kBlinking + kBlack, kBrightWhite);
-  PrintText(s, " N ");
-  WriteAttr(s, " Next Team Schedule ", kPrompt);
-  DrawPrintContinueQuitKeys(s, 34, " Print Schedule ");
+  DrawKeyLine(s, line);
   SetColours(s, kWhite, kBlack);
   ShowPointer(s);
 }
 
-enum class MenuChoice { NextTeam, Leave };
-
 MenuChoice ScheduleMenu(Screen& s) {
-  if (s.mousePresent) LoadZones(s, Slot::Screen, kMenuZones, 4);
-  DrawMenu(s);
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = 4;
-  clicks.keyOf = CodeAsKey;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    const Key& key = in.key;
-    if (key == kF10) {
-      Recolour(s, 25, 72, 25, 74, kKeyPressed);
-      Pause(s, 1);
-      QuitProgram(s);
-    }
-    if (key == kEsc) return MenuChoice::Leave;
-    if (key.Is('C')) {
-      Recolour(s, 25, 54, 25, 56, kKeyPressed);
-      Pause(s, 1);
-      return MenuChoice::Leave;
-    }
-    if (key.Is('P')) {
-      Recolour(s, 25, 34, 25, 36, kKeyPressed);
-      Pause(s, 5);
-      PrintScreenPage(s, 1, 80, "  Printing Schedule...  ");
-      DrawMenu(s);
-    } else if (key.Is('N') || key == kEnter) {
-      Recolour(s, 25, 10, 25, 12, kKeyPressed);
-      Pause(s, 1);
-      return MenuChoice::NextTeam;
-    } else {
-      Refuse(s);
-    }
-  }
+  const ChartKeyCells keys = PrintContinueQuitCells(34, " Print Schedule ", 5, {80, 67, 11});
+  KeyLine<MenuChoice> line;
+  line = {
+      {Key('N'),
+       {" N ", " Next Team Schedule ", 10, 78, 1, false, kChoiceBlinking, kPrompt},
+       [] { return Done(MenuChoice::NextTeam); },
+       kEnter},
+      {Key('P'), keys.print,
+       [&]() -> Verdict<MenuChoice> {
+         PrintScreenPage(s, 1, 80, "  Printing Schedule...  ");
+         DrawMenu(s, line);
+         return kHandled;
+       }},
+      {Key('C'), keys.next, [] { return Done(MenuChoice::Leave); }},
+      {kF10, keys.quit, nullptr},
+  };
+  if (s.mousePresent) LoadKeyLineZones(s, line);
+  DrawMenu(s, line);
+  return RunKeyLine<MenuChoice>(s, line, KeyLineClicks(s, line),
+                                [](const Input& in) -> Verdict<MenuChoice> {
+                                  if (in.key == kEsc) return Done(MenuChoice::Leave);
+                                  return kRefused;
+                                });
 }
 
 }  // namespace

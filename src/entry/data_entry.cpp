@@ -9,8 +9,8 @@
 #include "common/basic.h"
 #include "entry/entry_figures.h"
 #include "screen/colours.h"
+#include "screen/modal.h"
 #include "season/football_file.h"
-#include "widgets/input.h"
 #include "widgets/section_menu.h"
 #include "widgets/team_grid.h"
 
@@ -59,12 +59,10 @@ int ChooseDataType(Program& p) {
   clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : Key(); };
   clicks.right = RightButton::EscAfterPause;
   int choice = 1;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    if (in.zone != 0) choice = in.zone;
+  clicks.onClick = [&choice](const Input& in) { choice = in.zone; };
+  return RunModal<int>(s, clicks, [&](const Input& in) -> Verdict<int> {
     const Key& key = in.key;
-    if (key == kF10) QuitProgram(s);
-    if (key == kEsc) return 0;
+    if (key == kEsc) return Done(0);
     if (key == kTab) {
       choice = 3 - choice;
       const auto& on = box[static_cast<size_t>(choice)];
@@ -73,17 +71,15 @@ int ChooseDataType(Program& p) {
       DrawBox(s, on[0], on[1], on[2], on[3], 1, kChoiceBlinking);
       DrawBox(s, off[0], off[1], off[2], off[3], 1, kHighlight);
       ShowPointer(s);
-      continue;
+      return kHandled;
     }
-    if (key == kEnter) {
-      const auto& b = box[static_cast<size_t>(choice)];
-      Recolour(s, b[0], b[1], b[2], b[3], kBoxPressed);
-      Pause(s, 5);
-      Recolour(s, b[0], b[1], b[2], b[3], kHighlight);
-      return choice;
-    }
-    Refuse(s);
-  }
+    if (key != kEnter) return kRefused;
+    const auto& b = box[static_cast<size_t>(choice)];
+    Recolour(s, b[0], b[1], b[2], b[3], kBoxPressed);
+    Pause(s, 5);
+    Recolour(s, b[0], b[1], b[2], b[3], kHighlight);
+    return Done(choice);
+  });
 }
 
 // The one row of the form being filled in or corrected.
@@ -103,12 +99,8 @@ struct Form {
 // Reads one entry into the field after the marker; F10 ends the run.
 std::string ReadEntry(Program& p, const Form& form, int row) {
   Screen& s = p.screen;
-  std::string text;
-  int count = 0;
-  float limit = 5;
-  NumericEntry(s, text, count, limit, row, form.marker - 38, kCyan, kBlack, 0);
-  if (limit == -1) QuitProgram(s);
-  return text;
+  return NumericEntry(
+      s, {.row = row, .columnOffset = form.marker - 38, .max = 5, .fg = kCyan, .bg = kBlack});
 }
 
 // Works out the row's figures from the typed text and shows them.
@@ -178,10 +170,7 @@ void ConfirmForm(Program& p, Form& form) {
     MoveCursor(s, 15, 15);
     PrintText(s, "Is All Of The Above Data Correct ? ");
     ShowPointer(s);
-    int answer = -1;
-    AskYesNo(s, answer);
-    if (s.quitRequest) QuitProgram(s);
-    if (answer == -1) return;
+    if (AskYesNo(s) == YesNo::Yes) return;
 
     if (s.mousePresent) {
       std::array<Zone, 6> zones{};
@@ -204,17 +193,15 @@ void ConfirmForm(Program& p, Form& form) {
     clicks.count = 6;
     clicks.keyOf = [](int code) { return code >= kFirstRow && code <= kLastRow ? kEnter : Key(); };
     clicks.right = RightButton::EscAfterPause;
-    for (;;) {
-      const Input in = ReadInput(s, clicks);
-      if (in.zone != 0) {  // the row clicked is the row to correct
-        DrawPointer(s, form, row, false);
-        row = in.zone;
-      }
+    clicks.onClick = [&](const Input& in) {  // the row clicked is the row to correct
+      DrawPointer(s, form, row, false);
+      row = in.zone;
+    };
+    RunModal<bool>(s, clicks, [&](const Input& in) -> Verdict<bool> {
       const Key& key = in.key;
-      if (key == kF10) QuitProgram(s);
       if (key == kEsc) {
         DrawPointer(s, form, row, false);
-        break;
+        return Done(false);
       }
       if (key == kUp || key == kDown) {
         DrawPointer(s, form, row, false);
@@ -224,15 +211,12 @@ void ConfirmForm(Program& p, Form& form) {
           row = row == kLastRow ? kFirstRow : row + 1;
         }
         DrawPointer(s, form, row, true);
-        continue;
+        return kHandled;
       }
-      if (key != kEnter) {
-        Refuse(s);
-        continue;
-      }
+      if (key != kEnter) return kRefused;
       CorrectRow(p, form, row);
-      break;
-    }
+      return Done(true);
+    });
   }
 }
 
@@ -316,7 +300,6 @@ Next RunDataEntry(Program& p) {
   const int week = p.calendar.currentWeek;
   if (week >= 19 && week <= 22) {
     Key key = WeekWarning(p, week <= 20 ? 2 : 3);
-    if (key == kF10) QuitProgram(s);
     if (key == kEsc) return GoTo(Place::MainMenu);
     Recolour(s, 20, 48, 22, 61, kPressed);
     Pause(s, 5);

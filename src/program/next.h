@@ -24,6 +24,8 @@ struct Next {
 };
 
 inline Next GoTo(Place place, int game = 0) { return Next{place, game, 0}; }
+// An end of the run that a section hands on (the plays summary's Continue).
+// F10 never comes this way: the modal loop unwinds the run to its top.
 inline Next QuitWith(int status) { return Next{Place::Quit, 0, status}; }
 
 }  // namespace q

@@ -11,9 +11,9 @@
 #include "review/settlement.h"
 #include "review/visit.h"
 #include "screen/colours.h"
+#include "screen/modal.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
-#include "widgets/input.h"
 #include "widgets/screen_copy.h"
 #include "widgets/section_menu.h"
 
@@ -30,10 +30,10 @@ void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
   PrintText(s, text);
 }
 
-// Waits for a key. A click on zone i of the dialog list (loaded by the
-// caller) gives keys[i - 1] after flashing the zone; an empty key there
-// ignores the click.
-Key WaitKey(Screen& s, const std::vector<Key>& keys, int pressed, int normal) {
+// The click rule of the review's boxes and menus: a click on zone i of the
+// dialog list (loaded by the caller) gives keys[i - 1] after flashing the
+// zone; an empty key there ignores the click.
+ClickZones ReviewClicks(const std::vector<Key>& keys, int pressed, int normal) {
   ClickZones clicks;
   clicks.slot = Slot::Dialog;
   clicks.count = static_cast<int>(keys.size());
@@ -44,7 +44,7 @@ Key WaitKey(Screen& s, const std::vector<Key>& keys, int pressed, int normal) {
   clicks.pressedAttr = pressed;
   clicks.normalAttr = normal;
   clicks.flashTicks = 4;
-  return ReadInput(s, clicks).key;
+  return clicks;
 }
 
 // Zones that report their own position in the list.
@@ -131,25 +131,20 @@ void DrawGame(Program& p, int k, int code, float homeSpread, float amount, const
   ShowPointer(s);
 }
 
-// F10 anywhere on this screen ends the run: each step says so to its caller.
-enum class Step { Done, Skipped, Quit };
+// The scores of a game: reviewed, or skipped for now.
+enum class Step { Done, Skipped };
 
-// One score, typed at (7, col): digits only, at most two. false after F10.
-bool EnterScore(Program& p, int col, int& score) {
+// One score, typed at (7, col): digits only, at most two.
+int EnterScore(Program& p, int col) {
   Screen& s = p.screen;
   MoveCursor(s, 7, col, 2);  // shown as a block while the score is typed
-  std::string text;
-  int count = 0;
-  float limit = 3;
-  NumericEntry(s, text, count, limit, 7, col - 39, kWhite, kBlue, 0);
-  if (limit == -1) return false;
-  score = Cint(Val(text));
-  return true;
+  return Cint(Val(
+      NumericEntry(s, {.row = 7, .columnOffset = col - 39, .max = 3, .fg = kWhite, .bg = kBlue})));
 }
 
-enum class Answer { Yes, Again, Skip, Quit };
+enum class Answer { Yes, Again, Skip };
 
-// The confirmation box: Yes; Again for No and Esc; Skip; Quit for F10.
+// The confirmation box: Yes; Again for No and Esc; Skip.
 Answer ConfirmScores(Program& p) {
   Screen& s = p.screen;
   HidePointer(s);
@@ -173,16 +168,13 @@ Answer ConfirmScores(Program& p) {
     LoadPositionZones(s, {{14, 44, 14, 46, 0}, {14, 48, 14, 49, 0}, {14, 51, 14, 54, 0}});
     keys = {Key('Y'), Key('N'), Key('S')};
   }
-  for (;;) {
-    const Key key = WaitKey(s, keys, 112, 71);
-    if (key == kF10) return Answer::Quit;
-    if (key == kEsc || key.Is('N') || key.Is('Y') || key.Is('S')) {
-      RestoreBox(s, 13, 22, 16, 60, 0);
-      if (key.Is('S')) return Answer::Skip;
-      return key.Is('Y') ? Answer::Yes : Answer::Again;
-    }
-    Refuse(s);
-  }
+  return RunModal<Answer>(s, ReviewClicks(keys, 112, 71), [&s](const Input& in) -> Verdict<Answer> {
+    const Key& key = in.key;
+    if (!(key == kEsc || key.Is('N') || key.Is('Y') || key.Is('S'))) return kRefused;
+    RestoreBox(s, 13, 22, 16, 60, 0);
+    if (key.Is('S')) return Done(Answer::Skip);
+    return Done(key.Is('Y') ? Answer::Yes : Answer::Again);
+  });
 }
 
 // Both scores, typed again after No or Esc.
@@ -195,12 +187,12 @@ Step EnterScores(Program& p, int& home, int& visitor) {
       SaveBox(s, 11, 67, 21, 79, 0);
       ShowKeypad(s);
     }
-    if (!EnterScore(p, 31, home) || !EnterScore(p, 70, visitor)) return Step::Quit;
+    home = EnterScore(p, 31);
+    visitor = EnterScore(p, 70);
     if (s.mousePresent) RestoreBox(s, 11, 67, 21, 79, 0);
     switch (ConfirmScores(p)) {
       case Answer::Yes: return Step::Done;
       case Answer::Skip: return Step::Skipped;
-      case Answer::Quit: return Step::Quit;
       case Answer::Again: break;
     }
   }
@@ -225,8 +217,8 @@ void Prompt(Screen& s, int col, const std::string& key) {
 const std::vector<Zone> kMenuZones = {
     {25, 21, 25, 23, 0}, {25, 32, 25, 36, 0}, {25, 52, 25, 54, 0}, {25, 67, 25, 69, 0}};
 
-// After a reviewed game that is not the slate's last; Quit after F10.
-Step GameMenu(Program& p, ReviewVisit& v) {
+// After a reviewed game that is not the slate's last.
+void GameMenu(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   HidePointer(s);
   MoveCursor(s, s.row, s.col, 0);
@@ -240,22 +232,18 @@ Step GameMenu(Program& p, ReviewVisit& v) {
     LoadPositionZones(s, kMenuZones);
     keys = {Key('P'), kTab, Key('N'), kF10};
   }
-  for (;;) {
-    const Key key = WaitKey(s, keys, 31, 112);
-    if (key == kF10) return Step::Quit;
-    if (key.IsScan()) continue;  // other extended keys
-    if (key.Is('N') || key == kEnter) break;
-    if (key == kTab) {
-      ToggleResultsMode(p, v);
-      continue;
-    }
-    Refuse(s);
-  }
+  RunModal<bool>(s, ReviewClicks(keys, 31, 112), [&](const Input& in) -> Verdict<bool> {
+    const Key& key = in.key;
+    if (key.IsScan()) return kHandled;  // other extended keys
+    if (key.Is('N') || key == kEnter) return Done(true);
+    if (key != kTab) return kRefused;
+    ToggleResultsMode(p, v);
+    return kHandled;
+  });
   HidePointer(s);
   FillBox(s, 23, 26, 25, 74, kFrame);
   Put(s, 13, 36, kWhite, kBlue, kShade);
   ShowPointer(s);
-  return Step::Done;
 }
 
 void DrawEndMenu(Program& p, bool mainMenu) {
@@ -281,9 +269,8 @@ Next EndMenu(Program& p, ReviewVisit& v) {
     keys = {Key('P'), kTab, mainMenu ? Key('M') : Key(), kF10};
   }
   DrawEndMenu(p, mainMenu);
-  for (;;) {
-    const Key key = WaitKey(s, keys, 31, 112);
-    if (key == kF10) return QuitWith(0);
+  return RunModal<Next>(s, ReviewClicks(keys, 31, 112), [&](const Input& in) -> Verdict<Next> {
+    const Key& key = in.key;
     if (key.Is('P') || key == kEnter) {
       Put(s, 23, 42, kBlack, kWhite, "P");
       SetColours(s, kWhite, kBlue);
@@ -292,14 +279,13 @@ Next EndMenu(Program& p, ReviewVisit& v) {
       PrintScreenCopy(s);
       SetColours(s, kWhite, kBlue);
       DrawEndMenu(p, mainMenu);
-    } else if (mainMenu && key.Is('M')) {
-      return GoTo(Place::MainMenu);
-    } else if (key == kTab) {
-      ToggleResultsMode(p, v);
-    } else {
-      Refuse(s);
+      return kHandled;
     }
-  }
+    if (mainMenu && key.Is('M')) return Done(GoTo(Place::MainMenu));
+    if (key != kTab) return kRefused;
+    ToggleResultsMode(p, v);
+    return kHandled;
+  });
 }
 
 }  // namespace
@@ -331,7 +317,6 @@ Next RunWeekInReview(Program& p) {
     DrawGame(p, k, code, homeSpread, r.betAmount, names);
 
     const Step scores = EnterScores(p, g.homeScore, g.visitorScore);
-    if (scores == Step::Quit) return QuitWith(0);
     if (scores == Step::Skipped) continue;
 
     Settlement settled = SettleGame(code, g.homeScore, g.visitorScore, homeSpread, r.betAmount,
@@ -343,7 +328,7 @@ Next RunWeekInReview(Program& p) {
     RefreshResultsPanel(p, v);
     RecordReviewedGame(p, v, g);
     if (k == games) break;
-    if (GameMenu(p, v) == Step::Quit) return QuitWith(0);
+    GameMenu(p, v);
   }
 
   CloseFootballFile(file);
@@ -355,13 +340,11 @@ Next VisitWeekInReview(Program& p) {
                             "   In This Section, Review Bets and Scores  ",
                             "   Of Last Weeks Games.  Points Scored      ",
                             "   Will Be Added To Each Teams YTD Data.    ");
-  if (answer == kF10) return QuitWith(0);
   if (answer != kEnter) return GoTo(Place::MainMenu);
   const int week = p.calendar.currentWeek;
   const int last = p.calendar.lastWeekRun;
   if (week != last && week != last + 1) {
     answer = WeekWarning(p, 1);
-    if (answer == kF10) return QuitWith(0);
     if (answer != kEnter) return GoTo(Place::MainMenu);
   }
   return RunWeekInReview(p);

@@ -5,6 +5,7 @@
 
 #include "screen/colours.h"
 #include "screen/internal.h"
+#include "screen/modal.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -19,16 +20,31 @@ void Write(Screen& s, int row, int col, std::string_view text, int attr) {
   WriteAttr(s, text, attr);
 }
 
-void HighlightYes(Screen& s, int& answer) {
-  answer = -1;
+void HighlightYes(Screen& s, YesNo& answer) {
+  answer = YesNo::Yes;
   Write(s, 19, 37, "  YES ", kHighlight);
   Write(s, 21, 37, "  NO  ", kNormal);
   ShowPointer(s);
 }
 
+void HighlightNo(Screen& s, YesNo& answer) {
+  answer = YesNo::No;
+  Write(s, 19, 37, "  YES ", kNormal);
+  Write(s, 21, 37, "  NO  ", kHighlight);
+}
+
+// A click on YES or NO answers at once: the choice shows pressed.
+void ClickedAnswer(Screen& s, const Input& in, YesNo& answer) {
+  answer = in.zone == 1 ? YesNo::Yes : YesNo::No;
+  const Zone& yes = kYesNoZones[0];
+  const Zone& hit = kYesNoZones[in.zone - 1];
+  Recolour(s, yes.top, yes.left, yes.bottom, yes.right, kNormal);
+  Recolour(s, hit.top, hit.left, hit.bottom, hit.right, kPressed);
+}
+
 }  // namespace
 
-void AskYesNo(Screen& s, int& answer) {
+YesNo AskYesNo(Screen& s) {
   if (s.mousePresent) {
     LoadZones(s, Slot::Dialog, kYesNoZones, 2);
     HidePointer(s);
@@ -37,46 +53,34 @@ void AskYesNo(Screen& s, int& answer) {
   Write(s, 20, 36, "╠══════╣", kYesNoFrame);
   Write(s, 24, 24, "Use (↑ ↓) To Change  Yes / No", kKeyHelp);
   Write(s, 25, 24, "      ( ◄─┘ ) To Select", kKeyHelp);
+  YesNo answer = YesNo::Yes;
   HighlightYes(s, answer);
 
-  int row = 0, col = 0, button = 0, code = 0;
-  for (;;) {
-    Key key = ReadKey(s);
-    if (s.mousePresent) {
-      code = 0;
-      PollMouse(s, Slot::Dialog, 2, row, col, button, code);
-      if (code == 1 || code == 2) {
-        answer = code - 2;
-        key = kEnter;
-        const Zone& yes = kYesNoZones[0];
-        const Zone& hit = kYesNoZones[code - 1];
-        Recolour(s, yes.top, yes.left, yes.bottom, yes.right, kNormal);
-        Recolour(s, hit.top, hit.left, hit.bottom, hit.right, kPressed);
-        code = 0;
-      }
-    }
-    if (key.empty()) continue;
-    if (key == kF10) {
-      s.quitRequest = true;
-      return;
-    }
-    if (key == kUp || key == kDown) {
-      if (answer == 0) {
+  ClickZones clicks;
+  clicks.slot = Slot::Dialog;
+  clicks.count = 2;
+  clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : Key(); };
+  clicks.onClick = [&](const Input& in) { ClickedAnswer(s, in, answer); };
+  return RunModal<YesNo>(s, clicks, [&](const Input& in) -> Verdict<YesNo> {
+    if (in.key == kUp || in.key == kDown) {
+      if (answer == YesNo::No) {
         HighlightYes(s, answer);
       } else {
-        answer = 0;
-        Write(s, 19, 37, "  YES ", kNormal);
-        Write(s, 21, 37, "  NO  ", kHighlight);
+        HighlightNo(s, answer);
       }
-      continue;
+      return kHandled;
     }
-    if (key == kEnter) return;
-    Refuse(s);
-  }
+    if (in.key == kEnter) return Done(answer);
+    return kRefused;
+  });
 }
 
 void WaitForPrinter(Screen& s, int& result, int rowOffset) {
   const int r = rowOffset;
+  // The wait takes keys only: F10 does not end it, the mouse is not read.
+  ClickZones keys;
+  keys.f10 = F10Rule::IsKey;
+  keys.mouse = false;
   for (;;) {
     if (PrinterReady(s, 1) == -1) {
       result = 1;
@@ -108,7 +112,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
     bool cancel = false;
     for (;;) {
       // The printer is looked at once a tick while the message stands.
-      const Key key = detail::ReadKeyBy(s, Ticks(s) + 1);
+      const Key key = ReadInputBy(s, keys, Ticks(s) + 1).key;
       if (key == kEsc) {
         cancel = true;
         break;
@@ -129,7 +133,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
       WriteAttr(s, "(Esc = Abort  ◄─┘ = Print)", kAlert);
       ShowPointer(s);
       for (;;) {
-        const Key key = ReadKey(s);
+        const Key key = ReadInput(s, keys).key;
         if (key == kEsc) {
           cancel = true;
           break;

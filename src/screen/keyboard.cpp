@@ -75,7 +75,6 @@ Key ReadKeyBy(Screen& s, int64_t tick) {
   if (tick >= 0) deadline = std::min(deadline, TickStartMicros(tick));
   s.console.WaitForInput(deadline);
   if (s.console.QuitAsked()) {
-    s.quitRequest = true;
     QuitProgram(s);
   }
   return Key::FromConsole(s.console.ReadKey());

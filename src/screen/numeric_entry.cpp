@@ -4,6 +4,7 @@
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/internal.h"
+#include "screen/modal.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -47,82 +48,82 @@ void ShowKeypad(Screen& s) {
   SetColours(s, kWhite, kBlack);
 }
 
-void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int row,
-                  int columnOffset, float fg, int bg, int isSigned) {
-  const int max = Cint(limit);
-  const std::string blankLine(static_cast<size_t>(max > 1 ? max - 1 : 0), ' ');
-  const int firstCol = columnOffset + 39;
-  const int foreground = Cint(fg);
-  int decimalPos = 0;
-  result.clear();
-  count = 0;
-  int mouseRow = 0, mouseCol = 0, button = 0, code = 0;
+namespace {
 
-  for (;;) {
-    Key key = ReadKey(s);
-    if (s.mousePresent) {
-      code = 0;
-      PollMouse(s, Slot::Screen, 14, mouseRow, mouseCol, button, code);
-      if (code > 0 && code < 256) {
-        key = Key(static_cast<char>(code));
-        if (const Zone* z = KeypadZoneOf(key)) {
-          Recolour(s, z->top, z->left, z->bottom, z->right, kPressed);
-          Pause(s, 5);
-          Recolour(s, z->top, z->left, z->bottom, z->right, kAlert);
-        }
-        code = 0;
-      }
-    }
-    if (key.empty()) continue;
-    if (key == kF10) {
-      limit = -1;
-      return;
-    }
-    if (key == kEnter) return;
-    if (key == kBackspace) {
-      if (count == 0) {
-        Refuse(s);
-        continue;
-      }
-      if (count == decimalPos) decimalPos = 0;
-      --count;
-      MoveCursor(s, row, firstCol + count);
-      WriteAttr(s, " ", kKeepColours);
-      result.pop_back();
-      continue;
-    }
-    bool accepted = false;
-    if (isSigned == 1) {
-      if (key == Key('-') && count == 0) {
-        accepted = true;
-      } else if (key == Key('.') && decimalPos == 0) {
-        accepted = true;
-        decimalPos = count + 1;
-      }
-    }
-    if (!accepted) {
-      if (!key.IsChar() || key.Char() > '9' || key.Char() < '0') {
-        Refuse(s);
-        continue;
-      }
-    }
-    // The first character clears what the field showed before.
-    if (count == 0) WriteAttr(s, blankLine, kKeepColours);
-    ++count;
-    if (count >= max) {
-      Refuse(s);
-      MoveCursor(s, row, firstCol);
-      WriteAttr(s, blankLine, kKeepColours);
-      decimalPos = 0;
-      result.clear();
-      count = 0;
-      continue;
-    }
-    result += key.Char();
-    SetColours(s, kWhite, bg);
-    PrintText(s, std::string(1, key.Char()));
-    SetColours(s, foreground, bg);
+// The state of one entry: what was typed and where its "." stands.
+struct Typing {
+  const NumberField& field;
+  std::string text;
+  int decimalPos = 0;
+};
+
+// A keypad button clicked flashes as it is pressed.
+void FlashKeypad(Screen& s, const Input& in) {
+  if (const Zone* z = KeypadZoneOf(in.key)) {
+    Recolour(s, z->top, z->left, z->bottom, z->right, kPressed);
+    Pause(s, 5);
+    Recolour(s, z->top, z->left, z->bottom, z->right, kAlert);
   }
+}
+
+Reply TakeBackspace(Screen& s, Typing& t) {
+  const int count = static_cast<int>(t.text.size());
+  if (count == 0) return Reply::Refused;
+  if (count == t.decimalPos) t.decimalPos = 0;
+  MoveCursor(s, t.field.row, t.field.columnOffset + 39 + count - 1);
+  WriteAttr(s, " ", kKeepColours);
+  t.text.pop_back();
+  return Reply::Handled;
+}
+
+Reply TakeCharacter(Screen& s, Typing& t, Key key) {
+  const NumberField& f = t.field;
+  const int count = static_cast<int>(t.text.size());
+  bool accepted = false;
+  if (f.isSigned) {
+    if (key == Key('-') && count == 0) {
+      accepted = true;
+    } else if (key == Key('.') && t.decimalPos == 0) {
+      accepted = true;
+      t.decimalPos = count + 1;
+    }
+  }
+  if (!accepted && (!key.IsChar() || key.Char() > '9' || key.Char() < '0')) return Reply::Refused;
+  // The first character clears what the field showed before.
+  const std::string blankLine(static_cast<size_t>(f.max > 1 ? f.max - 1 : 0), ' ');
+  if (count == 0) WriteAttr(s, blankLine, kKeepColours);
+  if (count + 1 >= f.max) {
+    Refuse(s);
+    MoveCursor(s, f.row, f.columnOffset + 39);
+    WriteAttr(s, blankLine, kKeepColours);
+    t.decimalPos = 0;
+    t.text.clear();
+    return Reply::Handled;
+  }
+  t.text += key.Char();
+  SetColours(s, kWhite, f.bg);
+  PrintText(s, std::string(1, key.Char()));
+  SetColours(s, f.fg, f.bg);
+  return Reply::Handled;
+}
+
+}  // namespace
+
+std::string NumericEntry(Screen& s, const NumberField& field, std::function<void()> beforeQuit) {
+  Typing t{field, {}, 0};
+  ClickZones clicks;
+  clicks.slot = Slot::Screen;
+  clicks.count = 14;
+  clicks.keyOf = [](int code) {
+    return code > 0 && code < 256 ? Key(static_cast<char>(code)) : Key();
+  };
+  clicks.onClick = [&s](const Input& in) { FlashKeypad(s, in); };
+  clicks.showQuit = std::move(beforeQuit);
+  return RunModal<std::string>(s, clicks, [&](const Input& in) -> Verdict<std::string> {
+    if (in.key == kEnter) return Done(t.text);
+    const Reply r = in.key == kBackspace ? TakeBackspace(s, t) : TakeCharacter(s, t, in.key);
+    return Keep{r};
+  });
 }
 
 }  // namespace q

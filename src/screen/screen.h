@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,6 @@ struct Screen {
   MusicState music;
   std::deque<std::string> stuffed;  // stuffed keys, read before the console's
   bool printScreenKeyOn = true;
-  bool quitRequest = false;
   std::string commandTail;   // set by the caller from the command line
   std::string folder = ".";  // the season folder ("C:")
   // Lines for standard error, one message each without "quentaro: " or a
@@ -167,8 +167,9 @@ void Refuse(Screen& s);
 void PlayMusic(Screen& s, std::string_view music);
 
 // ---- dialogs ----------------------------------------------------------------
-// answer: -1 yes, 0 no. F10 raises s.quitRequest and returns.
-void AskYesNo(Screen& s, int& answer);
+// The yes/no selector, opening on YES. F10 ends the run.
+enum class YesNo { Yes, No };
+YesNo AskYesNo(Screen& s);
 // result 1: go ahead and print; 0: cancelled.
 void WaitForPrinter(Screen& s, int& result, int rowOffset);
 // A write of a data file failed: clock off, a message naming the file and the
@@ -177,9 +178,22 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset);
 
 // ---- numeric entry --------------------------------------------------------
 void ShowKeypad(Screen& s);
-// limit is set to -1 when the user pressed F10.
-void NumericEntry(Screen& s, std::string& result, int& count, float& limit, int row,
-                  int columnOffset, float fg, int bg, int isSigned);
+// The field NumericEntry edits: on `row` from column columnOffset + 39, at
+// most max - 1 characters (one more beeps and starts the field again),
+// digits only unless isSigned (then a leading "-" and one "."). Typed
+// characters show in white on bg; the print colours end as fg on bg.
+struct NumberField {
+  int row = 1;
+  int columnOffset = 0;
+  int max = 1;
+  int fg = 7, bg = 0;
+  bool isSigned = false;
+};
+// Returns the text typed when Enter ends it. F10 ends the run (the modal
+// loop's QuitProgram) after beforeQuit, the caller's last change of the
+// screen (a box put back), when given.
+std::string NumericEntry(Screen& s, const NumberField& field,
+                         std::function<void()> beforeQuit = {});
 
 // ---- the ways out ---------------------------------------------------------
 // Clock off, print-screen key on, pointer hidden, colours white on black,

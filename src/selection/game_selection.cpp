@@ -9,8 +9,8 @@
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "season/calendar.h"
+#include "screen/modal.h"
 #include "selection/game_list.h"
-#include "widgets/input.h"
 #include "widgets/matchup_boxes.h"
 #include "widgets/section_menu.h"
 #include "widgets/team_grid.h"
@@ -76,26 +76,19 @@ void ChooseFromList(Program& p) {
     clicks.keyOf = [games](int code) {
       return code == games + 1 ? kF10 : Key(static_cast<char>(64 + code));
     };
-    int g = 0;
-    while (g == 0) {
-      const Input in = ReadInput(s, clicks);
-      if (in.zone != 0) {  // the clicked game lights up
-        const std::vector<Zone>& zones = Zones(s, Slot::Grid);
-        if (in.zone <= static_cast<int>(zones.size())) {
-          const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
-          Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, kClickedName);
-        }
-        Pause(s, 5);
+    clicks.onClick = [&s](const Input& in) {  // the clicked game lights up
+      const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+      if (in.zone <= static_cast<int>(zones.size())) {
+        const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+        Recolour(s, z.top, z.left + 4, z.bottom, z.right + 32, kClickedName);
       }
-      const Key& key = in.key;
-      if (key == kF10) QuitProgram(s);
-      int named = GameOfKey(key, games);
-      if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) {
-        Refuse(s);
-        continue;
-      }
-      g = named;
-    }
+      Pause(s, 5);
+    };
+    const int g = RunModal<int>(s, clicks, [&p, games](const Input& in) -> Verdict<int> {
+      const int named = GameOfKey(in.key, games);
+      if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) return kRefused;
+      return Done(named);
+    });
 
     ScheduleGame sg = ReadScheduleGame(p.selection.schedule, week, g);
     p.pickState[static_cast<size_t>(g)] = 0;
@@ -106,10 +99,7 @@ void ChooseFromList(Program& p) {
     ShowMatchupTeam(p, visitor, false);
     ShowMatchupTeam(p, home, true);
 
-    int answer = -1;
-    AskYesNo(s, answer);
-    if (s.quitRequest) QuitProgram(s);
-    if (answer == -1) {
+    if (AskYesNo(s) == YesNo::Yes) {
       p.matchup.visitor = visitor;
       p.matchup.home = home;
       p.matchup.visitorPlayed = sg.visitorPlayed;
@@ -137,10 +127,7 @@ bool ChooseTeams(Program& p) {
   ShowMatchupTeam(p, home, true);
   PickTeam(p, 4, PickContext::AfterBoth);
 
-  int answer = -1;
-  AskYesNo(s, answer);
-  if (s.quitRequest) QuitProgram(s);
-  if (answer == -1) {
+  if (AskYesNo(s) == YesNo::Yes) {
     p.matchup.visitor = visitor;
     p.matchup.home = home;
     return true;
@@ -158,7 +145,6 @@ namespace {
 
 // The introduction and the section's start; false when the user left.
 bool StartSelection(Program& p) {
-  Screen& s = p.screen;
   // Only a selection that comes straight from a playoff-week entry keeps the
   // teams that entry left choosable.
   const bool afterPlayoffEntry = p.matchup.afterPlayoffEntry;
@@ -168,7 +154,6 @@ bool StartSelection(Program& p) {
                          "   In This Section, Indicate Which Teams    ",
                          "   Are Playing Against Each Other.  Always  ",
                          "   Indicate The VISITING Team First.        ");
-  if (key == kF10) QuitProgram(s);
   if (key != kEnter) return false;
 
   const int week = p.calendar.currentWeek;

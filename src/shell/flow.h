@@ -11,8 +11,8 @@ namespace q {
 Next Go(Program& p, const Next& where);
 
 // Goes from `where` until a section ends the run; runs the quit sequence and
-// returns the exit status. F10 may still end the run from inside a section
-// (QuitProgram unwinds to RunProgram).
+// returns the exit status. F10 ends the run from inside a section instead:
+// the modal loop's QuitProgram unwinds to RunProgram.
 int RunFrom(Program& p, Next where);
 
 }  // namespace q

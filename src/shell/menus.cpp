@@ -74,12 +74,10 @@ void DrawMainMenu(Program& p) {
 Next DataSection(Program& p) {
   Key key = SectionMenu(p, "    Data   Section    ", "       Data Entry        ",
                         "  Teams vs. The Spread   ", "     Team Schedules      ");
-  if (key == kF10) return QuitWith(0);
   if (key == kEsc) return GoTo(Place::MainMenu);
   if (key == kF1) return RunDataEntry(p);
   const Intro& intro = key == kF2 ? kSpreadIntro : kSchedulesIntro;
   Key answer = ShowIntro(p, intro);
-  if (answer == kF10) return QuitWith(0);
   if (answer != kEnter) return GoTo(Place::DataSection);
   return key == kF2 ? ShowSpreadChart(p) : ShowTeamSchedules(p);
 }
@@ -87,18 +85,15 @@ Next DataSection(Program& p) {
 Next MainMenu(Program& p) {
   Screen& s = p.screen;
   DrawMainMenu(p);
-  const ClickZones clicks = MenuClicks(4, false);
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
+  return RunModal<Next>(s, MenuClicks(4, false), [&p](const Input& in) -> Verdict<Next> {
     const Key& key = in.key;
-    if (key == kF10) return QuitWith(0);
     const bool open = p.calendar.currentWeek != 23;
-    if (open && key == kF1) return GoTo(Place::DataSection);
-    if (open && key == kF2) return GoTo(Place::GameSelection);
-    if (open && key == kF3 && p.week.slateState == 1) return GoTo(Place::RunThisWeeksGames);
-    if (key == kF4 && p.week.slateState > 0) return GoTo(Place::WeekInReview);
-    Refuse(s);
-  }
+    if (open && key == kF1) return Done(GoTo(Place::DataSection));
+    if (open && key == kF2) return Done(GoTo(Place::GameSelection));
+    if (open && key == kF3 && p.week.slateState == 1) return Done(GoTo(Place::RunThisWeeksGames));
+    if (key == kF4 && p.week.slateState > 0) return Done(GoTo(Place::WeekInReview));
+    return kRefused;
+  });
 }
 
 }  // namespace q

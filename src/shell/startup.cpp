@@ -110,7 +110,6 @@ void StartUp(Program& p) {
   p.pickState.fill(3);
   p.calendar = Calendar{};
   p.calendar.slateSize = 28;
-  s.quitRequest = false;
 
   std::string drive = std::string(1, static_cast<char>(CurrentDrive(s))) + ":";
   if (DriveWritable(s, drive) == 0) WriteProtected(s);

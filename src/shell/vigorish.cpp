@@ -4,7 +4,7 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
-#include "widgets/input.h"
+#include "screen/modal.h"
 
 namespace q {
 
@@ -69,22 +69,14 @@ float AskVigorish(Program& p) {
   clicks.pressedAttr = kButtonPressed;
   clicks.normalAttr = kHighlight;
   clicks.flashTicks = 5;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    const Key& key = in.key;
-    if (key == kF10) {
-      s.quitRequest = true;
-      QuitProgram(s);
-    }
-    if (key == kEnter) return percent;
-    if (key == kTab) {
-      percent = std::fabs(percent - 10);
-      MoveCursor(s, 10, 43);
-      PrintText(s, Right(NumberText(static_cast<double>(percent)), 2), true);
-    } else {
-      Refuse(s);
-    }
-  }
+  return RunModal<float>(s, clicks, [&](const Input& in) -> Verdict<float> {
+    if (in.key == kEnter) return Done(percent);
+    if (in.key != kTab) return kRefused;
+    percent = std::fabs(percent - 10);
+    MoveCursor(s, 10, 43);
+    PrintText(s, Right(NumberText(static_cast<double>(percent)), 2), true);
+    return kHandled;
+  });
 }
 
 }  // namespace
@@ -107,10 +99,7 @@ void SeasonQuestions(Program& p) {
   PrintText(s, "Data ?");
   if (p.calendar.currentWeek >= 6) StuffKeys(s, kUp.Console());
   ShowPointer(s);
-  int answer = -1;
-  AskYesNo(s, answer);
-  if (s.quitRequest) QuitProgram(s);
-  if (answer != 0) {
+  if (AskYesNo(s) == YesNo::Yes) {
     p.week.previousSeasonFlag = 1;
     p.week.previousSeasonGames = 30;
   }

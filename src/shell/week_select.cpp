@@ -2,8 +2,8 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/modal.h"
 #include "season/schedule.h"
-#include "widgets/input.h"
 
 namespace q {
 
@@ -84,19 +84,13 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
     clicks.keyOf = [](int code) {
       return code == 1 ? kUp : code == 2 ? kDown : code == 3 ? kEnter : Key();
     };
-    const Input in = ReadInput(s, clicks);
-    if (in.zone != 0) {  // the button, or the week number, lights up
+    clicks.onClick = [&s](const Input& in) {  // the button, or the week number, lights up
       const Zone& z = kWeekZones[in.zone - 1];
       Recolour(s, z.top, z.left, z.bottom, z.right, kZoneLit);
       Pause(s, 4);
       Recolour(s, z.top, z.left, z.bottom, z.right, in.zone == 3 ? kBody : kHighlight);
-    }
-    const Key& key = in.key;
-
-    if (key == kF10) {
-      s.quitRequest = true;
-      QuitProgram(s);
-    }
+    };
+    const Key key = ReadInput(s, clicks).key;
     if (key == kEnter) {
       // A last week run beyond the season can only come from a damaged
       // file; it refuses nothing, so the program stays usable.
@@ -158,10 +152,7 @@ int SelectWeek(Program& p) {
     PrintNumber(s, week);
     PrintText(s, "(" + WeekDateText(c, week) + ") Correct ?");
     ShowPointer(s);
-    int answer = -1;
-    AskYesNo(s, answer);
-    if (s.quitRequest) QuitProgram(s);
-    if (answer != 0) return week;
+    if (AskYesNo(s) == YesNo::Yes) return week;
     HidePointer(s);
     FillBox(s, 25, 19, 25, 60, kBlank);
     DrawSelection(s, c, proposal.monday);

@@ -37,17 +37,11 @@ bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view me
   return true;
 }
 
-void DrawPrintContinueQuitKeys(Screen& s, int printColumn, std::string_view printCaption) {
-  MoveCursor(s, 25, printColumn);
-  SetColours(s, kBlack, kBrightWhite);
-  PrintText(s, " P ");
-  WriteAttr(s, printCaption, kPrompt);
-  MoveCursor(s, 25, 54);
-  PrintText(s, " C ");
-  WriteAttr(s, " Continue QNT ", kPrompt);
-  MoveCursor(s, 25, 72);
-  PrintText(s, "F10");
-  WriteAttr(s, " Quit", kPrompt);
+ChartKeyCells PrintContinueQuitCells(int printColumn, const std::string& printCaption,
+                                     int printTicks, std::array<int, 3> zones) {
+  return {{" P ", printCaption, printColumn, zones[0], printTicks, false, kKeyName, kPrompt},
+          {" C ", " Continue QNT ", 54, zones[1], 1, false, kKeyName, kPrompt},
+          {"F10", " Quit", 72, zones[2], 1, false, kKeyName, kPrompt}};
 }
 
 }  // namespace q

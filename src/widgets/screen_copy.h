@@ -2,8 +2,11 @@
 // the week in review print, and the charts' page with its message.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
+#include "screen/key_line.h"
 #include "screen/screen.h"
 
 namespace q {
@@ -23,9 +26,14 @@ void PrintScreenCopy(Screen& s);
 // is still ended and the program goes on. The caller redraws its keys.
 bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view message);
 
-// The key line's print, continue and quit entries that both charts end with:
-// " P " and the print caption at column 34 or 37, " C " at 54, "F10" at 72,
-// keys black on white, captions bright white on black.
-void DrawPrintContinueQuitKeys(Screen& s, int printColumn, std::string_view printCaption);
+// The look of the key line's print, continue and quit keys that both charts
+// end with: " P " and the print caption at column 34 or 37, " C " at 54,
+// "F10" at 72, keys black on white, captions bright white on black; each
+// shows pressed for a tick (print for printTicks) and stays so.
+struct ChartKeyCells {
+  KeyCell print, next, quit;
+};
+ChartKeyCells PrintContinueQuitCells(int printColumn, const std::string& printCaption,
+                                     int printTicks, std::array<int, 3> zones);
 
 }  // namespace q

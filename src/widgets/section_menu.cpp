@@ -63,18 +63,11 @@ Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
   SetColours(s, kWhite, kBlack);
   if (s.mousePresent) LoadZones(s, Slot::Screen, kSubmenuZones, 3);
 
-  const ClickZones clicks = MenuClicks(3, true);
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
+  return RunModal<Key>(s, MenuClicks(3, true), [](const Input& in) -> Verdict<Key> {
     const Key& key = in.key;
-    if (key == kEsc) return key;
-    if (key == kF10) {
-      s.quitRequest = true;
-      return key;
-    }
-    if (key == kF1 || key == kF2 || key == kF3) return key;
-    Refuse(s);
-  }
+    if (key == kEsc || key == kF1 || key == kF2 || key == kF3) return Done(key);
+    return kRefused;
+  });
 }
 
 Key SectionIntro(Program& p, IntroEnd end, const std::string& title, const std::string& line1,
@@ -114,22 +107,15 @@ Key SectionIntro(Program& p, IntroEnd end, const std::string& title, const std::
   clicks.count = 1;
   clicks.keyOf = [](int) { return kEnter; };
   clicks.right = RightButton::EscAfterPause;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    const Key& key = in.key;
-    if (key == kF10) {
-      s.quitRequest = true;
-      return key;
-    }
-    if (key == kEnter) {
+  return RunModal<Key>(s, clicks, [&s](const Input& in) -> Verdict<Key> {
+    if (in.key == kEnter) {
       Recolour(s, 20, 48, 22, 61, kPressed);
       Pause(s, 5);
       Recolour(s, 20, 48, 22, 61, kBody);
-      return key;
     }
-    if (key == kEsc) return key;
-    Refuse(s);
-  }
+    if (in.key == kEnter || in.key == kEsc) return Done(in.key);
+    return kRefused;
+  });
 }
 
 Key WeekWarning(Program& p, int variant) {
@@ -179,16 +165,10 @@ Key WeekWarning(Program& p, int variant) {
   clicks.pressedAttr = kPressed;
   clicks.normalAttr = kBody;
   clicks.flashTicks = 5;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    const Key& key = in.key;
-    if (key == kF10) {
-      s.quitRequest = true;
-      return key;
-    }
-    if (key == kEnter || key == kEsc) return key;
-    Refuse(s);
-  }
+  return RunModal<Key>(s, clicks, [](const Input& in) -> Verdict<Key> {
+    if (in.key == kEnter || in.key == kEsc) return Done(in.key);
+    return kRefused;
+  });
 }
 
 }  // namespace q

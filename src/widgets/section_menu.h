@@ -5,7 +5,7 @@
 #include <string>
 
 #include "program/program.h"
-#include "widgets/input.h"
+#include "screen/modal.h"
 
 namespace q {
 
@@ -16,19 +16,19 @@ void DrawMenuItem(Screen& s, int firstRow, int n, const std::string& label);
 // its F-key and flashes; with rightIsEsc the right button elsewhere is Esc.
 ClickZones MenuClicks(int count, bool rightIsEsc);
 
-// Returns the key that ended it: F1, F2, F3, Esc, or F10 (quit request raised).
+// Returns the key that ended it: F1, F2, F3 or Esc (F10 ends the run).
 Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
                 const std::string& label2, const std::string& label3);
 
 // How the introduction ends: it waits for Enter (its Press box), or it is
 // the frame of the screen that follows and returns once drawn.
 enum class IntroEnd { WaitForEnter, DrawOnly };
-// Returns Enter, Esc or F10 (quit request raised); no key when drawn only.
+// Returns Enter or Esc (F10 ends the run); no key when drawn only.
 Key SectionIntro(Program& p, IntroEnd end, const std::string& title, const std::string& line1,
                  const std::string& line2, const std::string& line3);
 
 // Variant 1 (review of an earlier week), 2 (weeks 19-20 entry), 3 (weeks 21-22).
-// Returns Enter, Esc or F10 (quit request raised).
+// Returns Enter or Esc (F10 ends the run).
 Key WeekWarning(Program& p, int variant);
 
 }  // namespace q

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "screen/colours.h"
-#include "widgets/input.h"
+#include "screen/modal.h"
 #include "widgets/matchup_boxes.h"
 
 namespace q {
@@ -98,30 +98,25 @@ int PickTeam(Program& p, int startRow, PickContext context) {
   clicks.slot = Slot::Grid;
   clicks.count = 29;
   clicks.keyOf = GridKeyOfZone;
-  for (;;) {
-    const Input in = ReadInput(s, clicks);
-    if (in.zone != 0) {  // the clicked team's name lights up
-      const std::vector<Zone>& zones = Zones(s, Slot::Grid);
-      if (in.zone <= static_cast<int>(zones.size())) {
-        const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
-        Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, kClickedName);
-      }
+  clicks.onClick = [&s](const Input& in) {  // the clicked team's name lights up
+    const std::vector<Zone>& zones = Zones(s, Slot::Grid);
+    if (in.zone <= static_cast<int>(zones.size())) {
+      const Zone& z = zones[static_cast<size_t>(in.zone - 1)];
+      Recolour(s, z.top, z.left + 4, z.bottom, z.right + 9, kClickedName);
     }
-    const Key& key = in.key;
-    if (key == kF10) QuitProgram(s);
-    int team = TeamOfKey(key);
-    if (team == 0 || p.pickState[static_cast<size_t>(team)] == 0) {
-      Refuse(s);
-      continue;
-    }
-    p.pickState[static_cast<size_t>(team)] = 0;
-    p.matchup.startRow = 4;
-    if (s.mousePresent) {
-      std::vector<Zone>& zones = Zones(s, Slot::Grid);
-      if (team <= static_cast<int>(zones.size())) zones[static_cast<size_t>(team - 1)].code = 0;
-    }
-    return team;
+  };
+  const int team = RunModal<int>(s, clicks, [&p](const Input& in) -> Verdict<int> {
+    const int named = TeamOfKey(in.key);
+    if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) return kRefused;
+    return Done(named);
+  });
+  p.pickState[static_cast<size_t>(team)] = 0;
+  p.matchup.startRow = 4;
+  if (s.mousePresent) {
+    std::vector<Zone>& zones = Zones(s, Slot::Grid);
+    if (team <= static_cast<int>(zones.size())) zones[static_cast<size_t>(team - 1)].code = 0;
   }
+  return team;
 }
 
 }  // namespace q

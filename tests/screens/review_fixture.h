@@ -83,6 +83,7 @@ struct ReviewRun : ScreenRun {
       QuitSequence(p.screen);
       return last.status == 0 ? 0 : 10 + last.status;
     } catch (const ProgramExit& e) {
+      last = Next{Place::Quit, 0, e.code};  // F10 unwound the run to its end
       return e.code == 0 ? 0 : 10 + e.code;
     }
   }

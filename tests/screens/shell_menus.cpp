@@ -108,7 +108,7 @@ TEST(ShellSubmenu, LayoutAndRightClickIsEsc) {
   EXPECT_EQ(s.Text(7, 16, 1), "┌");
   EXPECT_EQ(s.Attr(8, 62), kBlank);
   EXPECT_EQ(s.Attr(5, 52), kBlank);
-  EXPECT_TRUE(s.p.screen.quitRequest);
+  EXPECT_TRUE(s.con.ScriptDone());  // F10 ended the run
 }
 
 // The help line another screen left on row 25 goes with each of these.
@@ -144,8 +144,10 @@ TEST(ShellSubmenu, SectionMenuKeys) {
   for (const Case& c : cases) {
     ShellRun r;
     Keys(r.con, c.script);
-    Key key = SectionMenu(r.p, "T", "a", "b", "c");
-    EXPECT_EQ(key, c.result);
+    Key key;
+    const int ended = r.Until([&] { key = SectionMenu(r.p, "T", "a", "b", "c"); });
+    if (c.result == kF10) EXPECT_EQ(ended, 0) << "F10 ends the run";
+    else EXPECT_EQ(key, c.result);
   }
 }
 
@@ -201,10 +203,13 @@ TEST(ShellIntro, MouseAndKeys) {
     ShellRun r;
     if (c.clickRow) r.con.Click(c.clickRow, c.clickCol, c.button);
     if (!c.key.empty()) r.con.Key(c.key);
-    EXPECT_EQ(
-        SectionIntro(r.p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", ""),
-        c.result)
-        << c.name;
+    Key key;
+    const int ended = r.Until([&] {
+      key = SectionIntro(r.p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "",
+                         "");
+    });
+    if (c.result == kF10) EXPECT_EQ(ended, 0) << "F10 ends the run";
+    else EXPECT_EQ(key, c.result) << c.name;
     r.Show();
     EXPECT_EQ(Tones(r), 0u) << c.name;
   }
@@ -260,7 +265,10 @@ TEST(ShellReview, WarningVariantsAndKeys) {
     Keys(r.con, c.script);
     SectionIntro(r.p, IntroEnd::DrawOnly, "       Data Entry Section       ", "", "", "");
     size_t before = Tones(r);
-    EXPECT_EQ(WeekWarning(r.p, c.variant), c.result);
+    Key key;
+    const int ended = r.Until([&] { key = WeekWarning(r.p, c.variant); });
+    if (c.result == kF10) EXPECT_EQ(ended, 0) << "F10 ends the run";
+    else EXPECT_EQ(key, c.result);
     r.Show();
     std::string text = c.text;
     EXPECT_EQ(r.Text(c.row, c.col, static_cast<int>(text.size())), text) << c.variant;

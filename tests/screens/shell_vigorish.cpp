@@ -100,7 +100,7 @@ TEST(ShellVigorish, ChangeButtonAndF10) {
   for (const auto& snap : r.con.PauseLog())
     if (snap.cells[(16 - 1) * 80 + (70 - 1)].attr == kNormal) flashed = true;
   EXPECT_TRUE(flashed);
-  EXPECT_TRUE(r.p.screen.quitRequest);
+  EXPECT_TRUE(r.con.ScriptDone());  // F10 ended the run
 }
 
 }  // namespace

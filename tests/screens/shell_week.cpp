@@ -158,9 +158,9 @@ TEST(ShellWeek, MouseButtonsAndBadKeys) {
 // of four ticks and the next tick's look, nine steps in all.
 TEST(ShellWeek, AHeldArrowButtonStepsTheWeekAtTheLoopsPace) {
   ShellRun r;
-  r.console.SetDate("09-05-1993");
-  r.console.Hold(9, 55, 45).Type("\r").Key(kF10);
-  EXPECT_EQ(r.Run("/S"), 0) << r.console.Dump();
+  r.con.SetDate("09-05-1993");
+  r.con.Hold(9, 55, 45).Type("\r").Key(kF10);
+  EXPECT_EQ(r.Run("/S"), 0) << r.Dump();
   EXPECT_EQ(r.Text(16, 23, 33), "Is Week # 10 (11/07/93) Correct ?");
 }
 

@@ -26,7 +26,13 @@ struct Entry : ::testing::Test {
   }
   void Run(float lim, int isSigned) {
     limit = lim;
-    NumericEntry(s, result, count, limit, kRow, kOffset, 14, 1, isSigned);
+    result = NumericEntry(s, {.row = kRow,
+                              .columnOffset = kOffset,
+                              .max = static_cast<int>(lim),
+                              .fg = 14,
+                              .bg = 1,
+                              .isSigned = isSigned == 1});
+    count = static_cast<int>(result.size());
   }
 };
 
@@ -95,12 +101,11 @@ TEST_F(Entry, BackspaceBlanksTheLastCell) {
   EXPECT_EQ(s.col, kCol + 2);
 }
 
-TEST_F(Entry, F10LeavesWhatWasTyped) {
+TEST_F(Entry, F10EndsTheRunLeavingWhatWasTyped) {
   console.Type("12").Key(kF10);
-  Run(6, 0);
-  EXPECT_EQ(limit, -1);
-  EXPECT_EQ(result, "12");
-  EXPECT_EQ(count, 2);
+  EXPECT_THROW(Run(6, 0), ProgramExit);
+  EXPECT_EQ(TextAt(s, kRow, kCol, 3), "12 ");
+  EXPECT_TRUE(console.ScriptDone());
 }
 
 TEST_F(Entry, ExtendedKeysBeep) {

@@ -11,7 +11,7 @@ namespace {
 struct YesNo : ::testing::Test {
   HeadlessConsole console;
   Screen s{console};
-  int answer = 99;
+  q::YesNo answer = q::YesNo::No;
   void SetUp() override {
     MouseReset(s);
     ShowPointer(s);
@@ -28,9 +28,8 @@ struct YesNo : ::testing::Test {
 
 TEST_F(YesNo, EnterAtOnceAnswersYesOnTheDrawnBox) {
   console.Type("\r");
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, -1);
-  EXPECT_FALSE(s.quitRequest);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::Yes);
   EXPECT_EQ(console.Text(18, 36, 8), "╔══════╗");
   EXPECT_EQ(console.Text(20, 36, 8), "╠══════╣");
   EXPECT_EQ(console.Text(22, 36, 8), "╚══════╝");
@@ -47,57 +46,56 @@ TEST_F(YesNo, EnterAtOnceAnswersYesOnTheDrawnBox) {
 
 TEST_F(YesNo, ArrowsToggle) {
   console.Key(kDown).Type("\r");
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, 0);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::No);
   ExpectHighlight(false);
 
   console.Key(kDown).Key(kUp).Type("\r");
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, -1);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::Yes);
   ExpectHighlight(true);
 
   console.Key(kUp).Key(kUp).Key(kUp).Type("\r");
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, 0);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::No);
 }
 
 TEST_F(YesNo, AClickOnNoAnswersNoAtOnce) {
   console.Click(21, 40);
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, 0);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::No);
   ExpectHighlight(false);
   console.Release().Click(19, 42);  // the release of the first click comes first
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, -1);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::Yes);
   ExpectHighlight(true);
 }
 
 TEST_F(YesNo, AClickBesideTheCellsDoesNothing) {
   console.Click(20, 40).Type("\r");
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, -1);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::Yes);
   EXPECT_EQ(console.Bells(), 0);
 }
 
 TEST_F(YesNo, OneStuffedUpStartsOnNo) {
   console.Type("\r");
   StuffKeys(s, std::string("\0H", 2));
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, 0);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::No);
   ExpectHighlight(false);
 }
 
-TEST_F(YesNo, F10RaisesTheQuitRequest) {
+TEST_F(YesNo, F10EndsTheRun) {
   console.Key(kDown).Key(kF10);
-  AskYesNo(s, answer);
-  EXPECT_TRUE(s.quitRequest);
+  EXPECT_THROW(AskYesNo(s), ProgramExit);
   EXPECT_TRUE(console.ScriptDone());
 }
 
 TEST_F(YesNo, OtherKeysSoundTheErrorBeep) {
   console.Type("y").Key(kF1).Type("\x1b\r");
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, -1);
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::Yes);
   EXPECT_EQ(console.Bells(), 3);
   EXPECT_EQ(console.Tones().size(), 12u);
   EXPECT_EQ(console.Tones()[0].hz, 659);
@@ -107,8 +105,8 @@ TEST_F(YesNo, WithoutAMouse) {
   console.SetMousePresent(false);
   MouseReset(s);
   console.Click(21, 40).Type("\r");
-  AskYesNo(s, answer);
-  EXPECT_EQ(answer, -1) << "clicks mean nothing without a mouse";
+  answer = AskYesNo(s);
+  EXPECT_EQ(answer, q::YesNo::Yes) << "clicks mean nothing without a mouse";
   EXPECT_TRUE(Zones(s, Slot::Dialog).empty());
   EXPECT_FALSE(console.LastFrame().pointerVisible);
 }
