@@ -205,8 +205,8 @@ TEST(ShellIntro, MouseAndKeys) {
     if (!c.key.empty()) r.con.Key(c.key);
     Key key;
     const int ended = r.Until([&] {
-      key = SectionIntro(r.p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "",
-                         "");
+      key =
+          SectionIntro(r.p, IntroEnd::WaitForEnter, "      Run This Weeks Games      ", "", "", "");
     });
     if (c.result == kF10) EXPECT_EQ(ended, 0) << "F10 ends the run";
     else EXPECT_EQ(key, c.result) << c.name;
