@@ -277,12 +277,13 @@ void EnterTeam(Program& p, DataType type, int team) {
 // The teams entered become the only ones the playoff game selection offers.
 void KeepEnteredTeams(Program& p) {
   Screen& s = p.screen;
-  p.pickState.fill(0);
-  for (int t : p.entry.teamsEntered) p.pickState[static_cast<size_t>(t)] = 3;
+  p.pickState.fill(PickState::Taken);
+  for (int t : p.entry.teamsEntered) p.pickState[static_cast<size_t>(t)] = PickState::Free;
   if (s.mousePresent && p.matchup.gridZonesLoaded) {
     std::vector<Zone> zones = TeamGridZones(4);
     for (int t = 1; t <= kTeams; ++t)
-      if (p.pickState[static_cast<size_t>(t)] == 0) zones[static_cast<size_t>(t - 1)].code = 0;
+      if (p.pickState[static_cast<size_t>(t)] == PickState::Taken)
+        zones[static_cast<size_t>(t - 1)].code = 0;
     SetZones(s, Slot::Grid, zones);
   }
   p.matchup.afterPlayoffEntry = true;
@@ -307,7 +308,7 @@ Next RunDataEntry(Program& p) {
   }
 
   // A visit starts with every team free and the grid's list loaded afresh.
-  p.pickState.fill(3);
+  p.pickState.fill(PickState::Free);
   p.matchup.gridZonesLoaded = false;
   p.entry.teamsEntered.clear();
 

@@ -8,8 +8,8 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
-#include "season/calendar.h"
 #include "screen/modal.h"
+#include "season/calendar.h"
 #include "selection/game_list.h"
 #include "widgets/matchup_boxes.h"
 #include "widgets/section_menu.h"
@@ -37,9 +37,8 @@ void DrawGameList(Program& p, int week, int games) {
     MoveCursor(s, place.row, place.col);
     SetColours(s, kBlack, kWhite);
     PrintText(s, std::string(" ") + static_cast<char>('A' + g - 1) + " ");
-    SetColours(s,
-               g < static_cast<int>(p.pickState.size()) ? p.pickState[static_cast<size_t>(g)] : 3,
-               kBlack);
+    SetPickColours(s, g < static_cast<int>(p.pickState.size()) ? p.pickState[static_cast<size_t>(g)]
+                                                               : PickState::Free);
     PrintText(
         s, " " + TeamName(TeamOrNone(sg.visitor)) + "  At  " + UCase(TeamName(TeamOrNone(sg.home))),
         true);
@@ -86,12 +85,13 @@ void ChooseFromList(Program& p) {
     };
     const int g = RunModal<int>(s, clicks, [&p, games](const Input& in) -> Verdict<int> {
       const int named = GameOfKey(in.key, games);
-      if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) return kRefused;
+      if (named == 0 || p.pickState[static_cast<size_t>(named)] == PickState::Taken)
+        return kRefused;
       return Done(named);
     });
 
     ScheduleGame sg = ReadScheduleGame(p.selection.schedule, week, g);
-    p.pickState[static_cast<size_t>(g)] = 0;
+    p.pickState[static_cast<size_t>(g)] = PickState::Taken;
     SetGameZoneCode(p, g, 0);
     FillBox(s, BlankedRow(g), TextFirstColumn(g), BlankedRow(g), TextLastColumn(g), kBlank);
     const int visitor = TeamOrNone(sg.visitor);
@@ -106,7 +106,7 @@ void ChooseFromList(Program& p) {
       p.matchup.homePlayed = sg.homePlayed;
       return;
     }
-    p.pickState[static_cast<size_t>(g)] = 3;
+    p.pickState[static_cast<size_t>(g)] = PickState::Free;
     SetGameZoneCode(p, g, g);
     p.matchup.startRow = 4;
     HidePointer(s);
@@ -133,7 +133,7 @@ bool ChooseTeams(Program& p) {
     return true;
   }
   for (int t : {visitor, home}) {
-    p.pickState[static_cast<size_t>(t)] = 3;
+    p.pickState[static_cast<size_t>(t)] = PickState::Free;
     SetGameZoneCode(p, t, t);
   }
   return false;
@@ -167,7 +167,7 @@ bool StartSelection(Program& p) {
   p.matchup.gameSectionFlag = true;
   p.matchup.gameNumber = 1;
   if (!afterPlayoffEntry) {
-    p.pickState.fill(3);
+    p.pickState.fill(PickState::Free);
     p.matchup.gridZonesLoaded = false;
   }
   return true;

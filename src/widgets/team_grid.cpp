@@ -41,6 +41,10 @@ const std::vector<Zone>& TeamGridZones(int startRow) {
   return startRow == 4 ? kRow4 : kRow6;
 }
 
+void SetPickColours(Screen& s, PickState state) {
+  SetColours(s, state == PickState::Free ? kCyan : kBlack, kBlack);
+}
+
 int TeamOfKey(Key key) {
   const char c = key.Char();
   if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
@@ -60,7 +64,7 @@ void DrawTeamGrid(Program& p, int& startRow) {
     label += t <= 26 ? static_cast<char>('A' + t - 1) : static_cast<char>('0' + t - 26);
     label += " ";
     PrintText(s, label);
-    SetColours(s, p.pickState[static_cast<size_t>(t)], kBlack);
+    SetPickColours(s, p.pickState[static_cast<size_t>(t)]);
     PrintText(s, " " + TeamName(t), true);
     if (t % 4 == 0 && t != kTeams) startRow += 2;
   }
@@ -107,10 +111,10 @@ int PickTeam(Program& p, int startRow, PickContext context) {
   };
   const int team = RunModal<int>(s, clicks, [&p](const Input& in) -> Verdict<int> {
     const int named = TeamOfKey(in.key);
-    if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) return kRefused;
+    if (named == 0 || p.pickState[static_cast<size_t>(named)] == PickState::Taken) return kRefused;
     return Done(named);
   });
-  p.pickState[static_cast<size_t>(team)] = 0;
+  p.pickState[static_cast<size_t>(team)] = PickState::Taken;
   p.matchup.startRow = 4;
   if (s.mousePresent) {
     std::vector<Zone>& zones = Zones(s, Slot::Grid);
