@@ -78,7 +78,7 @@ void LoadStatistics(Program& p, CurrentGame& g) {
     AddPreviousSeason(g.homeStats, ReadTeamTotals(path, g.home));
     previousGames = p.week.previousSeasonGames;
   }
-  g.n = PooledGames(g.visitorPlayed, g.homePlayed, previousGames);
+  g.pooledGames = PooledGames(g.visitorPlayed, g.homePlayed, previousGames);
 }
 
 // One value of the table, right-aligned on its column by its last four digits.
@@ -103,18 +103,19 @@ void TableRow(Screen& s, int row, const std::string& name, const TeamStats& t, i
   if (hfa) TableValue(s, row, 77, *hfa, k, -2);
 }
 
-void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int sv, int sh, int d) {
+void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int visitorScore,
+              int homeScore, int margin) {
   MoveCursor(s, row, 1);
   PrintText(s, method);
   PrintText(s, g.visitorName);
   MoveCursor(s, row, 30);
-  PrintNumber(s, sv);
+  PrintNumber(s, visitorScore);
   MoveCursor(s, row, 35);
   PrintText(s, g.homeName);
   MoveCursor(s, row, 48);
-  PrintNumber(s, sh);
+  PrintNumber(s, homeScore);
   PrintText(s, "   Diff.  ");
-  PrintNumber(s, d);
+  PrintNumber(s, margin);
 }
 
 void DrawMenu(Program& p, CurrentGame& g) {
@@ -146,7 +147,7 @@ void DrawBetAndPick(Program& p, CurrentGame& g) {
   } else {
     const bool visitorPick = g.pickBase == kVisitorPick;
     const std::string& name = visitorPick ? g.visitorName : g.homeName;
-    const float spread = visitorPick ? g.m : g.s;
+    const float spread = visitorPick ? g.spreadMargin : g.spread;
     const int pad = (13 - static_cast<int>(name.size())) / 2;
     MoveCursor(s, 17, 52);
     PrintText(s, "BET ");
@@ -183,12 +184,12 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   PrintNumber(s, p.calendar.currentWeek);
   SetColours(s, kWhite, kBlack);
 
-  const int width =
-      static_cast<int>(NumberText(g.m).size() + g.visitorName.size() + g.homeName.size());
+  const int width = static_cast<int>(NumberText(g.spreadMargin).size() + g.visitorName.size() +
+                                     g.homeName.size());
   MoveCursor(s, 3, 35 - width / 2);
   PrintText(s, g.visitorName + "    AT    " + g.homeName + "  ");
-  if (g.s > 0) PrintText(s, "+");
-  PrintNumber(s, g.s);
+  if (g.spread > 0) PrintText(s, "+");
+  PrintNumber(s, g.spread);
 
   MoveCursor(s, 5, 1);
   PrintText(s, "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA");
@@ -205,9 +206,11 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   }
   MoveCursor(s, 10, 54);
   PrintText(s, "   Under / Over:  ");
-  PrintNumber(s, g.pr.u);
-  ScoreRow(s, 12, "  Points/Yard:  ", g, g.pr.sv, g.pr.sh, g.pr.d1);
-  ScoreRow(s, 14, " Sum/Averages:  ", g, g.pr.sv2, g.pr.sh2, g.pr.d2);
+  PrintNumber(s, g.pr.underOver);
+  ScoreRow(s, 12, "  Points/Yard:  ", g, g.pr.pointsYardVisitor, g.pr.pointsYardHome,
+           g.pr.pointsYardMargin);
+  ScoreRow(s, 14, " Sum/Averages:  ", g, g.pr.sumAveragesVisitor, g.pr.sumAveragesHome,
+           g.pr.sumAveragesMargin);
 
   DrawBetAndPick(p, g);
   DrawMenu(p, g);
@@ -257,13 +260,13 @@ void RunAgain(Program& p, const CurrentGame& g) {
 
 void NextGame(Program& p, CurrentGame& g) {
   AnalysisState& st = p.analysis;
-  const int base = PickBase(g.pr, g.m);
-  float pickSpread = g.s;
+  const int base = PickBase(g.pr, g.spreadMargin);
+  float pickSpread = g.spread;
   if (base == kVisitorPick) {
-    st.plays.push_back({g.visitorName, g.homeName, g.m});
-    pickSpread = g.m;
+    st.plays.push_back({g.visitorName, g.homeName, g.spreadMargin});
+    pickSpread = g.spreadMargin;
   } else if (base == kHomePick) {
-    st.plays.push_back({g.homeName, g.visitorName, g.s});
+    st.plays.push_back({g.homeName, g.visitorName, g.spread});
   }
   const int number = p.matchup.gameNumber;
   AnalysedGame dummy;
@@ -277,7 +280,9 @@ void NextGame(Program& p, CurrentGame& g) {
   entry.betTeam = st.betTeam;
   entry.opponent = st.opponent;
   if (number >= 1 && number <= 14)
-    st.figures[number] = EngineFigures{g.n, g.pr.sv, g.pr.sh, g.pr.sv2, g.pr.sh2, g.pr.u};
+    st.figures[number] =
+        EngineFigures{g.pooledGames,           g.pr.pointsYardVisitor, g.pr.pointsYardHome,
+                      g.pr.sumAveragesVisitor, g.pr.sumAveragesHome,   g.pr.underOver};
   st.betTeam.clear();
   st.opponent.clear();
   if (st.runMode) {
@@ -314,8 +319,8 @@ Next AnalyseGame(Program& p, bool runMode) {
   for (bool again = false;; again = true) {
     AskSpread(p, g, again);
     AskHomeAdvantage(p, g);
-    g.pr = Predict(g.visitorStats, g.homeStats, g.n, g.hfa);
-    g.pickBase = PickBase(g.pr, g.m);
+    g.pr = Predict(g.visitorStats, g.homeStats, g.pooledGames, g.hfa);
+    g.pickBase = PickBase(g.pr, g.spreadMargin);
     DrawAnalysis(p, g);
     if (RunMenu(p, g) == Choice::NextGame) break;
     RunAgain(p, g);

@@ -116,7 +116,7 @@ void EnterBet(Program& p, const CurrentGame& g) {
   st.pendingCode = static_cast<float>(base + (onHome ? 1 : 2));
   st.betTeam = onHome ? g.homeName : g.visitorName;
   st.opponent = onHome ? g.visitorName : g.homeName;
-  const float spread = onHome ? g.s : g.m;
+  const float spread = onHome ? g.spread : g.spreadMargin;
 
   HidePointer(s);
   FillBox(s, 17, 9, 19, 33, kFrame);

@@ -36,48 +36,56 @@ int UnderOver(int rawTotal) {
   return rawTotal;
 }
 
-Prediction Predict(const TeamStats& v, const TeamStats& h, int n, int hfa) {
+Prediction Predict(const TeamStats& v, const TeamStats& h, int pooledGames, int hfa) {
   Prediction pr;
-  if (n == 0) {
+  if (pooledGames == 0) {
     // No games on either side and no previous season: every figure stays 0.
     pr.noGames = true;
     return pr;
   }
-  const double nn = n;
+  const double games = pooledGames;
   const float vTyf = v.Tyf(), vTya = v.Tya();
   const float hTyf = h.Tyf(), hTya = h.Tya();
 
-  pr.yv = static_cast<float>((double(vTyf) + double(hTya)) / nn);
-  pr.sv = vTyf == 0 ? Floor16(double(pr.yv) * v.ptf) : Floor16(double(pr.yv) * v.ptf / vTyf + 0.5);
-  pr.yh = static_cast<float>((double(hTyf) + double(vTya)) / nn);
-  const int shBase =
-      hTyf == 0 ? Floor16(double(pr.yh) * h.ptf) : Floor16(double(pr.yh) * h.ptf / hTyf + 0.5);
-  pr.sh = Sat16(static_cast<long long>(shBase) + hfa);
-  pr.d1 = Sat16(static_cast<long long>(pr.sh) - pr.sv);
+  // Points/Yard: the expected yards at each team's points per yard.
+  pr.visitorYards = static_cast<float>((double(vTyf) + double(hTya)) / games);
+  const double visitorYards = pr.visitorYards;
+  pr.pointsYardVisitor =
+      vTyf == 0 ? Floor16(visitorYards * v.ptf) : Floor16(visitorYards * v.ptf / vTyf + 0.5);
+  pr.homeYards = static_cast<float>((double(hTyf) + double(vTya)) / games);
+  const double homeYards = pr.homeYards;
+  const int homeScore =
+      hTyf == 0 ? Floor16(homeYards * h.ptf) : Floor16(homeYards * h.ptf / hTyf + 0.5);
+  pr.pointsYardHome = Sat16(static_cast<long long>(homeScore) + hfa);
+  pr.pointsYardMargin = Sat16(static_cast<long long>(pr.pointsYardHome) - pr.pointsYardVisitor);
 
-  pr.rawTotal = Floor16((double(v.ptf) + v.pta + h.ptf + h.pta + hfa) / nn + 0.5);
-  pr.u = Sat16(UnderOver(pr.rawTotal));
+  pr.rawTotal = Floor16((double(v.ptf) + v.pta + h.ptf + h.pta + hfa) / games + 0.5);
+  pr.underOver = Sat16(UnderOver(pr.rawTotal));
 
+  // Sum/Averages: the points for and against at each team's strength ratio.
   float r = static_cast<float>(Ratio(v.ryf, h.rya));
   r = static_cast<float>(Ratio(v.pyf, h.pya) + r);
-  pr.rv = static_cast<float>((Ratio(v.ptf, h.pta) + r) / 3.0);
-  const float value2 = static_cast<float>((double(v.ptf) + h.pta) / nn * pr.rv);
-  pr.sv2 = Floor16(value2);
+  pr.visitorStrength = static_cast<float>((Ratio(v.ptf, h.pta) + r) / 3.0);
+  const float visitorValue =
+      static_cast<float>((double(v.ptf) + h.pta) / games * pr.visitorStrength);
+  pr.sumAveragesVisitor = Floor16(visitorValue);
 
   float q = static_cast<float>(Ratio(h.ryf, v.rya));
   q = static_cast<float>(Ratio(h.pyf, v.pya) + q);
-  pr.rh = static_cast<float>((Ratio(h.ptf, v.pta) + q) / 3.0);
-  const float homeValue2 = static_cast<float>((double(h.ptf) + v.pta) / nn * pr.rh + hfa);
-  pr.sh2 = Floor16(homeValue2);
-  pr.d2 = Sat16(static_cast<long long>(pr.sh2) - pr.sv2);
+  pr.homeStrength = static_cast<float>((Ratio(h.ptf, v.pta) + q) / 3.0);
+  const float homeValue =
+      static_cast<float>((double(h.ptf) + v.pta) / games * pr.homeStrength + hfa);
+  pr.sumAveragesHome = Floor16(homeValue);
+  pr.sumAveragesMargin = Sat16(static_cast<long long>(pr.sumAveragesHome) - pr.sumAveragesVisitor);
   return pr;
 }
 
-int PickBase(const Prediction& pr, float m) {
+int PickBase(const Prediction& pr, float spreadMargin) {
   if (pr.noGames) return kNoPlay;
-  const float d1 = static_cast<float>(pr.d1), d2 = static_cast<float>(pr.d2);
-  if (d1 < m && d2 < m) return kVisitorPick;
-  if (d1 > m && d2 > m) return kHomePick;
+  const float pointsYard = static_cast<float>(pr.pointsYardMargin);    // D1
+  const float sumAverages = static_cast<float>(pr.sumAveragesMargin);  // D2
+  if (pointsYard < spreadMargin && sumAverages < spreadMargin) return kVisitorPick;
+  if (pointsYard > spreadMargin && sumAverages > spreadMargin) return kHomePick;
   return kNoPlay;
 }
 

@@ -32,26 +32,36 @@ inline constexpr int kNoPlay = 1;
 inline constexpr int kHomePick = 4;
 inline constexpr int kVisitorPick = 7;
 
+// What one analysis works out, named by what each figure is; the comment
+// gives the label the results table uses.
 struct Prediction {
-  bool noGames = false;          // N = 0: nothing could be worked out
-  float yv = 0, yh = 0;          // expected total yards
-  int sv = 0, sh = 0, d1 = 0;    // "Points/Yard"
-  float rv = 0, rh = 0;          // strength ratios
-  int sv2 = 0, sh2 = 0, d2 = 0;  // "Sum/Averages"
-  int rawTotal = 0;              // under/over before the pull towards 38
-  int u = 0;                     // under/over as shown
+  bool noGames = false;        // N = 0: nothing could be worked out
+  float visitorYards = 0;      // YV, the visitor's expected total yards
+  float homeYards = 0;         // YH
+  int pointsYardVisitor = 0;   // SV, the visitor's "Points/Yard" score
+  int pointsYardHome = 0;      // SH, with the home-field advantage
+  int pointsYardMargin = 0;    // D1 = SH - SV
+  float visitorStrength = 0;   // RV, the visitor's strength ratio
+  float homeStrength = 0;      // RH
+  int sumAveragesVisitor = 0;  // SV2, the visitor's "Sum/Averages" score
+  int sumAveragesHome = 0;     // SH2, with the home-field advantage
+  int sumAveragesMargin = 0;   // D2 = SH2 - SV2
+  int rawTotal = 0;            // T, the under/over before the pull towards 38
+  int underOver = 0;           // U, the under/over as shown
 };
 
 // The pull of low totals half way towards 38.
 int UnderOver(int rawTotal);
 
-Prediction Predict(const TeamStats& visitor, const TeamStats& home, int n, int hfa);
+// pooledGames is N (PooledGames), homeAdvantage the HFA in points.
+Prediction Predict(const TeamStats& visitor, const TeamStats& home, int pooledGames,
+                   int homeAdvantage);
 
 // 7 visitor, 4 home, 1 no play; both methods must agree strictly with the
-// spread margin m (the points the home team is expected to win by).
-int PickBase(const Prediction& pr, float m);
+// spread margin M (the points the home team is expected to win by).
+int PickBase(const Prediction& pr, float spreadMargin);
 
-// The picked team's spread: m for a visitor pick, the home spread otherwise
+// The picked team's spread: the spread margin for a visitor pick, the home spread otherwise
 // (a zero spread never turns into a negative zero).
 float PickedSpread(int pickBase, float homeSpread);
 // A stored pick_spread turned back into the home team's spread.

@@ -13,15 +13,15 @@ struct CurrentGame {
   std::string visitorName, homeName;  // the home name in capitals
   TeamStats visitorStats, homeStats;
   int visitorPlayed = 0, homePlayed = 0;
-  int n = 0;    // pooled game count
-  float s = 0;  // the home team's spread
-  float m = 0;  // the spread margin, -s
+  int pooledGames = 0;     // N, both teams' games and the previous season's
+  float spread = 0;        // S, the home team's spread
+  float spreadMargin = 0;  // M = -S, the points the home team should win by
   int hfa = 0;
   Prediction pr;
   int pickBase = kNoPlay;
 };
 
-// The spread question and its confirmation; sets g.s and g.m. Asked again
+// The spread question and its confirmation; sets g.spread and g.spreadMargin. Asked again
 // (Run Again), the first pass leaves the freshly drawn screen as it is.
 void AskSpread(Program& p, CurrentGame& g, bool again = false);
 // The home-field advantage question and its confirmation; sets g.hfa.

@@ -79,29 +79,29 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       // A bare Enter takes what the bracket shows: the stored spread in run
       // mode (checked like a typed one, as a damaged file may hold anything),
       // Pick 'Em otherwise.
-      if (text.empty() && st.runMode) g.s = HomeSpreadOf(st.storedSpread, st.storedCode);
-      else g.s = static_cast<float>(Val(text));
-      if (SpreadAccepted(g.s)) break;
+      if (text.empty() && st.runMode) g.spread = HomeSpreadOf(st.storedSpread, st.storedCode);
+      else g.spread = static_cast<float>(Val(text));
+      if (SpreadAccepted(g.spread)) break;
       Refuse(s);
       FillBox(s, 8, 40 + len, 8, 45 + len, kBlank);
     }
     MoveCursor(s, 14, 28);
     PrintText(s, "Verify The Spread, Is It");
     SetColours(s, kBlack, kWhite);
-    if (g.s == 0) {
-      g.s = 0;  // never a negative zero
+    if (g.spread == 0) {
+      g.spread = 0;  // never a negative zero
       MoveCursor(s, 16, 35);
       PrintText(s, " Pick 'Em ");
     } else {
       MoveCursor(s, 16, 33);
       PrintText(s, " " + g.homeName + " ");
-      PrintText(s, g.s > 0 ? "+" : "-");
-      PrintNumber(s, std::fabs(g.s));
+      PrintText(s, g.spread > 0 ? "+" : "-");
+      PrintNumber(s, std::fabs(g.spread));
     }
     SetColours(s, kWhite, kBlack);
     if (Confirmed(s)) break;
   }
-  g.m = 0.0f - g.s;
+  g.spreadMargin = 0.0f - g.spread;
 }
 
 void AskHomeAdvantage(Program& p, CurrentGame& g) {
@@ -111,8 +111,8 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
     SetColours(s, kWhite, kBlack);
     BlankWorkingAreas(s);
     MoveCursor(s, 22, 69);
-    if (g.s > 0) WriteAttr(s, " +" + NumberText(g.s) + " ", kHighlight);
-    else if (g.s < 0) WriteAttr(s, " -" + NumberText(std::fabs(g.s)) + " ", kHighlight);
+    if (g.spread > 0) WriteAttr(s, " +" + NumberText(g.spread) + " ", kHighlight);
+    else if (g.spread < 0) WriteAttr(s, " -" + NumberText(std::fabs(g.spread)) + " ", kHighlight);
     else WriteAttr(s, " Pick ", kHighlight);
     MoveCursor(s, 6, 10);
     PrintText(s, "How Many Points As A Home Field Advantage ? [");

@@ -293,7 +293,7 @@ Next RunDataEntry(Program& p) {
   }
 
   // A visit starts with every team free.
-  p.pickState.fill(3);
+  p.pickState.fill(PickState::Free);
   p.entry.teamsEntered.clear();
 
   for (int i = 0; i < p.calendar.slateSize; ++i) {

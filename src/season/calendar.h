@@ -42,7 +42,10 @@ void DeriveWeekFigures(Calendar& c);
 // Slate size of a week: 28 in weeks 1-18, 8 in 19-20, 4 in 21, 2 in 22, 0 in 23.
 int SlateSizeOfWeek(int week);
 
-// Pick states by team number (entries 1-28; entry 0 unused): 3 free, 0 placed.
-using PickStates = std::array<int, kTeams + 1>;
+// Whether a team of the picker (or a game of the week's list) may still be
+// chosen, or was chosen already this time round and is neither shown nor taken.
+enum class PickState { Taken, Free };
+// Pick states by team number (entries 1-28; entry 0 unused).
+using PickStates = std::array<PickState, kTeams + 1>;
 
 }  // namespace q

@@ -37,9 +37,8 @@ void DrawGameList(Program& p, int week, int games) {
     MoveCursor(s, place.row, place.col);
     SetColours(s, kBlack, kWhite);
     PrintText(s, std::string(" ") + static_cast<char>('A' + g - 1) + " ");
-    SetColours(s,
-               g < static_cast<int>(p.pickState.size()) ? p.pickState[static_cast<size_t>(g)] : 3,
-               kBlack);
+    SetPickColours(s, g < static_cast<int>(p.pickState.size()) ? p.pickState[static_cast<size_t>(g)]
+                                                               : PickState::Free);
     PrintText(
         s, " " + TeamName(TeamOrNone(sg.visitor)) + "  At  " + UCase(TeamName(TeamOrNone(sg.home))),
         true);
@@ -86,12 +85,13 @@ void ChooseFromList(Program& p) {
     };
     const int g = RunModal<int>(s, clicks, [&p, games](const Input& in) -> Verdict<int> {
       const int named = GameOfKey(in.key, games);
-      if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) return kRefused;
+      if (named == 0 || p.pickState[static_cast<size_t>(named)] == PickState::Taken)
+        return kRefused;
       return Done(named);
     });
 
     ScheduleGame sg = ReadScheduleGame(p.selection.schedule, week, g);
-    p.pickState[static_cast<size_t>(g)] = 0;
+    p.pickState[static_cast<size_t>(g)] = PickState::Taken;
     SetGameZoneCode(p, g, 0);
     FillBox(s, BlankedRow(g), TextFirstColumn(g), BlankedRow(g), TextLastColumn(g), kBlank);
     const int visitor = TeamOrNone(sg.visitor);
@@ -106,7 +106,7 @@ void ChooseFromList(Program& p) {
       p.matchup.homePlayed = sg.homePlayed;
       return;
     }
-    p.pickState[static_cast<size_t>(g)] = 3;
+    p.pickState[static_cast<size_t>(g)] = PickState::Free;
     SetGameZoneCode(p, g, g);
     HidePointer(s);
     FillBox(s, 4, 3, 20, 76, kBlank);
@@ -132,7 +132,7 @@ bool ChooseTeams(Program& p) {
     return true;
   }
   for (int t : {visitor, home}) {
-    p.pickState[static_cast<size_t>(t)] = 3;
+    p.pickState[static_cast<size_t>(t)] = PickState::Free;
     SetGameZoneCode(p, t, t);
   }
   return false;
@@ -147,8 +147,8 @@ namespace {
 // teams entered there alone; any other starts with every game or team free.
 bool StartSelection(Program& p, bool enteredTeamsOnly) {
   if (enteredTeamsOnly) {
-    p.pickState.fill(0);
-    for (int t : p.entry.teamsEntered) p.pickState[static_cast<size_t>(t)] = 3;
+    p.pickState.fill(PickState::Taken);
+    for (int t : p.entry.teamsEntered) p.pickState[static_cast<size_t>(t)] = PickState::Free;
   }
   Key key = SectionIntro(p, IntroEnd::WaitForEnter, "     Game Selection Section     ",
                          "   In This Section, Indicate Which Teams    ",
@@ -164,7 +164,7 @@ bool StartSelection(Program& p, bool enteredTeamsOnly) {
     OpenScheduleFile(p.selection.schedule, p.FilePath("SCHEDULE.93"));
   }
   p.matchup.gameNumber = 1;
-  if (!enteredTeamsOnly) p.pickState.fill(3);
+  if (!enteredTeamsOnly) p.pickState.fill(PickState::Free);
   return true;
 }
 

@@ -107,7 +107,7 @@ void StartUp(Program& p) {
   }
 
   PrintScreenKey(s, false);
-  p.pickState.fill(3);
+  p.pickState.fill(PickState::Free);
   p.calendar = Calendar{};
   p.calendar.slateSize = 28;
 

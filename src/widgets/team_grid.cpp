@@ -44,7 +44,7 @@ const std::vector<Zone>& TeamGridZones(int startRow) {
 std::vector<Zone> ZonesOfPicks(const std::vector<Zone>& all, const PickStates& picks, int entries) {
   std::vector<Zone> zones = all;
   for (int n = 1; n <= entries && n <= static_cast<int>(zones.size()); ++n)
-    if (picks[static_cast<size_t>(n)] == 0) zones[static_cast<size_t>(n - 1)].code = 0;
+    if (picks[static_cast<size_t>(n)] == PickState::Taken) zones[static_cast<size_t>(n - 1)].code = 0;
   return zones;
 }
 
@@ -67,7 +67,7 @@ void DrawTeamGrid(Program& p, int& startRow) {
     label += t <= 26 ? static_cast<char>('A' + t - 1) : static_cast<char>('0' + t - 26);
     label += " ";
     PrintText(s, label);
-    SetColours(s, p.pickState[static_cast<size_t>(t)], kBlack);
+    SetPickColours(s, p.pickState[static_cast<size_t>(t)]);
     PrintText(s, " " + TeamName(t), true);
     if (t % 4 == 0 && t != kTeams) startRow += 2;
   }
@@ -114,10 +114,10 @@ int PickTeam(Program& p, int startRow, PickContext context) {
   };
   const int team = RunModal<int>(s, clicks, [&p](const Input& in) -> Verdict<int> {
     const int named = TeamOfKey(in.key);
-    if (named == 0 || p.pickState[static_cast<size_t>(named)] == 0) return kRefused;
+    if (named == 0 || p.pickState[static_cast<size_t>(named)] == PickState::Taken) return kRefused;
     return Done(named);
   });
-  p.pickState[static_cast<size_t>(team)] = 0;
+  p.pickState[static_cast<size_t>(team)] = PickState::Taken;
   if (s.mousePresent) {
     std::vector<Zone>& zones = Zones(s, Slot::Grid);
     if (team <= static_cast<int>(zones.size())) zones[static_cast<size_t>(team - 1)].code = 0;

@@ -17,6 +17,9 @@ const std::vector<Zone>& TeamGridZones(int startRow);
 std::vector<Zone> ZonesOfPicks(const std::vector<Zone>& all, const PickStates& picks, int entries);
 // Draws the grid from start row R; R comes back increased by 12.
 void DrawTeamGrid(Program& p, int& startRow);
+// The colours a name of the picker (or of the week's game list) is drawn in:
+// cyan on black while it may be chosen, black on black (unseen) once taken.
+void SetPickColours(Screen& s, PickState state);
 // The chosen team 1-28; F10 ends the run.
 int PickTeam(Program& p, int startRow, PickContext context);
 // The team a grid key names: A-Z or a-z for 1-26, "1" and "2" for 27 and 28;

@@ -46,7 +46,7 @@ struct EntryRun : ScreenRunOn<TriggerConsole> {
   explicit EntryRun(int week, bool mouse = false) : ScreenRunOn(mouse) {
     p.calendar.currentWeek = week;
     DeriveWeekFigures(p.calendar);
-    p.pickState.fill(3);
+    p.pickState.fill(PickState::Free);
   }
 
   // Runs a section, following its handoff: -1 when it returned to its

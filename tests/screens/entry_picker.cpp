@@ -48,7 +48,7 @@ TEST(EntryPicker, KeysInEitherCase) {
     int team = 0;
     ASSERT_EQ(run.Run([&] { team = PickTeam(run.p, 6, PickContext::Statistics); }), -1);
     EXPECT_EQ(team, c.team) << c.key;
-    EXPECT_EQ(run.p.pickState[static_cast<size_t>(c.team)], 0) << c.key;
+    EXPECT_EQ(run.p.pickState[static_cast<size_t>(c.team)], PickState::Taken) << c.key;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(EntryPicker, KeysThatNameNoTeamBeepAndChangeNothing) {
   EXPECT_EQ(team, 2);
   EXPECT_EQ(run.Beeps(), 7);
   int free = 0;
-  for (int t = 1; t <= 28; ++t) free += run.p.pickState[static_cast<size_t>(t)] == 3;
+  for (int t = 1; t <= 28; ++t) free += run.p.pickState[static_cast<size_t>(t)] == PickState::Free;
   EXPECT_EQ(free, 27);
 }
 
@@ -82,7 +82,7 @@ TEST(EntryPicker, AChosenTeamIsHiddenAndRefusedUntilTheStatesReset) {
   EXPECT_EQ(run.Attr(6, 28), kBlank);
   EXPECT_EQ(run.Attr(6, 24), kHighlight);  // its label stays
 
-  run.p.pickState.fill(3);
+  run.p.pickState.fill(PickState::Free);
   run.con.Type("B");
   int again = 0;
   ASSERT_EQ(run.Run([&] { again = PickTeam(run.p, 6, PickContext::Statistics); }), -1);
@@ -175,7 +175,7 @@ TEST(EntryPicker, DISABLED_AClickedTeamsNameIsShownLitBeforeTheForm) {
   ScreenRunOn<LitNameWatch> run(/*mouse=*/true);
   run.p.calendar.currentWeek = 1;
   DeriveWeekFigures(run.p.calendar);
-  run.p.pickState.fill(3);
+  run.p.pickState.fill(PickState::Free);
   run.con.Type("\r").Click(8, 61);  // weekly data, then " H " Phoenix
   try {
     RunDataEntry(run.p);

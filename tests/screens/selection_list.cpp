@@ -62,7 +62,8 @@ TEST(SelectionList, ExitLabelAndRefusedLetters) {
     EXPECT_EQ(run.Text(c.exitRow, c.exitCol, 12), "F10 Exit QNT") << c.week;
     EXPECT_EQ(run.Beeps(), static_cast<int>(std::string(c.refused).size()) + 3) << c.week;
     // Nothing was chosen.
-    for (int g = 1; g <= 14; ++g) EXPECT_EQ(run.p.pickState[static_cast<size_t>(g)], 3);
+    for (int g = 1; g <= 14; ++g)
+      EXPECT_EQ(run.p.pickState[static_cast<size_t>(g)], PickState::Free);
   }
 }
 
@@ -108,7 +109,7 @@ TEST(SelectionList, RefusedMatchupIsChoosableAgainAndTheChosenOneGoesToTheAnalys
   EXPECT_EQ(run.Text(22, 15, 15), std::string(15, ' '));  // the names are gone
   EXPECT_EQ(run.Text(24, 24, 29), std::string(29, ' '));
   EXPECT_EQ(run.Text(19, 37, 6), "      ");
-  EXPECT_EQ(run.p.pickState[3], 3);
+  EXPECT_EQ(run.p.pickState[3], PickState::Free);
 
   EntryRun again(1);
   again.con.Key(kEnter).Type("c").Key(kDown).Key(kEnter).Type("C").Key(kEnter);
@@ -119,7 +120,7 @@ TEST(SelectionList, RefusedMatchupIsChoosableAgainAndTheChosenOneGoesToTheAnalys
   EXPECT_EQ(again.p.matchup.visitorPlayed, 0);
   EXPECT_EQ(again.p.matchup.homePlayed, 0);
   EXPECT_EQ(again.p.matchup.gameNumber, 1);
-  EXPECT_EQ(again.p.pickState[3], 0);
+  EXPECT_EQ(again.p.pickState[3], PickState::Taken);
   EXPECT_EQ(again.Beeps(), 0);
 }
 
@@ -192,7 +193,7 @@ TEST(SelectionListMouse, ClickedGameLightsItsTextAndTheExitLabelEnds) {
   EXPECT_EQ(zones[3].code, 0);
   EXPECT_EQ(zones[10].top, 14);
   EXPECT_EQ(zones[10].left, 6);
-  EXPECT_EQ(run.p.pickState[4], 0);
+  EXPECT_EQ(run.p.pickState[4], PickState::Taken);
   // The flash: the game's text bright white on black during the pause.
   bool seen = false;
   for (const auto& snap : run.con.PauseLog()) {
@@ -212,7 +213,7 @@ TEST(SelectionListMouse, RefusedMatchupGetsItsZoneBack) {
   EntryRun run(3, /*mouse=*/true);
   run.con.Key(kEnter).Click(4, 7).Key(kDown).Key(kEnter).Click(4, 7).Key(kF10);
   ASSERT_EQ(Select(run), 0);
-  EXPECT_EQ(run.p.pickState[1], 0);  // chosen again by the second click
+  EXPECT_EQ(run.p.pickState[1], PickState::Taken);  // chosen again by the second click
   EXPECT_EQ(Zones(run.p.screen, Slot::Grid)[0].code, 0);
 }
 

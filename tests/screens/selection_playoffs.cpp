@@ -42,7 +42,7 @@ TEST(SelectionPlayoffs, WeekNineteenOffersOnlyTheEightTeamsEntered) {
   EXPECT_EQ(run.p.matchup.gameNumber, 1);
   EXPECT_EQ(run.p.calendar.gamesThisWeek, 4);
   for (int t = 1; t <= 28; ++t) {
-    const int want = (t == 1 || t == 8 || t > 8) ? 0 : 3;
+    const PickState want = (t == 1 || t == 8 || t > 8) ? PickState::Taken : PickState::Free;
     EXPECT_EQ(run.p.pickState[static_cast<size_t>(t)], want) << t;
   }
 }
@@ -100,8 +100,8 @@ TEST(SelectionPlayoffs, WithAMouseOnlyTheEnteredTeamsCanBeClicked) {
 
 TEST(SelectionPlayoffs, ASelectionNotStraightAfterTheEntryFreesEveryTeam) {
   EntryRun run(20);
-  run.p.pickState.fill(0);
-  run.p.pickState[5] = 3;
+  run.p.pickState.fill(PickState::Taken);
+  run.p.pickState[5] = PickState::Free;
   run.con.Key(kEnter).Type("a").Type("b").Key(kEnter).Key(kF10);
   ASSERT_EQ(run.Run([&] { return RunGameSelection(run.p); }), 0);
   EXPECT_EQ(run.Beeps(), 0);

@@ -14,18 +14,18 @@ const TeamStats kHome{1350, 2200, 1000, 2100, 330, 210};
 TEST(AnalysisEngine, WorkedExample) {
   Prediction pr = Predict(kVisitor, kHome, PooledGames(10, 10, 0), 3);
   EXPECT_FALSE(pr.noGames);
-  EXPECT_FLOAT_EQ(pr.yv, 312.5f);
-  EXPECT_EQ(pr.sv, 28);
-  EXPECT_FLOAT_EQ(pr.yh, 332.5f);
-  EXPECT_EQ(pr.sh, 34);
-  EXPECT_EQ(pr.d1, 6);
-  EXPECT_NEAR(pr.rv, 1.13651, 1e-5);
-  EXPECT_EQ(pr.sv2, 27);
-  EXPECT_NEAR(pr.rh, 1.20096, 1e-5);
-  EXPECT_EQ(pr.sh2, 37);
-  EXPECT_EQ(pr.d2, 10);
+  EXPECT_FLOAT_EQ(pr.visitorYards, 312.5f);
+  EXPECT_EQ(pr.pointsYardVisitor, 28);
+  EXPECT_FLOAT_EQ(pr.homeYards, 332.5f);
+  EXPECT_EQ(pr.pointsYardHome, 34);
+  EXPECT_EQ(pr.pointsYardMargin, 6);
+  EXPECT_NEAR(pr.visitorStrength, 1.13651, 1e-5);
+  EXPECT_EQ(pr.sumAveragesVisitor, 27);
+  EXPECT_NEAR(pr.homeStrength, 1.20096, 1e-5);
+  EXPECT_EQ(pr.sumAveragesHome, 37);
+  EXPECT_EQ(pr.sumAveragesMargin, 10);
   EXPECT_EQ(pr.rawTotal, 54);
-  EXPECT_EQ(pr.u, 54);
+  EXPECT_EQ(pr.underOver, 54);
 
   struct Case {
     float spread;
@@ -60,7 +60,7 @@ TEST(AnalysisEngine, LowTotalsArePulledHalfWayTowardsThirtyEight) {
   // Through the whole computation: 60 points in all over 2 games is 30, shown as 34.
   TeamStats a{1000, 1000, 1000, 1000, 15, 15};
   EXPECT_EQ(Predict(a, a, 2, 0).rawTotal, 30);
-  EXPECT_EQ(Predict(a, a, 2, 0).u, 34);
+  EXPECT_EQ(Predict(a, a, 2, 0).underOver, 34);
 }
 
 TEST(AnalysisEngine, ZeroFiguresNeverDivide) {
@@ -69,31 +69,31 @@ TEST(AnalysisEngine, ZeroFiguresNeverDivide) {
   TeamStats other{1000, 1000, 0, 0, 100, 0};
   Prediction pr = Predict(noYards, other, 10, 3);
   // YV = (0 + 0) / 10 = 0, SV = floor(0 * 100) = 0.
-  EXPECT_EQ(pr.sv, 0);
+  EXPECT_EQ(pr.pointsYardVisitor, 0);
   // YH = (2000 + 2000) / 10 = 400; SH = floor(400 * 100 / 2000 + .5) + 3 = 23.
-  EXPECT_EQ(pr.sh, 23);
+  EXPECT_EQ(pr.pointsYardHome, 23);
   // Home RYA, PYA, PTA all 0: r = 0, r = 0 + 0, RV = (0 + 100) / 3.
-  EXPECT_NEAR(pr.rv, 100.0 / 3.0, 1e-4);
+  EXPECT_NEAR(pr.visitorStrength, 100.0 / 3.0, 1e-4);
   // SV2 = floor((100 + 0) / 10 * 33.333) = 333.
-  EXPECT_EQ(pr.sv2, 333);
-  EXPECT_TRUE(std::isfinite(pr.rh));
+  EXPECT_EQ(pr.sumAveragesVisitor, 333);
+  EXPECT_TRUE(std::isfinite(pr.homeStrength));
 
   // The home team without yardage: floor(YH * PTF) + HFA, no half point.
   TeamStats visitor{500, 500, 300, 300, 50, 50};
   TeamStats home{0, 0, 300, 300, 2, 50};
   // YH = (0 + 600) / 4 = 150; SH = floor(150 * 2) + 3.
   Prediction p2 = Predict(visitor, home, 4, 3);
-  EXPECT_FLOAT_EQ(p2.yh, 150.0f);
-  EXPECT_EQ(p2.sh, 303);
+  EXPECT_FLOAT_EQ(p2.homeYards, 150.0f);
+  EXPECT_EQ(p2.pointsYardHome, 303);
 }
 
 TEST(AnalysisEngine, ADifferenceEqualToTheMarginIsNoPlay) {
   Prediction pr = Predict(kVisitor, kHome, 20, 3);  // D1 6, D2 10
   EXPECT_EQ(PickBase(pr, 6.0f), kNoPlay);
-  pr.d2 = 40;
+  pr.sumAveragesMargin = 40;
   EXPECT_EQ(PickBase(pr, 6.0f), kNoPlay);
-  pr.d1 = 6;
-  pr.d2 = -40;
+  pr.pointsYardMargin = 6;
+  pr.sumAveragesMargin = -40;
   EXPECT_EQ(PickBase(pr, 6.0f), kNoPlay);
   EXPECT_EQ(PickBase(pr, 6.5f), kVisitorPick);
 }
@@ -101,7 +101,9 @@ TEST(AnalysisEngine, ADifferenceEqualToTheMarginIsNoPlay) {
 TEST(AnalysisEngine, NoGamesAtAllGivesZerosAndNoPlay) {
   Prediction pr = Predict(kVisitor, kHome, PooledGames(0, 0, 0), 3);
   EXPECT_TRUE(pr.noGames);
-  for (int v : {pr.sv, pr.sh, pr.d1, pr.sv2, pr.sh2, pr.d2, pr.u}) EXPECT_EQ(v, 0);
+  for (int v : {pr.pointsYardVisitor, pr.pointsYardHome, pr.pointsYardMargin, pr.sumAveragesVisitor,
+                pr.sumAveragesHome, pr.sumAveragesMargin, pr.underOver})
+    EXPECT_EQ(v, 0);
   for (float m : {-21.5f, -3.0f, 0.0f, 3.0f, 21.5f}) EXPECT_EQ(PickBase(pr, m), kNoPlay);
 }
 
@@ -109,10 +111,10 @@ TEST(AnalysisEngine, HugeFiguresSaturate) {
   TeamStats big{1e9f, 1e9f, 1, 1, 1e9f, 1};
   TeamStats small{1, 1, 1, 1, 1, 1};
   Prediction pr = Predict(big, small, 1, 10);
-  EXPECT_EQ(pr.sv, 32767);
-  EXPECT_EQ(pr.sv2, 32767);
-  EXPECT_EQ(pr.u, 32767);
-  EXPECT_EQ(pr.d2, 12 - 32767);
+  EXPECT_EQ(pr.pointsYardVisitor, 32767);
+  EXPECT_EQ(pr.sumAveragesVisitor, 32767);
+  EXPECT_EQ(pr.underOver, 32767);
+  EXPECT_EQ(pr.sumAveragesMargin, 12 - 32767);
 }
 
 TEST(AnalysisEngine, SpreadsAndTheirStoredForms) {
