@@ -68,6 +68,7 @@ format:
 format-check:
 	@tools/ensure-deps.sh format
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+	python3 tools/function-lengths.py src
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

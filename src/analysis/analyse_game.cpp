@@ -120,7 +120,7 @@ void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int 
 
 void DrawMenu(Program& p, CurrentGame& g) {
   // Row 25 is outside the cleared rows: the yes/no help must not show through.
-  FillBox(p.screen, 25, 1, 25, 80, kBlank);
+  ClearKeyRow(p.screen, kBlank);
   DrawKeyLine(p.screen, AnalysisKeys(p, g));
 }
 

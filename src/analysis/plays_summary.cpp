@@ -184,7 +184,7 @@ KeyLine<Next> SummaryKeys(const std::string& toggle,
 
 void DrawSummaryMenu(Screen& s, const std::string& toggle) {
   // Row 25 is outside the cleared rows: nothing of the last menu may show.
-  FillBox(s, 25, 1, 25, 80, kBlank);
+  ClearKeyRow(s, kBlank);
   const KeyLine<Next> line = SummaryKeys(toggle);
   DrawKeyLine(s, line);
   MoveCursor(s, 25, 4);

@@ -5,16 +5,11 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "widgets/matchup_boxes.h"
 
 namespace q {
 
 namespace {
-
-void BlankWorkingAreas(Screen& s) {
-  FillBox(s, 4, 3, 20, 76, kBlank);
-  FillBox(s, 21, 36, 22, 43, kBlank);
-  FillBox(s, 24, 24, 25, 52, kBlank);
-}
 
 // true for yes; F10 ends the run.
 bool Confirmed(Screen& s) { return AskYesNo(s) == YesNo::Yes; }
@@ -57,10 +52,10 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
   bool blank = !again;
   // Row 25 is outside the cleared rows: the keys of the screen before (the
   // analysis menu of the game before, a list's keys) go.
-  FillBox(s, 25, 1, 25, 80, kBlank);
+  ClearKeyRow(s, kBlank);
   for (;;) {
     SetColours(s, kWhite, kBlack);
-    if (blank) BlankWorkingAreas(s);
+    if (blank) BlankMatchupWork(s);
     blank = true;
     for (;;) {
       MoveCursor(s, 8, 15);
@@ -109,7 +104,7 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
   const AnalysisState& st = p.analysis;
   for (;;) {
     SetColours(s, kWhite, kBlack);
-    BlankWorkingAreas(s);
+    BlankMatchupWork(s);
     MoveCursor(s, 22, 69);
     if (g.spread > 0) WriteAttr(s, " +" + NumberText(g.spread) + " ", kHighlight);
     else if (g.spread < 0) WriteAttr(s, " -" + NumberText(std::fabs(g.spread)) + " ", kHighlight);

@@ -32,7 +32,7 @@ void DrawFrame(Screen& s) {
   HidePointer(s);
   SetColours(s, kWhite, kBlack);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, kBlank);  // nothing of the screen before stays on row 25
+  ClearKeyRow(s, kBlank);  // nothing of the screen before stays on row 25
   DrawBox(s, 1, 14, 22, 67, 2, kHeading);
   FillBox(s, 2, 15, 21, 66, kFrame);
   ShowPointer(s);

@@ -29,7 +29,7 @@ void DrawChoiceScreen(Program& p) {
   HidePointer(s);
   SetColours(s, kWhite, kBlack);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, kBlank);  // the schedule's menu does not stay behind
+  ClearKeyRow(s, kBlank);  // the schedule's menu does not stay behind
   DrawBox(s, 1, 17, 3, 59, 1, kBanner);
   MoveCursor(s, 2, 19);
   SetColours(s, kBlack, kWhite);
@@ -133,7 +133,7 @@ void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   HidePointer(s);
   SetColours(s, kWhite, kBlack);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, kBlank);
+  ClearKeyRow(s, kBlank);
   SetColours(s, kWhite, kBlue);
   DrawBox(s, 1, 12, 23, 67, 2, kHeading);
   FillBox(s, 2, 13, 22, 66, kFrame);

@@ -231,7 +231,7 @@ void EnterTeam(Program& p, DataType type, int team) {
 
   HidePointer(s);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, kBlank);  // row 25 is outside the cleared rows
+  ClearKeyRow(s, kBlank);
   DrawBox(s, 1, 31, 3, 49, 1, kBanner);
   FillBox(s, 2, 33, 2, 47, kHighlight);
   const std::string& name = TeamName(team);
@@ -299,7 +299,7 @@ Next RunDataEntry(Program& p) {
   for (int i = 0; i < p.calendar.slateSize; ++i) {
     HidePointer(s);
     ClearScreen(s);
-    FillBox(s, 25, 1, 25, 80, kBlank);  // row 25 is outside the cleared rows
+    ClearKeyRow(s, kBlank);
     DrawBox(s, 1, 17, 3, 59, 1, kBanner);
     MoveCursor(s, 2, 19);
     SetColours(s, kBlack, kWhite);

@@ -57,7 +57,7 @@ void DrawFrame(Program& p) {
   Screen& s = p.screen;
   SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, kFrame);  // row 25 is outside the cleared rows
+  ClearKeyRow(s, kFrame);
   DrawBox(s, 2, 27, 4, 54, 1, kBody);
   FillBox(s, 3, 55, 4, 56, kShadow);
   FillBox(s, 5, 29, 5, 56, kShadow);

@@ -87,6 +87,8 @@ void ClearScreen(Screen& s) {
   s.dirty = true;
 }
 
+void ClearKeyRow(Screen& s, int attr) { FillBox(s, 25, 1, 25, kCols, attr); }
+
 void SetColours(Screen& s, int fg, int bg) {
   s.fg = fg & 31;
   s.bg = bg & 15;  // backgrounds 8-15 show the colour of their low three bits

@@ -91,6 +91,10 @@ void Present(Screen& s);
 
 // ---- screen output ----------------------------------------------------------
 void ClearScreen(Screen& s);
+// Row 25, the key line, lies below the rows ClearScreen clears: a screen
+// that draws its own keys there, or none, fills it first in its own colour
+// so that nothing of the screen before stays behind.
+void ClearKeyRow(Screen& s, int attr);
 void SetColours(Screen& s, int fg, int bg);
 // visible: -1 leaves the cursor's visibility, 0 hides, 1 shows it, 2 shows
 // it as a block (the shape then stays for later showings).

@@ -109,9 +109,7 @@ void ChooseFromList(Program& p) {
     p.pickState[static_cast<size_t>(g)] = PickState::Free;
     SetGameZoneCode(p, g, g);
     HidePointer(s);
-    FillBox(s, 4, 3, 20, 76, kBlank);
-    FillBox(s, 21, 36, 22, 43, kBlank);
-    FillBox(s, 24, 24, 25, 52, kBlank);
+    BlankMatchupWork(s);
     ShowPointer(s);
   }
 }
@@ -186,7 +184,7 @@ Next RunGameSelection(Program& p, int game, bool enteredTeamsOnly) {
     if (playoffs && s.mousePresent)
       SetZones(s, Slot::Grid, ZonesOfPicks(TeamGridZones(4), p.pickState, kTeams));
     ClearScreen(s);
-    FillBox(s, 25, 1, 25, 80, kBlank);  // row 25 is outside the cleared rows
+    ClearKeyRow(s, kBlank);
     DrawGameBanner(p, p.matchup.gameNumber);
     if (playoffs) {
       if (!ChooseTeams(p)) continue;

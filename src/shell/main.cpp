@@ -70,6 +70,56 @@ constexpr const char* kNoPrinter =
     "no printer was named: --printer FILE adds printouts to a file, --printer lp sends them to "
     "the print spooler";
 
+// What a run leaves for the shell: its exit status, the lines it has to
+// tell, and the error that ended it, if one did.
+struct Ending {
+  int status = 1;
+  std::vector<std::string> lines;
+  std::string failure;
+};
+
+// Runs QUENTARO in the window or the terminal, as the options say.
+Ending RunOnScreen(const q::Options& options, const q::RunSettings& settings,
+                   const std::string& date) {
+  Ending ending;
+  auto run = [&](q::Console& console) {
+    try {
+      q::RunResult result = q::RunProgram(console, settings);
+      ending.status = result.status;
+      ending.lines = std::move(result.stderrLines);
+      if (result.printerMissed && options.printer.empty()) ending.lines.push_back(kNoPrinter);
+    } catch (const std::exception& e) {
+      ending.failure = e.what();
+      ending.status = 1;
+    }
+  };
+  try {
+    if (options.window) {
+      q::WindowSettings window;
+      window.date = date;
+      window.printer = options.printer;
+      window.noMouse = options.noMouse;
+      window.sound = options.sound;
+      if (!options.font.empty()) window.font = options.font;
+      std::unique_ptr<q::Console> console = q::OpenWindowConsole(window);
+      run(*console);
+    } else {
+      q::TerminalSettings terminal;
+      terminal.date = date;
+      terminal.printer = options.printer;
+      terminal.noMouse = options.noMouse;
+      terminal.sound = options.sound;
+      q::TerminalConsole console(terminal);
+      run(console);
+      console.Restore();
+    }
+  } catch (const std::exception& e) {
+    ending.failure = e.what();
+    ending.status = 1;
+  }
+  return ending;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,50 +157,8 @@ int main(int argc, char** argv) {
   settings.noLedger = options.noLedger;
   const std::string date = options.date == "next" ? q::NextRunDateIn(folder) : options.date;
 
-  int status = 1;
-  std::vector<std::string> lines;
-  std::string failure;
-  auto run = [&](q::Console& console) {
-    try {
-      q::RunResult result = q::RunProgram(console, settings);
-      status = result.status;
-      lines = std::move(result.stderrLines);
-      if (result.printerMissed && options.printer.empty()) lines.push_back(kNoPrinter);
-    } catch (const std::exception& e) {
-      failure = e.what();
-      status = 1;
-    }
-  };
-  if (options.window) {
-    q::WindowSettings window;
-    window.date = date;
-    window.printer = options.printer;
-    window.noMouse = options.noMouse;
-    window.sound = options.sound;
-    if (!options.font.empty()) window.font = options.font;
-    try {
-      std::unique_ptr<q::Console> console = q::OpenWindowConsole(window);
-      run(*console);
-    } catch (const std::exception& e) {
-      failure = e.what();
-      status = 1;
-    }
-  } else {
-    q::TerminalSettings terminal;
-    terminal.date = date;
-    terminal.printer = options.printer;
-    terminal.noMouse = options.noMouse;
-    terminal.sound = options.sound;
-    try {
-      q::TerminalConsole console(terminal);
-      run(console);
-      console.Restore();
-    } catch (const std::exception& e) {
-      failure = e.what();
-      status = 1;
-    }
-  }
-  for (const std::string& line : lines) TellShell(line);
-  if (!failure.empty()) TellShell(failure);
-  return status;
+  const Ending ending = RunOnScreen(options, settings, date);
+  for (const std::string& line : ending.lines) TellShell(line);
+  if (!ending.failure.empty()) TellShell(ending.failure);
+  return ending.status;
 }

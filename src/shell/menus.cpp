@@ -45,7 +45,7 @@ void DrawMainMenu(Program& p) {
   HidePointer(s);
   SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, kFrame);  // row 25 is outside the cleared rows
+  ClearKeyRow(s, kFrame);
   DrawBox(s, 2, 16, 22, 61, 1, kBody);
   FillBox(s, 3, 17, 21, 60, kBody);
   FillBox(s, 3, 62, 22, 63, kShadow);

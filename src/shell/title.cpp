@@ -19,7 +19,7 @@ void TitleScreen(Program& p) {
   FillBox(s, 3, 58, 4, 59, kShadow);
   FillBox(s, 5, 28, 5, 59, kShadow);
 
-  FillBox(s, 25, 1, 25, 80, kTitleBar);
+  ClearKeyRow(s, kTitleBar);
 
   if (Right(UCase(CommandTail(s)), 2) != "/S") {
     Tone(s, 400, 4);

@@ -142,7 +142,7 @@ int SelectWeek(Program& p) {
     week = ChooseWeek(s, c, week, proposal.highest);
 
     HidePointer(s);
-    FillBox(s, 25, 1, 25, 80, kBlank);
+    ClearKeyRow(s, kBlank);
     FillBox(s, 20, 25, 23, 51, kBlank);
     SetColours(s, kWhite, kBlack);
     MoveCursor(s, 15, 19, 0);

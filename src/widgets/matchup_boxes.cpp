@@ -39,4 +39,10 @@ void ShowMatchupTeam(Program& p, int team, bool homeSide) {
   WriteAttr(p.screen, homeSide ? UCase(name) : name, kHighlight);
 }
 
+void BlankMatchupWork(Screen& s) {
+  FillBox(s, 4, 3, 20, 76, kBlank);
+  FillBox(s, 21, 36, 22, 43, kBlank);
+  FillBox(s, 24, 24, 25, 52, kBlank);
+}
+
 }  // namespace q

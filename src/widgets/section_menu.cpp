@@ -43,7 +43,7 @@ Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
   HidePointer(s);
   SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, kFrame);  // row 25 is outside the cleared rows
+  ClearKeyRow(s, kFrame);
   DrawBox(s, 7, 16, 22, 61, 1, kBody);
   FillBox(s, 8, 17, 21, 60, kBody);
   FillBox(s, 8, 62, 22, 63, kShadow);
@@ -76,7 +76,7 @@ Key SectionIntro(Program& p, IntroEnd end, const std::string& title, const std::
   HidePointer(s);
   SetColours(s, kWhite, kBlue);
   ClearScreen(s);
-  FillBox(s, 25, 1, 25, 80, kFrame);  // row 25 is outside the cleared rows
+  ClearKeyRow(s, kFrame);
   SetColours(s, kWhite, kBlack);
   FillBox(s, 5, 17, 16, 60, kBody);
   DrawBox(s, 6, 22, 8, 55, 2, kFrame);
