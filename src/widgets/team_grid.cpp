@@ -44,8 +44,13 @@ const std::vector<Zone>& TeamGridZones(int startRow) {
 std::vector<Zone> ZonesOfPicks(const std::vector<Zone>& all, const PickStates& picks, int entries) {
   std::vector<Zone> zones = all;
   for (int n = 1; n <= entries && n <= static_cast<int>(zones.size()); ++n)
-    if (picks[static_cast<size_t>(n)] == PickState::Taken) zones[static_cast<size_t>(n - 1)].code = 0;
+    if (picks[static_cast<size_t>(n)] == PickState::Taken)
+      zones[static_cast<size_t>(n - 1)].code = 0;
   return zones;
+}
+
+void SetPickColours(Screen& s, PickState state) {
+  SetColours(s, state == PickState::Free ? kCyan : kBlack, kBlack);
 }
 
 int TeamOfKey(Key key) {
