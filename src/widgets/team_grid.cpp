@@ -49,6 +49,10 @@ std::vector<Zone> ZonesOfPicks(const std::vector<Zone>& all, const PickStates& p
   return zones;
 }
 
+void SetPickColours(Screen& s, PickState state) {
+  SetColours(s, state == PickState::Free ? kCyan : kBlack, kBlack);
+}
+
 int TeamOfKey(Key key) {
   const char c = key.Char();
   if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
