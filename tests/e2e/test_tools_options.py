@@ -96,8 +96,8 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.splitlines(), [
             "ensure-deps: updating the package lists (apt's output: build/apt.log)",
-            "ensure-deps: installing git clang-format (apt's output: build/apt.log)",
-            "ensure-deps: 2 package(s) installed"])
+            "ensure-deps: installing git clang-format python3 (apt's output: build/apt.log)",
+            "ensure-deps: 3 package(s) installed"])
         self.assertEqual(done.stderr, "")
         with open(log) as f:
             self.assertEqual(len(f.read().splitlines()), 6)
@@ -106,7 +106,7 @@ class CommandLine(unittest.TestCase):
                                 env=dict(env, APT_FAILS="1"))
         self.assertEqual(failed.returncode, 1)
         self.assertEqual(len(failed.stdout.splitlines()), 2)
-        self.assertIn("ensure-deps: installing git clang-format failed; the end of %s:\n"
+        self.assertIn("ensure-deps: installing git clang-format python3 failed; the end of %s:\n"
                       "apt says 1: update" % log, failed.stderr)
 
 
