@@ -13,6 +13,7 @@
 #include "screen/key_line.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
+#include "widgets/write_failure.h"
 
 namespace q {
 
@@ -134,12 +135,11 @@ void PrintPage(Program& p, const std::string& what, const std::vector<Line>& lin
 }
 
 void StoreWeek(Program& p) {
-  Screen& s = p.screen;
   const AnalysisState& st = p.analysis;
   FootballFile f;
   std::string error;
   if (!OpenFootballFile(f, p.FilePath("FOOTBALL.DAT"), &error))
-    ReportWriteFailure(s, "FOOTBALL.DAT", error);
+    ReportWriteFailure(p, "FOOTBALL.DAT", error);
   const int m = std::clamp(p.calendar.slateSize / 2, 0, 14);
   for (int k = 1; k <= m; ++k) {
     const AnalysedGame& g = st.games[static_cast<size_t>(k)];
@@ -160,8 +160,9 @@ void StoreWeek(Program& p) {
   w.settingsText = MakeSettings(p.week.chosenVigorish, p.calendar.currentWeek, p.week.resultsMode);
   w.pickTiesWeek = 0;
   WriteWeekRecord(f, w);
-  if (!CommitFootballFile(f, error)) ReportWriteFailure(s, "FOOTBALL.DAT", error);
-  BooksSaveWeek(p.books, f, p.calendar, p.week.previousSeasonFlag != 0, st.figures, s.stderrLines);
+  if (!CommitFootballFile(f, error)) ReportWriteFailure(p, "FOOTBALL.DAT", error);
+  BooksSaveWeek(p.books, f, p.calendar, p.week.previousSeasonFlag != 0, st.figures,
+                p.context.stderrLines);
   CloseFootballFile(f);
 }
 

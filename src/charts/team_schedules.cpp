@@ -145,7 +145,7 @@ void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   MoveCursor(s, 4, 17);
   WriteAttr(s, "----       -------     -----   ---- ----   -----", kFrame);
   MoveCursor(s, 5, 1);
-  const std::vector<LedgerScore> scores = BooksTeamScores(p.books, team, s.stderrLines);
+  const std::vector<LedgerScore> scores = BooksTeamScores(p.books, team, p.context.stderrLines);
   for (int w = 1; w <= kLastRegularWeek; ++w) DrawScheduleLine(p, f, w, team, scores);
 }
 

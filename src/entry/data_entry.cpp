@@ -13,6 +13,7 @@
 #include "season/football_file.h"
 #include "widgets/section_menu.h"
 #include "widgets/team_grid.h"
+#include "widgets/write_failure.h"
 
 namespace q {
 
@@ -226,7 +227,7 @@ void EnterTeam(Program& p, DataType type, int team) {
   FootballFile file;
   std::string error;
   if (!OpenFootballFile(file, p.FilePath(kFootballFile), &error))
-    ReportWriteFailure(s, kFootballFile, error);
+    ReportWriteFailure(p, kFootballFile, error);
   TeamRecord record = ReadTeamRecord(file, team);
 
   HidePointer(s);
@@ -269,7 +270,7 @@ void EnterTeam(Program& p, DataType type, int team) {
 
   for (size_t i = 0; i < 6; ++i) record.stats[i] = form.totals[i];
   WriteTeamRecord(file, team, record);
-  if (!CommitFootballFile(file, error)) ReportWriteFailure(s, kFootballFile, error);
+  if (!CommitFootballFile(file, error)) ReportWriteFailure(p, kFootballFile, error);
   CloseFootballFile(file);
   Clock(s, 23, 68, kClock, 0);
 }

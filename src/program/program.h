@@ -1,10 +1,12 @@
-// The program-wide state: the toolkit, the season tables, the stored week
-// state, the week's matchups and each section's working values. One Program
-// is one run; every section takes it by reference. Nothing under program/
-// draws: it is data that the sections and the widgets share.
+// The program-wide state: the toolkit, what the run shares with the shell,
+// the season tables, the stored week state, the week's matchups and each
+// section's working values. One Program is one run; every section takes it
+// by reference. Nothing under program/ draws: it is data that the sections
+// and the widgets share.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "books/season_books.h"
 #include "program/analysis_state.h"
@@ -20,10 +22,22 @@
 
 namespace q {
 
+// What a run shares with the shell that started it, beside the screen.
+struct RunContext {
+  std::string commandTail;   // set by the caller from the command line
+  std::string folder = ".";  // the season folder (drive "C:")
+  // Lines for standard error, one message each without "quentaro: " or a
+  // line end. Anything the shell should hear about when the run ends (an
+  // error end, a part of the work that failed) is appended here; main()
+  // writes them, "quentaro: " first, once the terminal is put back.
+  std::vector<std::string> stderrLines;
+};
+
 struct Program {
   explicit Program(Console& console) : screen(console) {}
 
   Screen screen;
+  RunContext context;
   Calendar calendar;
   PickStates pickState{};
   WeekState week;
@@ -37,7 +51,7 @@ struct Program {
 
   // Path of a data file in the program's folder (the current directory).
   std::string FilePath(const std::string& name) const {
-    return screen.folder == "." ? name : screen.folder + "/" + name;
+    return context.folder == "." ? name : context.folder + "/" + name;
   }
 };
 

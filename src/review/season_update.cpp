@@ -3,6 +3,7 @@
 #include "common/basic.h"
 #include "review/ats_record.h"
 #include "season/calendar.h"
+#include "widgets/write_failure.h"
 
 namespace q {
 
@@ -128,11 +129,11 @@ void RecordReviewedGame(Program& p, const ReviewVisit& v, const ReviewedGame& g)
   FootballFile f;
   std::string error;
   if (!OpenFootballFile(f, p.FilePath("FOOTBALL.DAT"), &error))
-    ReportWriteFailure(p.screen, "FOOTBALL.DAT", error);
+    ReportWriteFailure(p, "FOOTBALL.DAT", error);
   bool folded = ApplyReviewedGame(f, g, v, ReviewRunOf(p));
-  if (!CommitFootballFile(f, error)) ReportWriteFailure(p.screen, "FOOTBALL.DAT", error);
+  if (!CommitFootballFile(f, error)) ReportWriteFailure(p, "FOOTBALL.DAT", error);
   BooksReviewGame(p.books, f, p.calendar, g.k, g.homeScore, g.visitorScore, FiguresOf(v.week),
-                  p.screen.stderrLines);
+                  p.context.stderrLines);
   CloseFootballFile(f);
   if (folded) p.week.slateState = 0;
 }

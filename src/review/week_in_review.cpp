@@ -16,6 +16,7 @@
 #include "season/football_file.h"
 #include "widgets/screen_copy.h"
 #include "widgets/section_menu.h"
+#include "widgets/write_failure.h"
 
 namespace q {
 
@@ -295,7 +296,7 @@ Next RunWeekInReview(Program& p) {
   FootballFile file;
   std::string error;
   if (!OpenFootballFile(file, p.FilePath("FOOTBALL.DAT"), &error))
-    ReportWriteFailure(s, "FOOTBALL.DAT", error);
+    ReportWriteFailure(p, "FOOTBALL.DAT", error);
   ReviewVisit v = StartVisit(ReadWeekRecord(file), ReadSeasonRecord(file));
 
   HidePointer(s);

@@ -1,6 +1,4 @@
-// The shared dialogs: the yes/no selector, the printer-not-ready dialog and
-// the report of a failed data-file write.
-#include <algorithm>
+// The shared dialogs: the yes/no selector and the printer-not-ready dialog.
 #include <string>
 
 #include "screen/colours.h"
@@ -153,38 +151,6 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
     }
     RestoreBox(s, r + 21, 43, r + 24, 76, 0);
   }
-}
-
-void ReportWriteFailure(Screen& s, std::string_view file, std::string_view reason) {
-  Clock(s, 23, 68, kClock, 0);
-  HidePointer(s);
-  auto fit = [](std::string text) {
-    if (text.size() > 48) text.resize(48);
-    return text;
-  };
-  const std::string title = fit("ERROR: Cannot Save " + std::string(file));
-  const std::string why = fit(std::string(reason));
-  const std::string prompt = "Press Any Key To End";
-  FillBox(s, 10, 14, 15, 67, kAlert);
-  DrawBox(s, 10, 14, 15, 67, 2, kAlert);
-  FillBox(s, 11, 68, 16, 69, kShadow);
-  FillBox(s, 16, 16, 16, 69, kShadow);
-  auto centred = [&](int row, const std::string& text, int attr) {
-    const int col = 15 + std::max(0, (52 - static_cast<int>(text.size())) / 2);
-    MoveCursor(s, row, col);
-    WriteAttr(s, text, attr);
-  };
-  centred(11, title, 79);
-  centred(12, why, 79);
-  centred(14, prompt, 207);
-  MoveCursor(s, 24, 1, 0);
-  s.stderrLines.push_back(
-      "cannot save " + std::string(file) + " in " + FolderShown(s) + ": " + std::string(reason) +
-      " (the change was not saved; make room or mend the folder, then start again)");
-  FlushKeys(s);
-  while (ReadKey(s).empty()) {
-  }
-  AbortProgram(s);
 }
 
 }  // namespace q

@@ -111,8 +111,7 @@ float SecondsSinceMidnight(Screen& s) {
 
 std::string SystemDate(Screen& s) { return s.console.SystemDate(); }
 
-std::string CommandTail(const Screen& s) {
-  std::string_view tail = s.commandTail;
+std::string CommandTail(std::string_view tail) {
   size_t first = tail.find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
   std::string out(tail.substr(first));

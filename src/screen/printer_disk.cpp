@@ -42,7 +42,7 @@ namespace {
 // A name as the program gives it ("FOOTBALL.DAT", "C:FOOTBALL.DAT",
 // "C:\\DATA\\X.DAT") to a path. Drive C: is the program's folder; false for
 // any other drive.
-bool PathOf(const Screen& s, std::string_view name, std::string& path) {
+bool PathOf(std::string_view folder, std::string_view name, std::string& path) {
   std::string rest(name);
   bool onDrive = false;
   if (rest.size() >= 2 && rest[1] == ':') {
@@ -60,24 +60,24 @@ bool PathOf(const Screen& s, std::string_view name, std::string& path) {
   if (rest.front() == '/') {
     path = rest;
   } else {
-    path = (s.folder.empty() ? std::string(".") : s.folder) + "/" + rest;
+    path = (folder.empty() ? std::string(".") : std::string(folder)) + "/" + rest;
   }
   return true;
 }
 
 }  // namespace
 
-int FileExists(Screen& s, std::string_view name) {
+int FileExists(std::string_view folder, std::string_view name) {
   if (name.empty() || name.size() > 64) return 0;
   std::string path;
-  if (!PathOf(s, name, path)) return 0;
+  if (!PathOf(folder, name, path)) return 0;
   return disk::FileExists(path) ? -1 : 0;
 }
 
-std::string FolderShown(const Screen& s) {
-  const std::string folder = s.folder.empty() ? "." : s.folder;
-  char* resolved = ::realpath(folder.c_str(), nullptr);
-  if (!resolved) return folder;
+std::string FolderShown(std::string_view folder) {
+  const std::string named = folder.empty() ? "." : std::string(folder);
+  char* resolved = ::realpath(named.c_str(), nullptr);
+  if (!resolved) return named;
   std::string shown = resolved;
   std::free(resolved);
   return shown;
@@ -85,9 +85,9 @@ std::string FolderShown(const Screen& s) {
 
 int CurrentDrive(Screen&) { return static_cast<unsigned char>(disk::CurrentDrive()); }
 
-int DriveWritable(Screen& s, std::string_view drive) {
+int DriveWritable(std::string_view folder, std::string_view drive) {
   if (!drive.empty() && drive[0] != 'C' && drive[0] != 'c') return 0;
-  return disk::DriveWritable(s.folder.empty() ? "." : s.folder, "LIKE-WOW.MAN") ? -1 : 0;
+  return disk::DriveWritable(folder.empty() ? "." : std::string(folder), "LIKE-WOW.MAN") ? -1 : 0;
 }
 
 }  // namespace q

@@ -2,7 +2,9 @@
 // print colours and cursor, keys, pauses and the on-screen clock, the mouse
 // and its hot zones, the shared cell buffer, the printer and disk probes.
 //
-// Every operation is a free function over `Screen`, the toolkit's state.
+// Every operation is a free function over `Screen`, the toolkit's state,
+// which holds the screen alone: what the run shares with the shell (the
+// season folder, the command tail) is passed to the calls that need it.
 // Screen texts are UTF-8 in the source; they become code page 437 cells here.
 // Rows are 1-25, columns 1-80; rectangles are top, left, bottom, right,
 // inclusive. Nothing is ever drawn outside the screen: coordinates outside it
@@ -68,13 +70,6 @@ struct Screen {
   MusicState music;
   std::deque<std::string> stuffed;  // stuffed keys, read before the console's
   bool printScreenKeyOn = true;
-  std::string commandTail;   // set by the caller from the command line
-  std::string folder = ".";  // the season folder ("C:")
-  // Lines for standard error, one message each without "quentaro: " or a
-  // line end. Anything the shell should hear about when the run ends (an
-  // error end, a part of the work that failed) is appended here; main()
-  // writes them, "quentaro: " first, once the terminal is put back.
-  std::vector<std::string> stderrLines;
   bool printerMissed = false;  // a print found the printer not ready
   Cell offScreen;              // what CellAt gives for a cell off the screen
 };
@@ -127,7 +122,8 @@ void Pause(Screen& s, int ticks);
 int64_t Ticks(Screen& s);
 float SecondsSinceMidnight(Screen& s);
 std::string SystemDate(Screen& s);
-std::string CommandTail(const Screen& s);
+// The command tail as the program reads it: leading blanks gone, upper case.
+std::string CommandTail(std::string_view tail);
 void Clock(Screen& s, int row, int col, int attr, int on);
 void PrintScreenKey(Screen& s, bool enable);
 
@@ -151,11 +147,12 @@ int PrinterReady(Screen& s, int port);
 void PrintScreen(Screen& s, int& port);
 // The print operations directed to the printer; false on a printer error.
 bool PrinterText(Screen& s, std::string_view text, bool lineEnd = false);
-int FileExists(Screen& s, std::string_view name);
+// The disk probes look in `folder`, the season folder that is drive C:.
+int FileExists(std::string_view folder, std::string_view name);
 // The season folder as an absolute path, for messages to the shell.
-std::string FolderShown(const Screen& s);
+std::string FolderShown(std::string_view folder);
 int CurrentDrive(Screen& s);
-int DriveWritable(Screen& s, std::string_view drive);
+int DriveWritable(std::string_view folder, std::string_view drive);
 
 // ---- number text ------------------------------------------------------------
 std::string NumberText(int value);
@@ -176,9 +173,6 @@ enum class YesNo { Yes, No };
 YesNo AskYesNo(Screen& s);
 // result 1: go ahead and print; 0: cancelled.
 void WaitForPrinter(Screen& s, int& result, int rowOffset);
-// A write of a data file failed: clock off, a message naming the file and the
-// reason, a key, then AbortProgram (exit status 1). Never returns.
-[[noreturn]] void ReportWriteFailure(Screen& s, std::string_view file, std::string_view reason);
 
 // ---- numeric entry --------------------------------------------------------
 void ShowKeypad(Screen& s);

@@ -10,8 +10,8 @@ namespace q {
 
 RunResult RunProgram(Console& console, const RunSettings& settings) {
   Program p(console);
-  p.screen.commandTail = settings.commandTail;
-  p.screen.folder = settings.folder;
+  p.context.commandTail = settings.commandTail;
+  p.context.folder = settings.folder;
   p.books.enabled = !settings.noLedger;
   RunResult result;
   try {
@@ -29,7 +29,7 @@ RunResult RunProgram(Console& console, const RunSettings& settings) {
     }
     throw;
   }
-  result.stderrLines = std::move(p.screen.stderrLines);
+  result.stderrLines = std::move(p.context.stderrLines);
   result.printerMissed = p.screen.printerMissed;
   return result;
 }

@@ -16,7 +16,7 @@ struct RunSettings {
 
 struct RunResult {
   int status = 0;  // 1 after an error end, 0 otherwise
-  // What the run has to tell the shell (Screen::stderrLines): the caller
+  // What the run has to tell the shell (RunContext::stderrLines): the caller
   // writes each as "quentaro: LINE" to standard error once the terminal is
   // put back.
   std::vector<std::string> stderrLines;

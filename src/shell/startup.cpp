@@ -22,62 +22,67 @@ void ErrorHeading(Screen& s, const char* heading) {
 
 // Each error end also leaves one line for the shell, naming the folder and
 // what to do.
-void TellShell(Screen& s, const std::string& line) { s.stderrLines.push_back(line); }
+void TellShell(Program& p, const std::string& line) { p.context.stderrLines.push_back(line); }
 
-[[noreturn]] void MissingFile(Screen& s, const std::string& name) {
+[[noreturn]] void MissingFile(Program& p, const std::string& name) {
+  Screen& s = p.screen;
   ErrorHeading(s, "ERROR:");
   PrintText(s, " File `" + name + "' Is Not Found.", true);
-  const std::string folder = FolderShown(s);
+  const std::string folder = FolderShown(p.context.folder);
   struct stat st {};
-  const bool isFolder = ::stat(s.folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  const bool isFolder = ::stat(p.context.folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   std::string advice;
   if (!isFolder) advice = " (that is not a folder: give --dir the season folder)";
   else if (name == "FOOTBALL.DAT")
     advice = " (make a season folder with: quentaro-newseason " + folder + ")";
   else advice = " (copy it from a fresh season folder made with: quentaro-newseason NEWDIR)";
-  TellShell(s, name + " not found in " + folder + advice);
+  TellShell(p, name + " not found in " + folder + advice);
   AbortProgram(s);
 }
 
 // Something other than a file (a folder, a pipe, a device) has the name.
-[[noreturn]] void NotAFile(Screen& s, const std::string& name) {
+[[noreturn]] void NotAFile(Program& p, const std::string& name) {
+  Screen& s = p.screen;
   ErrorHeading(s, "ERROR:");
   std::string first = " File `" + name + "'";
   first.resize(22, ' ');  // covers "Loading Data..."
   PrintText(s, first, true);
   MoveCursor(s, 21, 45);
   PrintText(s, "Is Not A Regular File.");
-  TellShell(s, name + " in " + FolderShown(s) +
+  TellShell(p, name + " in " + FolderShown(p.context.folder) +
                    " is not a regular file (put the season's file there in its place)");
   AbortProgram(s);
 }
 
-[[noreturn]] void CannotRead(Screen& s, const std::string& name, const std::string& reason) {
+[[noreturn]] void CannotRead(Program& p, const std::string& name, const std::string& reason) {
+  Screen& s = p.screen;
   ErrorHeading(s, "ERROR:");
   PrintText(s, " Cannot Read " + name, true);
   MoveCursor(s, 22, 51);
   PrintText(s, "Please Correct... ");
   TellShell(
-      s, "cannot read " + name + " in " + FolderShown(s) + ": " + reason +
+      p, "cannot read " + name + " in " + FolderShown(p.context.folder) + ": " + reason +
              " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)");
   AbortProgram(s);
 }
 
-[[noreturn]] void WriteProtected(Screen& s) {
+[[noreturn]] void WriteProtected(Program& p) {
+  Screen& s = p.screen;
   ErrorHeading(s, " ERROR:");
   PrintText(s, "   Disk Is Write Protected.", true);
   MoveCursor(s, 22, 51);
   PrintText(s, "Please Correct... ");
   TellShell(
-      s, "cannot write in " + FolderShown(s) +
+      p, "cannot write in " + FolderShown(p.context.folder) +
              " (let this user write the folder, or start in a season folder that can be written)");
   AbortProgram(s);
 }
 
-[[noreturn]] void WrongDate(Screen& s, const std::string& date) {
+[[noreturn]] void WrongDate(Program& p, const std::string& date) {
+  Screen& s = p.screen;
   ErrorHeading(s, "ERROR:");
   WriteAttr(s, " Please Correct DOS System Date", kFrame);
-  TellShell(s, "the date " + (date.empty() ? std::string("(none)") : date) +
+  TellShell(p, "the date " + (date.empty() ? std::string("(none)") : date) +
                    " is before 9 May 1993 (set the system clock, or give --date MM-DD-YYYY)");
   AbortProgram(s);
 }
@@ -101,9 +106,9 @@ void ReadWeekDatesInto(Program& p) {
 void StartUp(Program& p) {
   Screen& s = p.screen;
   for (const char* name : {"FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT"}) {
-    if (FileExists(s, name) != 0) continue;  // looked up in the folder
-    if (TakenByAnother(p.FilePath(name))) NotAFile(s, name);
-    MissingFile(s, name);
+    if (FileExists(p.context.folder, name) != 0) continue;  // looked up in the folder
+    if (TakenByAnother(p.FilePath(name))) NotAFile(p, name);
+    MissingFile(p, name);
   }
 
   PrintScreenKey(s, false);
@@ -112,7 +117,7 @@ void StartUp(Program& p) {
   p.calendar.slateSize = 28;
 
   std::string drive = std::string(1, static_cast<char>(CurrentDrive(s))) + ":";
-  if (DriveWritable(s, drive) == 0) WriteProtected(s);
+  if (DriveWritable(p.context.folder, drive) == 0) WriteProtected(p);
 
   MouseReset(s);
   if (s.mousePresent) {
@@ -122,7 +127,7 @@ void StartUp(Program& p) {
 
   const std::string date = SystemDate(s);
   std::optional<long> today = TodayNumber(date);
-  if (!today || *today < kEarliestDate) WrongDate(s, date);
+  if (!today || *today < kEarliestDate) WrongDate(p, date);
   p.calendar.weekDate[23] = static_cast<float>(*today);
 
   ReadWeekDatesInto(p);
@@ -133,9 +138,10 @@ void StartUp(Program& p) {
   FootballFile football;
   std::string error;
   if (!OpenFootballFile(football, p.FilePath("FOOTBALL.DAT"), &error))
-    CannotRead(s, "FOOTBALL.DAT", error);
+    CannotRead(p, "FOOTBALL.DAT", error);
   ReadStoredWeekState(football, p.week, p.calendar);
-  OpenSeasonBooks(p.books, p.FilePath(kLedgerFileName), football, p.calendar, s.stderrLines);
+  OpenSeasonBooks(p.books, p.FilePath(kLedgerFileName), football, p.calendar,
+                  p.context.stderrLines);
   CloseFootballFile(football);
 
   int week = SelectWeek(p);

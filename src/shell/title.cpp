@@ -21,7 +21,7 @@ void TitleScreen(Program& p) {
 
   ClearKeyRow(s, kTitleBar);
 
-  if (Right(UCase(CommandTail(s)), 2) != "/S") {
+  if (Right(UCase(CommandTail(p.context.commandTail)), 2) != "/S") {
     Tone(s, 400, 4);
     Tone(s, 470, 4);
     Tone(s, 600, 4);

@@ -25,7 +25,7 @@ struct ReviewedWeek {
       run.p.calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
     run.Start(currentWeek);
     FootballFile f = run.File();
-    OpenSeasonBooks(run.p.books, Db(), f, run.p.calendar, run.p.screen.stderrLines);
+    OpenSeasonBooks(run.p.books, Db(), f, run.p.calendar, run.p.context.stderrLines);
   }
   std::vector<std::string> Game(int k) {
     return Query(Db(),
@@ -55,7 +55,7 @@ TEST(BooksReview, EachReviewedGameUpdatesItsRowAndTheWeek) {
 
   w.run.con.Type("24\r17\rY").Type("n").Type("20\r24\rY").Key(kF10);
   EXPECT_EQ(w.run.Run(), 0);
-  EXPECT_TRUE(w.run.p.screen.stderrLines.empty());
+  EXPECT_TRUE(w.run.p.context.stderrLines.empty());
   EXPECT_EQ(w.Game(1), std::vector<std::string>{"17-24 home W W 100.0 1"});
   // 20 + 2.5 against 24: the visitor covers, the visitor pick wins.
   EXPECT_EQ(w.Game(2), std::vector<std::string>{"24-20 visitor W NULL NULL 1"});

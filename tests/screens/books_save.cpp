@@ -30,7 +30,7 @@ struct SavedWeek {
   void StartAndSave() {
     FootballFile f;
     ASSERT_TRUE(OpenFootballFile(f, run.folder.File("FOOTBALL.DAT")));
-    OpenSeasonBooks(run.p.books, Db(), f, run.p.calendar, run.p.screen.stderrLines);
+    OpenSeasonBooks(run.p.books, Db(), f, run.p.calendar, run.p.context.stderrLines);
     for (const char* keys : kSaveWeek22) run.con.Type(keys);
     ASSERT_EQ(run.Analyse(false), 0);
   }
@@ -44,7 +44,7 @@ struct SavedWeek {
 TEST(BooksSave, TheWeeksRowsAreWhatTheAnalysisShowed) {
   SavedWeek w;
   w.StartAndSave();
-  EXPECT_TRUE(w.run.p.screen.stderrLines.empty());
+  EXPECT_TRUE(w.run.p.context.stderrLines.empty());
   // The analysis screen's figures of the worked example: N 20, Points/Yard
   // 28-34, Sum/Averages 27-37, Under / Over 54, BET DALLAS -3.
   EXPECT_EQ(Query(w.Db(),
@@ -68,7 +68,7 @@ TEST(BooksSave, TheWeeksRowsAreWhatTheAnalysisShowed) {
   again.Game(1, kChicago, kDallas, 10, 10);
   FootballFile f;
   ASSERT_TRUE(OpenFootballFile(f, again.folder.File("FOOTBALL.DAT")));
-  OpenSeasonBooks(again.p.books, w.Db(), f, again.p.calendar, again.p.screen.stderrLines);
+  OpenSeasonBooks(again.p.books, w.Db(), f, again.p.calendar, again.p.context.stderrLines);
   again.con.Type("1.5\r\r\r\r").Type("n").Type("c");
   ASSERT_EQ(again.Analyse(false), 0);
   EXPECT_EQ(Query(w.Db(),
@@ -98,7 +98,7 @@ TEST(BooksSave, ALedgerThatFailsChangesNothingButOneLine) {
   SavedWeek plain;  // --no-ledger
   plain.run.p.books.enabled = false;
   plain.StartAndSave();
-  EXPECT_TRUE(plain.run.p.screen.stderrLines.empty());
+  EXPECT_TRUE(plain.run.p.context.stderrLines.empty());
   EXPECT_FALSE(std::filesystem::exists(plain.Db()));
 
   const Failing cases[] = {
@@ -116,8 +116,8 @@ TEST(BooksSave, ALedgerThatFailsChangesNothingButOneLine) {
     EXPECT_EQ(w.Screen(), plain.Screen());
     EXPECT_EQ(ReadWholeFile(w.run.folder.File("FOOTBALL.DAT")),
               ReadWholeFile(plain.run.folder.File("FOOTBALL.DAT")));
-    ASSERT_EQ(w.run.p.screen.stderrLines.size(), 1u);
-    const std::string& line = w.run.p.screen.stderrLines[0];
+    ASSERT_EQ(w.run.p.context.stderrLines.size(), 1u);
+    const std::string& line = w.run.p.context.stderrLines[0];
     EXPECT_EQ(line.rfind("the season's ledger: " + w.Db(), 0), 0u) << line;
     EXPECT_NE(line.find(c.said), std::string::npos) << line;
     if (c.keepsBytes) {
@@ -133,7 +133,7 @@ TEST(BooksSave, AWriteThatFailsIsToldOnce) {
   SavedWeek w;
   FootballFile f;
   ASSERT_TRUE(OpenFootballFile(f, w.run.folder.File("FOOTBALL.DAT")));
-  OpenSeasonBooks(w.run.p.books, w.Db(), f, w.run.p.calendar, w.run.p.screen.stderrLines);
+  OpenSeasonBooks(w.run.p.books, w.Db(), f, w.run.p.calendar, w.run.p.context.stderrLines);
   ASSERT_TRUE(w.run.p.books.ledger.IsOpen());
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(w.Db().c_str(), &other), SQLITE_OK);
@@ -142,10 +142,10 @@ TEST(BooksSave, AWriteThatFailsIsToldOnce) {
   for (const char* keys : kSaveWeek22) w.run.con.Type(keys);
   ASSERT_EQ(w.run.Analyse(false), 0);
   EXPECT_EQ(w.run.SlateOnDisk(1).betAmount, 30);  // FOOTBALL.DAT saved all the same
-  BooksSaveWeek(w.run.p.books, f, w.run.p.calendar, false, {}, w.run.p.screen.stderrLines);
-  ASSERT_EQ(w.run.p.screen.stderrLines.size(), 1u);
-  EXPECT_NE(w.run.p.screen.stderrLines[0].find("locked"), std::string::npos)
-      << w.run.p.screen.stderrLines[0];
+  BooksSaveWeek(w.run.p.books, f, w.run.p.calendar, false, {}, w.run.p.context.stderrLines);
+  ASSERT_EQ(w.run.p.context.stderrLines.size(), 1u);
+  EXPECT_NE(w.run.p.context.stderrLines[0].find("locked"), std::string::npos)
+      << w.run.p.context.stderrLines[0];
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_EQ(Query(w.Db(), "SELECT count(*) FROM games"), std::vector<std::string>{"0"});

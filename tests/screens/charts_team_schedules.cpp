@@ -155,7 +155,7 @@ TEST(TeamSchedules, TheScoresOfTheGamesTheLedgerHoldsReviewed) {
   EXPECT_EQ(run.Text(kWeek4Row, 13, 54), Line("09/26/93", "Tampa Bay", "CHICAGO"));
   EXPECT_EQ(run.Text(kOpenWeekRow, 13, 54),
             "  09/19/93" + Repeat(" ", 9) + "***  Open Week  ***" + Repeat(" ", 16));
-  EXPECT_TRUE(run.p.screen.stderrLines.empty());
+  EXPECT_TRUE(run.p.context.stderrLines.empty());
 
   // The same ledger with --no-ledger: nothing is read.
   ChartsRun plain;
@@ -176,10 +176,10 @@ TEST(TeamSchedules, TheScoresOfTheGamesTheLedgerHoldsReviewed) {
   ASSERT_EQ(failing.Run(ShowTeamSchedules), kReturned);
   EXPECT_EQ(failing.Text(5, 13, 54), Line("09/05/93", "NY Gnts", "CHICAGO"));
   EXPECT_EQ(failing.Text(kMondayWeekRow, 13, 54), Line("10/31/93", "Chicago", "GREEN BAY"));
-  ASSERT_EQ(failing.p.screen.stderrLines.size(), 1u);
-  EXPECT_NE(failing.p.screen.stderrLines[0].find("cannot read the scores in " + gone),
+  ASSERT_EQ(failing.p.context.stderrLines.size(), 1u);
+  EXPECT_NE(failing.p.context.stderrLines[0].find("cannot read the scores in " + gone),
             std::string::npos)
-      << failing.p.screen.stderrLines[0];
+      << failing.p.context.stderrLines[0];
 }
 
 TEST(TeamSchedules, DigitsChooseTheLastTwoTeamsAndOtherKeysBeep) {

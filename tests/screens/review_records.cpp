@@ -343,7 +343,7 @@ TEST(ReviewRecords, FailedWriteIsReportedAndEndsTheRun) {
   FileTakenAway con(setup.folder.path());
   con.SetMousePresent(false);
   Program p(con);
-  p.screen.folder = setup.folder.path();
+  p.context.folder = setup.folder.path();
   MouseReset(p.screen);
   {
     FootballFile f = setup.File();

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "program/program.h"
 #include "screen/colours.h"
 #include "screen/screen.h"
+#include "widgets/write_failure.h"
 
 namespace q {
 namespace {
 
 struct Exit : ::testing::Test {
   HeadlessConsole console;
-  Screen s{console};
+  Program p{console};
+  Screen& s = p.screen;
   void SetUp() override {
     MouseReset(s);
     ShowPointer(s);
@@ -56,7 +59,7 @@ TEST_F(Exit, AFailedWriteSaysSoAndEndsAfterAKey) {
   console.TypeAhead("x").KeyAt(30, kF10);
   int code = -99;
   try {
-    ReportWriteFailure(s, "FOOTBALL.DAT", "No space left on device");
+    ReportWriteFailure(p, "FOOTBALL.DAT", "No space left on device");
   } catch (const ProgramExit& e) {
     code = e.code;
   }
@@ -69,11 +72,12 @@ TEST_F(Exit, AFailedWriteSaysSoAndEndsAfterAKey) {
   EXPECT_NE(dump.find("Press Any Key To End"), std::string::npos) << dump;
   EXPECT_EQ(console.Attr(12, 30), kAlert);
   // The shell hears of it once, with the folder and the reason.
-  ASSERT_EQ(s.stderrLines.size(), 1u);
-  EXPECT_EQ(s.stderrLines[0].rfind("cannot save FOOTBALL.DAT in /", 0), 0u) << s.stderrLines[0];
-  EXPECT_NE(s.stderrLines[0].find(": No space left on device (the change was not saved"),
+  ASSERT_EQ(p.context.stderrLines.size(), 1u);
+  EXPECT_EQ(p.context.stderrLines[0].rfind("cannot save FOOTBALL.DAT in /", 0), 0u)
+      << p.context.stderrLines[0];
+  EXPECT_NE(p.context.stderrLines[0].find(": No space left on device (the change was not saved"),
             std::string::npos)
-      << s.stderrLines[0];
+      << p.context.stderrLines[0];
 }
 
 }  // namespace

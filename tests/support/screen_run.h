@@ -28,7 +28,7 @@ struct ScreenRunOn {
   // The program plays in the folder; `mouse` says whether the console has one.
   explicit ScreenRunOn(bool mouse) {
     con.SetMousePresent(mouse);
-    p.screen.folder = folder.path();
+    p.context.folder = folder.path();
     MouseReset(p.screen);
   }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/headless.h"
 #include "screen/screen.h"
@@ -15,47 +16,48 @@ struct ToolkitDisk : ::testing::Test {
   test::TempFolder folder;
   HeadlessConsole console;
   Screen s{console};
-  void SetUp() override { s.folder = folder.path(); }
+  std::string dir;  // the season folder the probes look in
+  void SetUp() override { dir = folder.path(); }
 };
 
 TEST_F(ToolkitDisk, FileExistsCountsRegularFilesOnly) {
   test::WriteWholeFile(folder.File("FOOTBALL.DAT"), "x");
   std::filesystem::create_directory(folder.File("SUB"));
-  EXPECT_EQ(FileExists(s, "FOOTBALL.DAT"), -1);
-  EXPECT_EQ(FileExists(s, "C:FOOTBALL.DAT"), -1);
-  EXPECT_EQ(FileExists(s, "c:\\FOOTBALL.DAT"), -1);
-  EXPECT_EQ(FileExists(s, folder.File("FOOTBALL.DAT")), -1);
-  EXPECT_EQ(FileExists(s, "SCHEDULE.93"), 0);
-  EXPECT_EQ(FileExists(s, "SUB"), 0);
-  EXPECT_EQ(FileExists(s, "A:FOOTBALL.DAT"), 0);
-  EXPECT_EQ(FileExists(s, ""), 0);
-  EXPECT_EQ(FileExists(s, std::string(65, 'A')), 0);
+  EXPECT_EQ(FileExists(dir, "FOOTBALL.DAT"), -1);
+  EXPECT_EQ(FileExists(dir, "C:FOOTBALL.DAT"), -1);
+  EXPECT_EQ(FileExists(dir, "c:\\FOOTBALL.DAT"), -1);
+  EXPECT_EQ(FileExists(dir, folder.File("FOOTBALL.DAT")), -1);
+  EXPECT_EQ(FileExists(dir, "SCHEDULE.93"), 0);
+  EXPECT_EQ(FileExists(dir, "SUB"), 0);
+  EXPECT_EQ(FileExists(dir, "A:FOOTBALL.DAT"), 0);
+  EXPECT_EQ(FileExists(dir, ""), 0);
+  EXPECT_EQ(FileExists(dir, std::string(65, 'A')), 0);
   EXPECT_EQ(CurrentDrive(s), 'C');
 }
 
 TEST_F(ToolkitDisk, DriveWritableLeavesNothingBehind) {
-  EXPECT_EQ(DriveWritable(s, ""), -1);
-  EXPECT_EQ(DriveWritable(s, "C:"), -1);
-  EXPECT_EQ(DriveWritable(s, "A"), 0);
+  EXPECT_EQ(DriveWritable(dir, ""), -1);
+  EXPECT_EQ(DriveWritable(dir, "C:"), -1);
+  EXPECT_EQ(DriveWritable(dir, "A"), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-  s.folder = folder.File("missing");
-  EXPECT_EQ(DriveWritable(s, ""), 0);
+  dir = folder.File("missing");
+  EXPECT_EQ(DriveWritable(dir, ""), 0);
   test::WriteWholeFile(folder.File("plain"), "");
-  s.folder = folder.File("plain");
-  EXPECT_EQ(DriveWritable(s, ""), 0) << "a file is no folder";
+  dir = folder.File("plain");
+  EXPECT_EQ(DriveWritable(dir, ""), 0) << "a file is no folder";
 }
 
 TEST_F(ToolkitDisk, DriveWritableNeverTouchesAFileOrLinkOfTheProbesName) {
   const std::string probe = folder.File("LIKE-WOW.MAN");
   test::WriteWholeFile(probe, "the user's own notes");
-  EXPECT_EQ(DriveWritable(s, ""), -1);
+  EXPECT_EQ(DriveWritable(dir, ""), -1);
   EXPECT_EQ(test::ReadWholeFile(probe), "the user's own notes");
 
   std::filesystem::remove(probe);
   const std::string target = folder.File("target");
   test::WriteWholeFile(target, "keep me");
   ASSERT_EQ(::symlink(target.c_str(), probe.c_str()), 0);
-  EXPECT_EQ(DriveWritable(s, ""), -1);
+  EXPECT_EQ(DriveWritable(dir, ""), -1);
   EXPECT_TRUE(std::filesystem::is_symlink(probe));
   EXPECT_EQ(test::ReadWholeFile(target), "keep me");
 
@@ -63,7 +65,7 @@ TEST_F(ToolkitDisk, DriveWritableNeverTouchesAFileOrLinkOfTheProbesName) {
   std::filesystem::remove(probe);
   const std::string nowhere = folder.File("created-through-link");
   ASSERT_EQ(::symlink(nowhere.c_str(), probe.c_str()), 0);
-  EXPECT_EQ(DriveWritable(s, ""), -1);
+  EXPECT_EQ(DriveWritable(dir, ""), -1);
   EXPECT_FALSE(std::filesystem::exists(nowhere));
   // Only the planted files remain: the probes were removed.
   int entries = 0;

@@ -166,12 +166,9 @@ TEST_F(ToolkitInput, ClockRedrawsEvery18TicksWhileTheProgramWaits) {
 TEST_F(ToolkitInput, TimeOfDayDateAndCommandTail) {
   console.SetDate("09-12-1993");
   EXPECT_EQ(SystemDate(s), "09-12-1993");
-  s.commandTail = "   quentaro /s";
-  EXPECT_EQ(CommandTail(s), "QUENTARO /S");
-  s.commandTail = "   /s";
-  EXPECT_EQ(CommandTail(s), "/S");
-  s.commandTail = "";
-  EXPECT_EQ(CommandTail(s), "");
+  EXPECT_EQ(CommandTail("   quentaro /s"), "QUENTARO /S");
+  EXPECT_EQ(CommandTail("   /s"), "/S");
+  EXPECT_EQ(CommandTail(""), "");
 }
 
 }  // namespace
