@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "common/basic.h"
+#include "common/option_refusal.h"
 #include "season/calendar.h"
 #include "season/file_image.h"
 #include "season/football_file.h"
@@ -267,12 +268,7 @@ int ParseCommandLine(int argc, char** argv, std::string& kind, std::string& path
       case 'h': return std::fputs(kUsage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
       case 'V': return std::printf("quentaro-dump %s\n", QUENTARO_VERSION) > 0 ? 0 : 2;
       case ':': return Usage(word + " needs a value");
-      default:
-        if (optopt >= kKind)
-          return Usage("option " + word.substr(0, word.find('=')) + " takes no value");
-        if (optopt > 0 && optopt < 256 && word.rfind("--", 0) != 0)
-          return Usage(std::string("unknown option -") + static_cast<char>(optopt));
-        return Usage("unknown option " + word.substr(0, word.find('=')));
+      default: return Usage(q::RefusedOption(word, optopt, kKind));
     }
   }
   if (optind >= argc) return Usage("FILE is missing");

@@ -29,6 +29,7 @@
 #include "books/ledger.h"
 #include "books/sha256.h"
 #include "books/stat_import.h"
+#include "common/option_refusal.h"
 #include "common/shown_text.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
@@ -90,12 +91,7 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
       case 'h': return std::fputs(kUsage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
       case 'V': return std::printf("quentaro-import %s\n", QUENTARO_VERSION) > 0 ? 0 : 1;
       case ':': return Usage(word + " needs a value");
-      default:
-        if (optopt >= kDir)
-          return Usage("option " + word.substr(0, word.find('=')) + " takes no value");
-        if (optopt > 0 && optopt < 256 && word.rfind("--", 0) != 0)
-          return Usage(std::string("unknown option -") + static_cast<char>(optopt));
-        return Usage("unknown option " + word.substr(0, word.find('=')));
+      default: return Usage(q::RefusedOption(word, optopt, kDir));
     }
   }
   if (optind >= argc) return Usage("FILE is missing");

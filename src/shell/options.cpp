@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "common/option_refusal.h"
+
 namespace q {
 
 bool ValidDate(const std::string& d) {
@@ -150,13 +152,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (index < 0) {
       // An unknown option, or a value given to one that takes none.
-      bool knownLong = false;
-      if (optopt >= 256) knownLong = true;
-      if (knownLong && arg.find('=') != std::string::npos)
-        o.error = "option " + Written(arg) + " takes no value";
-      else if (optopt > 0 && optopt < 256 && arg.rfind("--", 0) != 0)
-        o.error = std::string("unknown option -") + static_cast<char>(optopt);
-      else o.error = "unknown option " + Written(arg);
+      o.error = RefusedOption(arg, optopt, 256);
       return o;
     }
     o.error = kOptions[index].apply(o, optarg ? std::string(optarg) : std::string());

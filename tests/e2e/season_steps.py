@@ -82,6 +82,17 @@ def section_intro(t, title):
     t.key("Enter")
 
 
+def to_weekly_picker(t):
+    """From the main menu to the weekly statistics' team picker: the Data
+    Section, Data Entry, Weekly Data."""
+    t.key("F1")
+    t.wait_text(9, 31, "       Data Entry        ")
+    t.key("F1")
+    t.wait_text(14, 20, "  Weekly Data  ")
+    t.key("Enter")
+    t.wait_text(23, 17, "Press The Corresponding Key To Choose A Team")
+
+
 # ------------------------------------------------------------ the files --
 
 def records(folder):

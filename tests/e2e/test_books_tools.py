@@ -21,6 +21,7 @@ import unittest
 import books_fixture as books
 import browser
 import harness
+import season_steps
 
 TEAMS = books.TEAMS + ["Houston", "Green Bay", "Dallas", "LA Rdrs", "Seattle", "Tampa Bay",
                        "Cleveland", "Minnesota", "Washington", "Buffalo", "Pittsburgh",
@@ -106,12 +107,7 @@ class Import(unittest.TestCase):
             t.wait_text(11, 32, "Previous Year's")
             t.key("Enter")
             t.wait_text(4, 31, "      Data Section       ")
-            t.key("F1")
-            t.wait_text(9, 31, "       Data Entry        ")
-            t.key("F1")
-            t.wait_text(14, 20, "  Weekly Data  ")
-            t.key("Enter")
-            t.wait_text(23, 17, "Press The Corresponding Key To Choose A Team")
+            season_steps.to_weekly_picker(t)
             t.type("R")  # LA Rdrs, team 18, named in capitals in the file
             t.wait_text(2, 40 - len("LA Rdrs") // 2, "LA Rdrs")
             t.wait_text(7, 10, "Yards Rushing Offense [ 118 ]? ")

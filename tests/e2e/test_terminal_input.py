@@ -183,12 +183,7 @@ class HeldButton(unittest.TestCase):
         with harness.Term(args=["--date", "09-05-1993", "/s"], cwd=folder) as t:
             startup.to_main_menu(t, week=1, date="09/05/93", which="This", vigorish=0,
                                  previous_year=True)
-            t.key("F1")
-            t.wait_text(9, 31, "       Data Entry        ")
-            t.key("F1")
-            t.wait_text(14, 20, "  Weekly Data  ")
-            t.key("Enter")
-            t.wait_text(23, 17, "Press The Corresponding Key To Choose A Team")
+            season_steps.to_weekly_picker(t)
             t.type(season_steps.TEAM_KEYS[0].lower())
             t.wait_text(7, 42, "►    ◄")
             t.wait_for(lambda t: t.text(23, 70, 1) == ":", what="the clock")

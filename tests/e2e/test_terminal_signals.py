@@ -125,11 +125,7 @@ class FileSizeLimit(unittest.TestCase):
                                 "--date", "09-05-1993", "/s"], cwd=folder) as t:
             startup.to_main_menu(t, week=1, date="09/05/93", which="This", vigorish=0,
                                  previous_year=True)
-            t.key("F1")
-            t.wait_text(9, 31, "       Data Entry        ")
-            t.key("F1")
-            t.wait_text(14, 20, "  Weekly Data  ")
-            t.key("Enter")
+            season_steps.to_weekly_picker(t)
             season_steps.enter_team(t, 1, [120, 200, 90, 180, 21, 14])
             t.wait_text(11, 25, "ERROR: Cannot Save FOOTBALL.DAT", timeout=5)
             t.key("Enter")
