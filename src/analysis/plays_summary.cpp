@@ -3,6 +3,7 @@
 // request. The run ends from here.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
+#include "season/calendar.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "widgets/write_failure.h"
@@ -82,11 +84,14 @@ std::vector<Line> BetsLines(const Program& p) {
     const AnalysedGame& g = st.games[static_cast<size_t>(i)];
     Line l;
     l.At(11, std::string(i < 10 ? "  " : " ") + Num(i));
-    if (!g.betTeam.empty() && g.betTeam.back() == '*') {
-      l.At(20, "No Bet     " + g.betTeam.substr(0, g.betTeam.size() - 1));
+    const std::string home = UCase(TeamName(g.homeTeam));
+    const std::string& visitor = TeamName(g.visitorTeam);
+    const std::optional<BetOn> bet = BetOnOf(g.pickBetCode);
+    if (!bet) {
+      l.At(20, "No Bet     " + home);
     } else {
       l.At(18, FormatPicture("$$##,###", g.betAmount));
-      l.At(31, g.betTeam);
+      l.At(31, *bet == BetOn::Home ? home : visitor);
     }
     if (g.pickSpread == 0) {
       l.At(45, "Pick 'em");
@@ -95,7 +100,7 @@ std::vector<Line> BetsLines(const Program& p) {
       const float v = (c == 3 || c == 6 || c == 7 || c == 8) ? 0.0f - g.pickSpread : g.pickSpread;
       l.At(46, SpreadText(v));
     }
-    l.At(59, g.opponent);
+    l.At(59, bet == BetOn::Visitor ? home : visitor);
     lines.push_back(l);
   }
   lines.push_back(Line().At(18, "--------"));

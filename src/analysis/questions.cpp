@@ -65,7 +65,7 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
         MoveCursor(s, 8, 62);
         SetColours(s, kBlack, kWhite);
         PrintText(s, "{");
-        PrintNumber(s, HomeSpreadOf(st.storedSpread, st.storedCode));
+        PrintNumber(s, HomeSpreadOf(st.stored.pickSpread, st.stored.pickBetCode));
         PrintText(s, "}");
         SetColours(s, kWhite, kBlack);
         MoveCursor(s, 8, col);
@@ -74,7 +74,8 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       // A bare Enter takes what the bracket shows: the stored spread in run
       // mode (checked like a typed one, as a damaged file may hold anything),
       // Pick 'Em otherwise.
-      if (text.empty() && st.runMode) g.spread = HomeSpreadOf(st.storedSpread, st.storedCode);
+      if (text.empty() && st.runMode)
+        g.spread = HomeSpreadOf(st.stored.pickSpread, st.stored.pickBetCode);
       else g.spread = static_cast<float>(Val(text));
       if (SpreadAccepted(g.spread)) break;
       Refuse(s);
@@ -112,11 +113,11 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
     MoveCursor(s, 6, 10);
     PrintText(s, "How Many Points As A Home Field Advantage ? [");
     PrintText(s, "◄─┘ =");
-    PrintText(s, st.runMode ? NumberText(st.storedHfa) + "]" : " 3]");
+    PrintText(s, st.runMode ? NumberText(st.stored.hfa) + "]" : " 3]");
 
     const std::string text = ReadField(s, 3, 6, 65, false, true);
     int hfa = Cint(Val(text));
-    if (hfa == 0) hfa = st.runMode ? Cint(st.storedHfa) : 0;
+    if (hfa == 0) hfa = st.runMode ? Cint(st.stored.hfa) : 0;
     if (hfa > 10) {
       Refuse(s);
       continue;
@@ -124,7 +125,7 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
     if (text.empty()) {
       if (st.runMode) {
         MoveCursor(s, 6, 64);
-        PrintText(s, NumberText(st.storedHfa));
+        PrintText(s, NumberText(st.stored.hfa));
       } else {
         hfa = 3;
         MoveCursor(s, 6, 65);

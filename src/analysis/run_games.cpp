@@ -30,9 +30,7 @@ bool StartReplay(Program& p) {
 
   AnalysisState& st = p.analysis;
   st.runMode = true;
-  st.weekBetTotal = p.week.stakeTotal;
-  st.games = {};
-  st.plays.clear();
+  st.StartWeek(p.week.stakeTotal);
   return true;
 }
 
@@ -57,11 +55,7 @@ Next RunThisWeeksGames(Program& p, int game) {
   CloseFootballFile(f);
   const int home = TeamNumberOf(r.homeTeam);
   const int visitor = TeamNumberOf(r.visitorTeam);
-  st.storedSpread = r.pickSpread;
-  st.storedHfa = r.homeFieldAdvantage;
-  st.storedBetAmount = r.betAmount;
-  st.storedCode = PickBetCodeOf(r.pickBetCode);
-  st.currentBetAmount = st.storedBetAmount;
+  st.stored = {r.pickSpread, r.homeFieldAdvantage, r.betAmount, PickBetCodeOf(r.pickBetCode)};
 
   HidePointer(s);
   SetColours(s, kWhite, kBlack);
