@@ -171,16 +171,22 @@ void StoreWeek(Program& p) {
   CloseFootballFile(f);
 }
 
+// The two views of the summary.
+enum class View { Plays, Bets };
+
+// The caption of V: the view it switches to.
+const char* ToggleCaption(View shown) {
+  return shown == View::Plays ? " View Bets  " : " View Picks ";
+}
+
 // The summary's key line; each key flashes and comes back before it acts.
-// `toggle` is the caption of V (the view it switches to).
-KeyLine<Next> SummaryKeys(const std::string& toggle,
-                          std::function<Verdict<Next>(char choice)> act = {}) {
+KeyLine<Next> SummaryKeys(View shown, std::function<Verdict<Next>(char choice)> act = {}) {
   auto does = [act](char choice) -> std::function<Verdict<Next>()> {
     if (!act) return nullptr;
     return [act, choice] { return act(choice); };
   };
   return {
-      {Key('V'), {" V ", toggle, 4, 86, 4, true}, does('V'), kEnter},
+      {Key('V'), {" V ", ToggleCaption(shown), 4, 86, 4, true}, does('V'), kEnter},
       {Key('B'), {" B ", " Print Bets ", 20, 66, 4, true}, does('B')},
       {Key('P'), {" P ", " Print Plays ", 36, 80, 4, true}, does('P')},
       {Key('C'), {" C ", " Continue ", 53, 67, 4, true}, does('C')},
@@ -188,10 +194,10 @@ KeyLine<Next> SummaryKeys(const std::string& toggle,
   };
 }
 
-void DrawSummaryMenu(Screen& s, const std::string& toggle) {
+void DrawSummaryMenu(Screen& s, View shown) {
   // Row 25 is outside the cleared rows: nothing of the last menu may show.
   ClearKeyRow(s, kBlank);
-  const KeyLine<Next> line = SummaryKeys(toggle);
+  const KeyLine<Next> line = SummaryKeys(shown);
   DrawKeyLine(s, line);
   MoveCursor(s, 25, 4);
   WriteAttr(s, " V ", kChoiceBlinking);
@@ -203,7 +209,7 @@ void DrawSummaryMenu(Screen& s, const std::string& toggle) {
   }
 }
 
-void ShowPlaysView(Program& p, bool first, std::string& toggle) {
+void ShowPlaysView(Program& p, bool first) {
   Screen& s = p.screen;
   HidePointer(s);
   SetColours(s, kWhite, kBlack);
@@ -215,12 +221,13 @@ void ShowPlaysView(Program& p, bool first, std::string& toggle) {
   }
   SetColours(s, kCyan, kBlack);
   ShowLines(s, 1, PlaysLines(p, false));
-  toggle = " View Bets  ";
-  DrawSummaryMenu(s, toggle);
+  DrawSummaryMenu(s, View::Plays);
 }
 
 void ShowBetsView(Program& p) {
   Screen& s = p.screen;
+  HidePointer(s);
+  FillBox(s, 1, 1, 22, 80, kBlank);
   SetColours(s, kCyan, kBlack);
   MoveCursor(s, 1, 27);
   PrintText(s, "Betting Summary - Week #");
@@ -228,6 +235,7 @@ void ShowBetsView(Program& p) {
   MoveCursor(s, 2, 27);
   PrintText(s, "---------------------------");
   ShowLines(s, 4, BetsLines(p));
+  DrawSummaryMenu(s, View::Bets);
 }
 
 }  // namespace
@@ -235,35 +243,29 @@ void ShowBetsView(Program& p) {
 Next ShowPlaysSummary(Program& p) {
   Screen& s = p.screen;
   StoreWeek(p);
-  std::string toggle;
-  ShowPlaysView(p, true, toggle);
+  View shown = View::Plays;
+  ShowPlaysView(p, true);
   auto act = [&](char choice) -> Verdict<Next> {
     switch (choice) {
       case 'V':
-        if (toggle == " View Bets  ") {
-          HidePointer(s);
-          FillBox(s, 1, 1, 22, 80, kBlank);
-          ShowBetsView(p);
-          toggle = " View Picks ";
-          DrawSummaryMenu(s, toggle);
-        } else {
-          ShowPlaysView(p, false, toggle);
-        }
+        shown = shown == View::Plays ? View::Bets : View::Plays;
+        if (shown == View::Bets) ShowBetsView(p);
+        else ShowPlaysView(p, false);
         return kHandled;
       case 'B':
         PrintPage(p, "Bets", BetsLines(p));
-        DrawSummaryMenu(s, toggle);
+        DrawSummaryMenu(s, shown);
         return kHandled;
       case 'P':
         PrintPage(p, "Plays", PlaysLines(p, true));
-        DrawSummaryMenu(s, toggle);
+        DrawSummaryMenu(s, shown);
         return kHandled;
       default:  // Continue ends the run, as F10 does
         return Done(QuitWith(0));
     }
   };
   // The captions change with the view; the keys, zones and actions do not.
-  const KeyLine<Next> line = SummaryKeys(toggle, act);
+  const KeyLine<Next> line = SummaryKeys(shown, act);
   return RunKeyLine<Next>(s, line, KeyLineClicks(s, line));
 }
 
