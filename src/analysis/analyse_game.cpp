@@ -33,14 +33,23 @@ KeyLine<Choice> AnalysisKeys(Program& p, CurrentGame& g, std::function<void()> b
   };
   auto leaves = [](Choice c) { return [c] { return Done(c); }; };
   return {
-      {Key('B'), {" B ", " Bet ", 3, 66, 4, true}, stays([&p, &g] { g.bet = EnterBet(p, g); })},
-      {Key('H'), {" H ", " History ", 13, 72, 4, true}, stays([&p, &g] {
-         ShowHistory(p, g.home, g.visitor);
-       })},
-      {Key('N'), {" N ", " Next Game ", 27, 78, 2}, leaves(Choice::NextGame), kEnter},
-      {Key('P'), {" P ", " Print ", 43, 80, 4, true}, stays([&s] { PrintScreenCopy(s); })},
-      {Key('R'), {" R ", " Run Again ", 55, 82, 3}, leaves(Choice::RunAgain)},
-      {kF10, {"F10", " Quit ", 71, 11, 3}, nullptr},
+      {Key('B'),
+       {.label = " B ", .caption = " Bet ", .col = 3, .flashTicks = 4, .restores = true},
+       stays([&p, &g] { g.bet = EnterBet(p, g); })},
+      {Key('H'),
+       {.label = " H ", .caption = " History ", .col = 13, .flashTicks = 4, .restores = true},
+       stays([&p, &g] { ShowHistory(p, g.home, g.visitor); })},
+      {Key('N'),
+       {.label = " N ", .caption = " Next Game ", .col = 27, .flashTicks = 2},
+       leaves(Choice::NextGame),
+       kEnter},
+      {Key('P'),
+       {.label = " P ", .caption = " Print ", .col = 43, .flashTicks = 4, .restores = true},
+       stays([&s] { PrintScreenCopy(s); })},
+      {Key('R'),
+       {.label = " R ", .caption = " Run Again ", .col = 55, .flashTicks = 3},
+       leaves(Choice::RunAgain)},
+      {kF10, {.label = "F10", .caption = " Quit ", .col = 71, .flashTicks = 3}, nullptr},
   };
 }
 
@@ -182,13 +191,15 @@ void DrawFigures(Screen& s, const Program& p, const CurrentGame& g) {
 // The analysis screen, its key line, its prompt, until Run Again or Next Game.
 Choice ShowAnalysis(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
-  KeyLine<Choice> line;
-  auto prompt = [&s, &line] {
+  Layout keys;
+  // The prompt comes back after a box: its line, and the keys' zones.
+  auto prompt = [&s, &keys] {
     MoveCursor(s, 23, 1);
     WriteAttr(s, "Please Enter Your Choice...", kNormal);
-    if (s.mousePresent) LoadKeyLineZones(s, line);
+    LoadLayoutZones(s, keys);
   };
-  line = AnalysisKeys(p, g, prompt);
+  const KeyLine<Choice> line = AnalysisKeys(p, g, prompt);
+  keys = KeyLineLayout(line);
 
   HidePointer(s);
   SetColours(s, kWhite, kBlack);
@@ -197,11 +208,11 @@ Choice ShowAnalysis(Program& p, CurrentGame& g) {
   DrawBetAndPick(s, p.analysis, g);
   // Row 25 is outside the cleared rows: the yes/no help must not show through.
   ClearKeyRow(s, kBlank);
-  DrawKeyLine(s, line);
+  DrawLayoutCells(s, keys);
   ShowPointer(s);
 
   prompt();
-  return RunKeyLine<Choice>(s, line, KeyLineClicks(s, line));
+  return RunKeyLine<Choice>(s, line, KeyLineLayoutClicks(s, line, keys));
 }
 
 // Run Again: back to the matchup screen and the spread question.

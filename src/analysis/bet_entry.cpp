@@ -3,15 +3,12 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 
 namespace q {
 
 namespace {
-
-constexpr Zone kBetZones[4] = {
-    {16, 6, 16, 6, 27}, {17, 18, 17, 33, 49}, {18, 18, 18, 33, 50}, {19, 9, 19, 11, 67}};
-constexpr int kChoicePressed = Attribute(kBrightWhite, kBlue);
 
 // Rows 17 and 19 of the analysis screen with the bet as the box leaves it.
 void CloseBox(Screen& s, const AnalysisState& st, const CurrentGame& g, const GameBet& bet) {
@@ -37,48 +34,52 @@ void CloseBox(Screen& s, const AnalysisState& st, const CurrentGame& g, const Ga
 // visitor), 'C' to cancel the current bet, or Esc to keep the bet as it is.
 enum class BoxChoice { Keep, Cancel, Home, Visitor };
 
+// The box's first question as it declares itself: the two sides, C while
+// the game has a bet, and with a mouse the close mark, which stands for Esc.
+Layout SideLayout(const CurrentGame& g, bool hasBet, bool mouse) {
+  Layout l;
+  l.boxes = {{.box = {16, 6, 20, 37}, .style = 2, .attr = kFrame, .fill = kFrame}};
+  auto item = [](Key key, Rect zone, LayoutText text) {
+    LayoutItem i;
+    i.key = key;
+    i.zone = zone;
+    i.texts = {std::move(text)};
+    return i;
+  };
+  if (mouse) l.items.push_back(item(kEsc, {16, 6, 16, 6}, {16, 6, "■", kFrame}));
+  l.items.push_back(
+      item(Key('1'), {17, 18, 17, 33}, {17, 7, " Bet On:   1) " + g.homeName, kFrame}));
+  l.items.push_back(
+      item(Key('2'), {18, 18, 18, 33}, {18, 7, "           2) " + g.visitorName, kFrame}));
+  LayoutItem cancel =
+      item(Key('C'), {19, 9, 19, 11}, {19, 7, " [C] To Cancel Current Bet ", kFrame});
+  cancel.offered = [hasBet] { return hasBet; };
+  cancel.refused = WhenRefused::Hidden;
+  l.items.push_back(cancel);
+  l.clicks.slot = Slot::Screen;
+  l.clicks.pressedAttr = kKeyPressed;
+  l.clicks.normalAttr = kHighlight;
+  l.clicks.flashTicks = 4;
+  return l;
+}
+
 BoxChoice ChooseSide(Program& p, const CurrentGame& g, bool hasBet) {
   Screen& s = p.screen;
   HidePointer(s);
   SaveBox(s, 16, 6, 20, 37, 0);
+  // The box grows from its centre.
   FillBox(s, 18, 18, 18, 24, kFrame);
   FillBox(s, 17, 14, 19, 28, kFrame);
   FillBox(s, 17, 7, 19, 36, kFrame);
   PlayMusic(s, "MFT250L64o0A");
-  DrawBox(s, 16, 6, 20, 37, 2, kFrame);
-  SetColours(s, kWhite, kBlue);
-  MoveCursor(s, 17, 7);
-  PrintText(s, " Bet On:   1) " + g.homeName);
-  MoveCursor(s, 18, 7);
-  PrintText(s, "           2) " + g.visitorName);
-  if (hasBet) {
-    MoveCursor(s, 19, 7);
-    PrintText(s, " [C] To Cancel Current Bet ");
-  } else {
-    FillBox(s, 19, 7, 19, 34, kFrame);
-  }
-  SetColours(s, kWhite, kBlack);
-  const int zoneCount = hasBet ? 4 : 3;
-  if (s.mousePresent) {
-    LoadZones(s, Slot::Screen, kBetZones, zoneCount);
-    MoveCursor(s, 16, 6);
-    WriteAttr(s, "■", kFrame);
-  }
+  const ClickZones clicks = DrawLayout(s, SideLayout(g, hasBet, s.mousePresent));
   ShowPointer(s);
-
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = zoneCount;
-  clicks.keyOf = [](int code) { return Key(static_cast<char>(code)); };
-  clicks.pressedAttr = kChoicePressed;
-  clicks.normalAttr = kHighlight;
-  clicks.flashTicks = 4;
-  return RunModal<BoxChoice>(s, clicks, [&](const Input& in) -> Verdict<BoxChoice> {
+  return RunModal<BoxChoice>(s, clicks, [](const Input& in) -> Verdict<BoxChoice> {
     const Key& key = in.key;
     if (key == kEsc) return Done(BoxChoice::Keep);
     if (key.Is('1')) return Done(BoxChoice::Home);
     if (key.Is('2')) return Done(BoxChoice::Visitor);
-    if (key.Is('C') && hasBet) return Done(BoxChoice::Cancel);
+    if (key.Is('C')) return Done(BoxChoice::Cancel);
     return kRefused;
   });
 }

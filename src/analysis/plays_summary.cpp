@@ -180,33 +180,41 @@ const char* ToggleCaption(View shown) {
 }
 
 // The summary's key line; each key flashes and comes back before it acts.
+// V, the first choice, blinks.
 KeyLine<Next> SummaryKeys(View shown, std::function<Verdict<Next>(char choice)> act = {}) {
   auto does = [act](char choice) -> std::function<Verdict<Next>()> {
     if (!act) return nullptr;
     return [act, choice] { return act(choice); };
   };
-  return {
-      {Key('V'), {" V ", ToggleCaption(shown), 4, 86, 4, true}, does('V'), kEnter},
-      {Key('B'), {" B ", " Print Bets ", 20, 66, 4, true}, does('B')},
-      {Key('P'), {" P ", " Print Plays ", 36, 80, 4, true}, does('P')},
-      {Key('C'), {" C ", " Continue ", 53, 67, 4, true}, does('C')},
-      {kF10, {"F10", " Quit ", 67, 11, 4, true}, nullptr},
+  auto cell = [](const char* label, const char* caption, int col) {
+    return KeyCell{
+        .label = label, .caption = caption, .col = col, .flashTicks = 4, .restores = true};
   };
+  KeyCell view = cell(" V ", ToggleCaption(shown), 4);
+  view.nameAttr = kChoiceBlinking;
+  return {
+      {Key('V'), view, does('V'), kEnter},
+      {Key('B'), cell(" B ", " Print Bets ", 20), does('B')},
+      {Key('P'), cell(" P ", " Print Plays ", 36), does('P')},
+      {Key('C'), cell(" C ", " Continue ", 53), does('C')},
+      {kF10, cell("F10", " Quit ", 67), nullptr},
+  };
+}
+
+// The key line as the summary declares it; its zones go in quietly.
+Layout SummaryLayout(const KeyLine<Next>& line) {
+  Layout layout = KeyLineLayout(line);
+  layout.load = ZoneLoad::Quiet;
+  return layout;
 }
 
 void DrawSummaryMenu(Screen& s, View shown) {
   // Row 25 is outside the cleared rows: nothing of the last menu may show.
   ClearKeyRow(s, kBlank);
-  const KeyLine<Next> line = SummaryKeys(shown);
-  DrawKeyLine(s, line);
-  MoveCursor(s, 25, 4);
-  WriteAttr(s, " V ", kChoiceBlinking);
+  const Layout layout = SummaryLayout(SummaryKeys(shown));
+  DrawLayoutCells(s, layout);
   ShowPointer(s);
-  if (s.mousePresent) {
-    std::vector<Zone> zones;
-    for (const KeyItem<Next>& item : line) zones.push_back(KeyCellZone(item.cell));
-    SetZones(s, Slot::Screen, zones);
-  }
+  LoadLayoutZones(s, layout);
 }
 
 void ShowPlaysView(Program& p, bool first) {
@@ -266,7 +274,7 @@ Next ShowPlaysSummary(Program& p) {
   };
   // The captions change with the view; the keys, zones and actions do not.
   const KeyLine<Next> line = SummaryKeys(shown, act);
-  return RunKeyLine<Next>(s, line, KeyLineClicks(s, line));
+  return RunKeyLine<Next>(s, line, KeyLineLayoutClicks(s, line, SummaryLayout(line)));
 }
 
 }  // namespace q
