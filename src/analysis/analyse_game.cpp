@@ -5,6 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/game.h"
+#include "analysis/layouts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
@@ -244,6 +245,10 @@ void RecordGame(AnalysisState& st, int number, const CurrentGame& g) {
 }
 
 }  // namespace
+
+Layout AnalysisKeyLayout(Program& p, CurrentGame& g) {
+  return KeyLineLayout(AnalysisKeys(p, g, [] {}));
+}
 
 Next AnalyseGame(Program& p, bool runMode) {
   AnalysisState& st = p.analysis;

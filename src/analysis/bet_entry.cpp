@@ -1,12 +1,40 @@
 // The bet box: the side, then the amount; the bet figures on the analysis
 // screen are brought up to date when it closes.
 #include "analysis/game.h"
+#include "analysis/layouts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 #include "screen/modal.h"
 
 namespace q {
+
+Layout BetSideLayout(const CurrentGame& g, bool hasBet, bool mouse) {
+  Layout l;
+  l.boxes = {{.box = {16, 6, 20, 37}, .style = 2, .attr = kFrame, .fill = kFrame}};
+  auto item = [](Key key, Rect zone, LayoutText text) {
+    LayoutItem i;
+    i.key = key;
+    i.zone = zone;
+    i.texts = {std::move(text)};
+    return i;
+  };
+  if (mouse) l.items.push_back(item(kEsc, {16, 6, 16, 6}, {16, 6, "■", kFrame}));
+  l.items.push_back(
+      item(Key('1'), {17, 18, 17, 33}, {17, 7, " Bet On:   1) " + g.homeName, kFrame}));
+  l.items.push_back(
+      item(Key('2'), {18, 18, 18, 33}, {18, 7, "           2) " + g.visitorName, kFrame}));
+  LayoutItem cancel =
+      item(Key('C'), {19, 9, 19, 11}, {19, 7, " [C] To Cancel Current Bet ", kFrame});
+  cancel.offered = [hasBet] { return hasBet; };
+  cancel.refused = WhenRefused::Hidden;
+  l.items.push_back(cancel);
+  l.clicks.slot = Slot::Screen;
+  l.clicks.pressedAttr = kKeyPressed;
+  l.clicks.normalAttr = kHighlight;
+  l.clicks.flashTicks = 4;
+  return l;
+}
 
 namespace {
 
@@ -34,35 +62,6 @@ void CloseBox(Screen& s, const AnalysisState& st, const CurrentGame& g, const Ga
 // visitor), 'C' to cancel the current bet, or Esc to keep the bet as it is.
 enum class BoxChoice { Keep, Cancel, Home, Visitor };
 
-// The box's first question as it declares itself: the two sides, C while
-// the game has a bet, and with a mouse the close mark, which stands for Esc.
-Layout SideLayout(const CurrentGame& g, bool hasBet, bool mouse) {
-  Layout l;
-  l.boxes = {{.box = {16, 6, 20, 37}, .style = 2, .attr = kFrame, .fill = kFrame}};
-  auto item = [](Key key, Rect zone, LayoutText text) {
-    LayoutItem i;
-    i.key = key;
-    i.zone = zone;
-    i.texts = {std::move(text)};
-    return i;
-  };
-  if (mouse) l.items.push_back(item(kEsc, {16, 6, 16, 6}, {16, 6, "■", kFrame}));
-  l.items.push_back(
-      item(Key('1'), {17, 18, 17, 33}, {17, 7, " Bet On:   1) " + g.homeName, kFrame}));
-  l.items.push_back(
-      item(Key('2'), {18, 18, 18, 33}, {18, 7, "           2) " + g.visitorName, kFrame}));
-  LayoutItem cancel =
-      item(Key('C'), {19, 9, 19, 11}, {19, 7, " [C] To Cancel Current Bet ", kFrame});
-  cancel.offered = [hasBet] { return hasBet; };
-  cancel.refused = WhenRefused::Hidden;
-  l.items.push_back(cancel);
-  l.clicks.slot = Slot::Screen;
-  l.clicks.pressedAttr = kKeyPressed;
-  l.clicks.normalAttr = kHighlight;
-  l.clicks.flashTicks = 4;
-  return l;
-}
-
 BoxChoice ChooseSide(Program& p, const CurrentGame& g, bool hasBet) {
   Screen& s = p.screen;
   HidePointer(s);
@@ -72,7 +71,7 @@ BoxChoice ChooseSide(Program& p, const CurrentGame& g, bool hasBet) {
   FillBox(s, 17, 14, 19, 28, kFrame);
   FillBox(s, 17, 7, 19, 36, kFrame);
   PlayMusic(s, "MFT250L64o0A");
-  const ClickZones clicks = DrawLayout(s, SideLayout(g, hasBet, s.mousePresent));
+  const ClickZones clicks = DrawLayout(s, BetSideLayout(g, hasBet, s.mousePresent));
   ShowPointer(s);
   return RunModal<BoxChoice>(s, clicks, [](const Input& in) -> Verdict<BoxChoice> {
     const Key& key = in.key;

@@ -1,6 +1,7 @@
 // The previous season's meetings of the two teams, in a box over the lower
 // part of the analysis screen.
 #include "analysis/game.h"
+#include "analysis/layouts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
@@ -8,8 +9,6 @@
 #include "season/schedule.h"
 
 namespace q {
-
-namespace {
 
 // The box as it declares itself: its frame and headings, "Working..." until
 // the meetings are found, and with a mouse the close mark, which stands for
@@ -32,8 +31,6 @@ Layout HistoryLayout(bool mouse) {
   l.load = ZoneLoad::Quiet;
   return l;
 }
-
-}  // namespace
 
 void ShowHistory(Program& p, int home, int visitor) {
   Screen& s = p.screen;

@@ -9,6 +9,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/game.h"
+#include "analysis/layouts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
@@ -275,6 +276,10 @@ Next ShowPlaysSummary(Program& p) {
   // The captions change with the view; the keys, zones and actions do not.
   const KeyLine<Next> line = SummaryKeys(shown, act);
   return RunKeyLine<Next>(s, line, KeyLineLayoutClicks(s, line, SummaryLayout(line)));
+}
+
+Layout SummaryKeyLayout(bool betsShown) {
+  return SummaryLayout(SummaryKeys(betsShown ? View::Bets : View::Plays));
 }
 
 }  // namespace q
