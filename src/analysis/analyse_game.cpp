@@ -9,6 +9,7 @@
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
+#include "screen/layout.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "widgets/matchup_boxes.h"
@@ -154,11 +155,10 @@ void DrawBetAndPick(Screen& s, const AnalysisState& st, const CurrentGame& g) {
 void DrawFigures(Screen& s, const Program& p, const CurrentGame& g) {
   // Header: the week's Sunday and its number.
   const float sunday = WeekDate(p.calendar, p.calendar.currentWeek);
-  MoveCursor(s, 1, 23);
-  SetColours(s, kBrightWhite, kBlack);
-  PrintText(s, "For Sunday " + (sunday > 0 ? DateText(sunday) : std::string()) + "   ♦   Week #");
-  PrintNumber(s, p.calendar.currentWeek);
-  SetColours(s, kWhite, kBlack);
+  WriteAt(s, 1, 23,
+          "For Sunday " + (sunday > 0 ? DateText(sunday) : std::string()) + "   ♦   Week #" +
+              NumberText(p.calendar.currentWeek) + " ",
+          kPrompt);
 
   const int width = static_cast<int>(NumberText(g.spreadMargin).size() + g.visitorName.size() +
                                      g.homeName.size());
@@ -174,12 +174,8 @@ void DrawFigures(Screen& s, const Program& p, const CurrentGame& g) {
   TableRow(s, 7, g.visitorName, g.visitorStats, g.visitorPlayed, nullptr);
   TableRow(s, 8, g.homeName, g.homeStats, g.homePlayed, &g.hfa);
 
-  if (p.week.previousSeasonFlag) {
-    MoveCursor(s, 10, 8);
-    SetColours(s, kBrightWhite, kBlack);
-    PrintText(s, "[ Previous Season Statistics Included ]");
-    SetColours(s, kWhite, kBlack);
-  }
+  if (p.week.previousSeasonFlag)
+    WriteAt(s, 10, 8, "[ Previous Season Statistics Included ]", kPrompt);
   MoveCursor(s, 10, 54);
   PrintText(s, "   Under / Over:  ");
   PrintNumber(s, g.pr.underOver);
