@@ -64,13 +64,7 @@ enum class BoxChoice { Keep, Cancel, Home, Visitor };
 
 BoxChoice ChooseSide(Program& p, const CurrentGame& g, bool hasBet) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SaveBox(s, 16, 6, 20, 37, 0);
-  // The box grows from its centre.
-  FillBox(s, 18, 18, 18, 24, kFrame);
-  FillBox(s, 17, 14, 19, 28, kFrame);
-  FillBox(s, 17, 7, 19, 36, kFrame);
-  PlayMusic(s, "MFT250L64o0A");
+  OpenBox(s, {16, 6, 20, 37}, {{18, 18, 18, 24}, {17, 14, 19, 28}, {17, 7, 19, 36}});
   const ClickZones clicks = DrawLayout(s, BetSideLayout(g, hasBet, s.mousePresent));
   ShowPointer(s);
   return RunModal<BoxChoice>(s, clicks, [](const Input& in) -> Verdict<BoxChoice> {

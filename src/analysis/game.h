@@ -1,11 +1,13 @@
 // The game under analysis, and the screens of the analysis that work on it.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "analysis/engine.h"
 #include "program/program.h"
+#include "screen/layout.h"
 
 namespace q {
 
@@ -49,6 +51,11 @@ struct CurrentGame {
 void AskSpread(Program& p, CurrentGame& g, bool again = false);
 // The home-field advantage question and its confirmation; sets g.hfa.
 void AskHomeAdvantage(Program& p, CurrentGame& g);
+
+// Opens a box over the analysis screen: the cells it covers are kept in the
+// cell buffer from cell 0, it grows from its centre through `growth` (in the
+// frame colour) and sounds as it opens. The pointer stays hidden.
+void OpenBox(Screen& s, const Rect& box, std::initializer_list<Rect> growth);
 
 // The bet box over the analysis screen: the bet as the box leaves it, with
 // the bet figures of the screen brought up to date.

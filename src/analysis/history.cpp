@@ -34,12 +34,7 @@ Layout HistoryLayout(bool mouse) {
 
 void ShowHistory(Program& p, int home, int visitor) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SaveBox(s, 19, 9, 24, 70, 0);
-  // The box grows from its centre.
-  FillBox(s, 21, 37, 22, 43, kFrame);
-  FillBox(s, 21, 25, 22, 55, kFrame);
-  PlayMusic(s, "MFT250L64o0A");
+  OpenBox(s, {19, 9, 24, 70}, {{21, 37, 22, 43}, {21, 25, 22, 55}});
   const ClickZones clicks = DrawLayout(s, HistoryLayout(s.mousePresent));
 
   {
