@@ -191,8 +191,7 @@ Choice ShowAnalysis(Program& p, CurrentGame& g) {
   Layout keys;
   // The prompt comes back after a box: its line, and the keys' zones.
   auto prompt = [&s, &keys] {
-    MoveCursor(s, 23, 1);
-    WriteAttr(s, "Please Enter Your Choice...", kNormal);
+    WriteAt(s, 23, 1, "Please Enter Your Choice...", kNormal);
     LoadLayoutZones(s, keys);
   };
   const KeyLine<Choice> line = AnalysisKeys(p, g, prompt);
