@@ -32,6 +32,17 @@ class MakeRun(unittest.TestCase):
             t.wait_text(11, 39, "09/05/93")
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=30), 0)
+        # The build said its steps, not the directories make went through.
+        built = t.output_bytes.split(b"\x1b", 1)[0].decode("utf-8", "replace")
+        self.assertIn("Building CXX object", built)
+        self.assertNotIn("Entering directory", built)
+        self.assertNotIn("Built target", built)
+
+        # With nothing to do, make says so in a line or two.
+        again = subprocess.run(["make"], cwd=clone, capture_output=True, text=True)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        self.assertLessEqual(len((again.stdout + again.stderr).splitlines()), 2,
+                             again.stdout + again.stderr)
 
         play = os.path.join(clone, "play")
         for name in ("FOOTBALL.DAT", "SCHEDULE.93", "1992STAT.DAT", "QUENTAR5.DOC"):
@@ -42,6 +53,9 @@ class MakeRun(unittest.TestCase):
             f.write(b"KEEP")
         with harness.Term(binary=shutil.which("make"), args=["run", "DATE=10-04-1993"], cwd=clone) as t:
             t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=300)
+            # Nothing to build: the screen follows a line or two of make's.
+            before = t.output_bytes.split(b"\x1b", 1)[0].decode("utf-8", "replace")
+            self.assertLessEqual(len(before.splitlines()), 3, before)
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=30), 0)
         with open(os.path.join(play, "FOOTBALL.DAT"), "rb") as f:
