@@ -15,7 +15,7 @@ ARGS ?=
 # the step even though its lines pass through grep.)
 SHELL := /bin/bash
 .SHELLFLAGS := -o pipefail -c
-QUIET := --no-print-directory | { grep --line-buffered -v -E '^\[ *[0-9]+%\] Built target ' || true; }
+QUIET := --no-print-directory | { grep --line-buffered -v -E '^\[ *[0-9]+%\] .*Built target ' || true; }
 # $(call build,DIR[,TARGETS]): the build of DIR, said as one line.
 build = @echo "cmake --build $(1) -j $(JOBS)$(if $(2), --target $(2))" && \
   cmake --build $(1) -j $(JOBS) $(if $(2),--target $(2)) -- $(QUIET)

@@ -6,6 +6,7 @@ played in ./play, and once a week is saved `make run` goes on with the next
 week."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -13,6 +14,12 @@ import unittest
 
 import harness
 from slate_fixture import UNUSED_RECORD, record_start
+
+
+def make_lines(t):
+    """What make wrote before the program's first bytes, without colours."""
+    text = re.sub(rb"\x1b\[[0-9;]*m", b"", t.output_bytes)
+    return text.split(b"\x1b", 1)[0].decode("utf-8", "replace")
 
 
 class MakeRun(unittest.TestCase):
@@ -33,7 +40,7 @@ class MakeRun(unittest.TestCase):
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=30), 0)
         # The build said its steps, not the directories make went through.
-        built = t.output_bytes.split(b"\x1b", 1)[0].decode("utf-8", "replace")
+        built = make_lines(t)
         self.assertIn("Building CXX object", built)
         self.assertNotIn("Entering directory", built)
         self.assertNotIn("Built target", built)
@@ -54,7 +61,7 @@ class MakeRun(unittest.TestCase):
         with harness.Term(binary=shutil.which("make"), args=["run", "DATE=10-04-1993"], cwd=clone) as t:
             t.wait_text(5, 20, "Please Enter Last Sunday's Week Number", timeout=300)
             # Nothing to build: the screen follows a line or two of make's.
-            before = t.output_bytes.split(b"\x1b", 1)[0].decode("utf-8", "replace")
+            before = make_lines(t)
             self.assertLessEqual(len(before.splitlines()), 3, before)
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=30), 0)
