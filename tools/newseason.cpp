@@ -148,21 +148,18 @@ bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) 
 // it in the error.
 bool WriteAndClose(int fd, const std::string& bytes, const std::string& path, std::string& error) {
   size_t done = 0;
-  while (done < bytes.size()) {
+  int err = 0;
+  while (done < bytes.size() && err == 0) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
+    if (n > 0) done += static_cast<size_t>(n);
+    else if (n == 0) err = ENOSPC;
+    else if (errno != EINTR) err = errno;
   }
-  const int err = done == bytes.size() ? 0 : (errno ? errno : ENOSPC);
-  const bool flushed = err == 0 && ::fsync(fd) == 0;
-  const int flushErr = errno;
-  if (::close(fd) != 0 && err == 0 && flushed) {
-    error = Reason("cannot write", path, errno);
-    return false;
-  }
-  if (err != 0 || !flushed) error = Reason("cannot write", path, err ? err : flushErr);
-  return err == 0 && flushed;
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0) return true;
+  error = Reason("cannot write", path, err);
+  return false;
 }
 
 // A copy of `from` as `to`, made only where `to` is not there.
@@ -230,8 +227,7 @@ int main(int argc, char** argv) {
   if (!PlaceFootball(season + "/FOOTBALL.DAT", folder, existed, error))
     return Fail(existed ? AlreadyThere(folder) : error);
   const std::string manual = DocFolder() + "/QUENTAR5.DOC";
-  if (::access(manual.c_str(), R_OK) == 0 &&
-      !CopyNew(manual, folder + "/QUENTAR5.DOC", error))
+  if (::access(manual.c_str(), R_OK) == 0 && !CopyNew(manual, folder + "/QUENTAR5.DOC", error))
     return Fail(error);
   std::printf("A fresh season is in %s: start quentaro there.\n", q::QuotedText(folder).c_str());
   return std::fflush(stdout) == 0 ? 0 : 1;
