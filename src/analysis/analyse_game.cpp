@@ -122,7 +122,6 @@ void DrawBetAndPick(Screen& s, const AnalysisState& st, const CurrentGame& g) {
   MoveCursor(s, 17, 17);
   PrintText(s, "Team: ");
   if (g.bet.on) PrintText(s, g.NameOf(*g.bet.on));
-  DrawBox(s, 16, 50, 18, 77, 2, kNormal);
   if (g.pickBase == kNoPlay) {
     MoveCursor(s, 17, 58);
     PrintText(s, "N O   P L A Y");
@@ -167,10 +166,6 @@ void DrawFigures(Screen& s, const Program& p, const CurrentGame& g) {
   if (g.spread > 0) PrintText(s, "+");
   PrintNumber(s, g.spread);
 
-  MoveCursor(s, 5, 1);
-  PrintText(s, "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA");
-  MoveCursor(s, 6, 1);
-  PrintText(s, "   ----        ---    ---    ---    ---    ---    ---    ---    ---    ---   ---");
   TableRow(s, 7, g.visitorName, g.visitorStats, g.visitorPlayed, nullptr);
   TableRow(s, 8, g.homeName, g.homeStats, g.homePlayed, &g.hfa);
 
@@ -185,30 +180,41 @@ void DrawFigures(Screen& s, const Program& p, const CurrentGame& g) {
            g.pr.sumAveragesMargin);
 }
 
+// What the analysis screen declares: the table's heading, the frame of the
+// pick and the key line.
+Layout AnalysisLayoutOf(const KeyLine<Choice>& line) {
+  Layout l = KeyLineLayout(line);
+  l.boxes = {{.box = {16, 50, 18, 77}, .style = 2, .attr = kNormal}};
+  l.texts = {
+      {5, 1, "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA"},
+      {6, 1, "   ----        ---    ---    ---    ---    ---    ---    ---    ---    ---   ---"}};
+  return l;
+}
+
 // The analysis screen, its key line, its prompt, until Run Again or Next Game.
 Choice ShowAnalysis(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
-  Layout keys;
+  Layout layout;
   // The prompt comes back after a box: its line, and the keys' zones.
-  auto prompt = [&s, &keys] {
+  auto prompt = [&s, &layout] {
     WriteAt(s, 23, 1, "Please Enter Your Choice...", kNormal);
-    LoadLayoutZones(s, keys);
+    LoadLayoutZones(s, layout);
   };
   const KeyLine<Choice> line = AnalysisKeys(p, g, prompt);
-  keys = KeyLineLayout(line);
+  layout = AnalysisLayoutOf(line);
 
   HidePointer(s);
   SetColours(s, kWhite, kBlack);
   ClearScreen(s);
-  DrawFigures(s, p, g);
-  DrawBetAndPick(s, p.analysis, g);
   // Row 25 is outside the cleared rows: the yes/no help must not show through.
   ClearKeyRow(s, kBlank);
-  DrawLayoutCells(s, keys);
+  DrawLayoutCells(s, layout);
+  DrawFigures(s, p, g);
+  DrawBetAndPick(s, p.analysis, g);
   ShowPointer(s);
 
   prompt();
-  return RunKeyLine<Choice>(s, line, KeyLineLayoutClicks(s, line, keys));
+  return RunKeyLine<Choice>(s, line, KeyLineLayoutClicks(s, line, layout));
 }
 
 // Run Again: back to the matchup screen and the spread question.
@@ -241,8 +247,8 @@ void RecordGame(AnalysisState& st, int number, const CurrentGame& g) {
 
 }  // namespace
 
-Layout AnalysisKeyLayout(Program& p, CurrentGame& g) {
-  return KeyLineLayout(AnalysisKeys(p, g, [] {}));
+Layout AnalysisLayout(Program& p, CurrentGame& g) {
+  return AnalysisLayoutOf(AnalysisKeys(p, g, [] {}));
 }
 
 Next AnalyseGame(Program& p, bool runMode) {

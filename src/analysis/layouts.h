@@ -7,8 +7,9 @@
 
 namespace q {
 
-// The analysis' key line (row 25).
-Layout AnalysisKeyLayout(Program& p, CurrentGame& g);
+// The analysis screen's fixed part: its table's heading, the pick's frame and
+// its key line.
+Layout AnalysisLayout(Program& p, CurrentGame& g);
 // The bet box's first question: the sides, C while the game has a bet, and
 // with a mouse the close mark.
 Layout BetSideLayout(const CurrentGame& g, bool hasBet, bool mouse);

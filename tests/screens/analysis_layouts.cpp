@@ -37,7 +37,7 @@ TEST(AnalysisLayouts, ZonesLieOnTheirDrawingWhereTheScreensHaveThem) {
     std::vector<Rect> zones;
   };
   const std::vector<Case> cases = {
-      {"analysis keys", AnalysisKeyLayout(run.p, g), KeyNames({3, 13, 27, 43, 55, 71})},
+      {"analysis", AnalysisLayout(run.p, g), KeyNames({3, 13, 27, 43, 55, 71})},
       {"bet box", BetSideLayout(g, true, true), {close, sides[0], sides[1], cancel}},
       {"bet box, no bet", BetSideLayout(g, false, true), {close, sides[0], sides[1]}},
       {"bet box, no mouse", BetSideLayout(g, true, false), {sides[0], sides[1], cancel}},
