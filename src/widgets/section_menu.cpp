@@ -4,68 +4,52 @@
 
 namespace q {
 
-namespace {
-
-const Zone kSubmenuZones[3] = {{9, 20, 9, 24, 59}, {14, 20, 14, 24, 60}, {19, 20, 19, 24, 61}};
-
-}  // namespace
-
-void DrawMenuItem(Screen& s, int firstRow, int n, const std::string& label) {
-  int top = firstRow + 5 * (n - 1);
-  DrawBox(s, top, 19, top + 2, 25, 2, kFrame);
-  DrawBox(s, top, 30, top + 2, 56, 2, kFrame);
-  SetColours(s, kWhite, kBlue);
-  MoveCursor(s, top + 1, 20);
-  PrintText(s, " F" + std::to_string(n) + "  ");
-  MoveCursor(s, top + 1, 31);
-  PrintText(s, label);
-  FillBox(s, top + 1, 26, top + 3, 27, kShadow);
-  FillBox(s, top + 1, 57, top + 3, 58, kShadow);
-  FillBox(s, top + 3, 21, top + 3, 27, kShadow);
-  FillBox(s, top + 3, 32, top + 3, 58, kShadow);
+LayoutItem MenuItem(int firstRow, int n, const std::string& label) {
+  const int top = firstRow + 5 * (n - 1);
+  const std::string name = " F" + std::to_string(n) + "  ";
+  LayoutItem item;
+  item.key = Key(static_cast<Scan>(static_cast<int>(Scan::F1) + n - 1));
+  item.zone = TextRect(top + 1, 20, name);
+  item.boxes = {{{top, 19, top + 2, 25}, 2, kFrame, -1, Shadow::Blank},
+                {{top, 30, top + 2, 56}, 2, kFrame, -1, Shadow::Blank}};
+  item.texts = {{top + 1, 20, name, kFrame}, {top + 1, 31, label, kFrame}};
+  return item;
 }
 
-ClickZones MenuClicks(int count, bool rightIsEsc) {
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = count;
-  clicks.keyOf = [](int code) { return Key(static_cast<Scan>(code)); };
-  clicks.right = rightIsEsc ? RightButton::EscAfterPause : RightButton::Ignored;
-  clicks.pressedAttr = kPressed;
-  clicks.normalAttr = kFrame;
-  clicks.flashTicks = 5;
-  return clicks;
+Layout MenuLayout(int firstRow, std::vector<LayoutItem> items, bool rightIsEsc) {
+  Layout l;
+  const int bottom = firstRow + 5 * static_cast<int>(items.size()) - 1;
+  l.boxes = {{{firstRow - 1, 16, bottom, 61}, 1, kBody, kBody, Shadow::Blank}};
+  l.items = std::move(items);
+  l.clicks.slot = Slot::Screen;
+  l.clicks.right = rightIsEsc ? RightButton::EscAfterPause : RightButton::Ignored;
+  l.clicks.pressedAttr = kPressed;
+  l.clicks.normalAttr = kFrame;
+  l.clicks.flashTicks = 5;
+  return l;
 }
 
-Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
-                const std::string& label2, const std::string& label3) {
+Layout SectionMenuLayout(const std::string& title, const std::vector<std::string>& labels) {
+  std::vector<LayoutItem> items;
+  for (size_t i = 0; i < labels.size(); ++i)
+    items.push_back(MenuItem(8, static_cast<int>(i) + 1, labels[i]));
+  Layout l = MenuLayout(8, std::move(items), true);
+  l.boxes.push_back({{2, 27, 4, 50}, 2, kTitleBar, -1, Shadow::Blank});
+  l.texts = {{3, 28, title, kTitleBar}};
+  return l;
+}
+
+Key SectionMenu(Program& p, const std::string& title, const std::vector<std::string>& labels) {
   Screen& s = p.screen;
   HidePointer(s);
   SetColours(s, kWhite, kBlue);
   ClearScreen(s);
   ClearKeyRow(s, kFrame);
-  DrawBox(s, 7, 16, 22, 61, 1, kBody);
-  FillBox(s, 8, 17, 21, 60, kBody);
-  FillBox(s, 8, 62, 22, 63, kShadow);
-
-  DrawBox(s, 2, 27, 4, 50, 2, kTitleBar);
-  SetColours(s, kBlack, kCyan);
-  MoveCursor(s, 3, 28);
-  PrintText(s, title, true);
-  SetColours(s, kWhite, kBlue);
-  FillBox(s, 3, 51, 4, 52, kShadow);
-  FillBox(s, 5, 29, 5, 52, kShadow);
-
-  DrawMenuItem(s, 8, 1, label1);
-  DrawMenuItem(s, 8, 2, label2);
-  DrawMenuItem(s, 8, 3, label3);
-  FillBox(s, 23, 18, 23, 63, kShadow);
+  const Layout layout = SectionMenuLayout(title, labels);
+  const ClickZones clicks = DrawLayout(s, layout);
   SetColours(s, kWhite, kBlack);
-  if (s.mousePresent) LoadZones(s, Slot::Screen, kSubmenuZones, 3);
-
-  return RunModal<Key>(s, MenuClicks(3, true), [](const Input& in) -> Verdict<Key> {
-    const Key& key = in.key;
-    if (key == kEsc || key == kF1 || key == kF2 || key == kF3) return Done(key);
+  return RunModal<Key>(s, clicks, [&layout](const Input& in) -> Verdict<Key> {
+    if (in.key == kEsc || ItemOfKey(layout, in.key) != nullptr) return Done(in.key);
     return kRefused;
   });
 }

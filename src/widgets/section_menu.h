@@ -3,22 +3,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "program/program.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 
 namespace q {
 
-// Item n of a menu whose first key box starts on firstRow: key box, label
-// box, the shadow below and to the right.
-void DrawMenuItem(Screen& s, int firstRow, int n, const std::string& label);
-// The click rule of the menus: a key box (codes 59-62 in Screen zones) gives
-// its F-key and flashes; with rightIsEsc the right button elsewhere is Esc.
-ClickZones MenuClicks(int count, bool rightIsEsc);
+// Item n of a menu whose first key box starts on firstRow, five rows apart:
+// the key box of F<n> (its zone the key's name), the label box, both shadowed.
+LayoutItem MenuItem(int firstRow, int n, const std::string& label);
+// A menu's body around its items, from firstRow on; a click on a key box
+// gives its F-key and flashes it, and with rightIsEsc the right button
+// elsewhere is Esc.
+Layout MenuLayout(int firstRow, std::vector<LayoutItem> items, bool rightIsEsc);
 
-// Returns the key that ended it: F1, F2, F3 or Esc (F10 ends the run).
-Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
-                const std::string& label2, const std::string& label3);
+// A section's menu: its title bar over its items, F1 for the first.
+Layout SectionMenuLayout(const std::string& title, const std::vector<std::string>& labels);
+// Returns the key that ended it: the F-key of an item, or Esc (F10 ends the run).
+Key SectionMenu(Program& p, const std::string& title, const std::vector<std::string>& labels);
 
 // How the introduction ends: it waits for Enter (its Press box), or it is
 // the frame of the screen that follows and returns once drawn.

@@ -1,0 +1,50 @@
+// Every declared layout's zones against its drawing: each zone lies on cells
+// the layout draws, and no two zones of one slot overlap unless meant. One
+// table holds every converted screen, in the states that change its items.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/menus.h"
+#include "support/layout_check.h"
+#include "support/screen_run.h"
+#include "widgets/section_menu.h"
+
+namespace q::test {
+namespace {
+
+struct Declared {
+  std::string name;
+  std::function<Layout(Program&)> layout;
+};
+
+std::vector<Declared> Layouts() {
+  std::vector<Declared> all;
+  for (int state : {0, 1, 2})
+    for (int week : {5, 23})
+      all.push_back({"main menu, slate " + std::to_string(state) + ", week " + std::to_string(week),
+                     [state, week](Program& p) {
+                       p.week.slateState = state;
+                       p.calendar.currentWeek = week;
+                       return MainMenuLayout(p);
+                     }});
+  for (size_t n : {1, 3, 4})
+    all.push_back({"section menu of " + std::to_string(n), [n](Program&) {
+                     return SectionMenuLayout("T", std::vector<std::string>(n, "label"));
+                   }});
+  return all;
+}
+
+TEST(DeclaredLayouts, EveryZoneLiesOnItsDrawingAndNoneOverlap) {
+  for (const Declared& d : Layouts()) {
+    ScreenRun r(true);
+    const Layout layout = d.layout(r.p);
+    EXPECT_FALSE(LayoutZones(layout).empty()) << d.name;
+    EXPECT_EQ(ZoneFaults(layout), std::vector<std::string>{}) << d.name;
+  }
+}
+
+}  // namespace
+}  // namespace q::test
