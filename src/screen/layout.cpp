@@ -24,7 +24,7 @@ void DrawShadow(Screen& s, const Rect& b, Shadow kind) {
   const Rect right{b.top + 1, b.right + 1, b.bottom + 1, b.right + width};
   const Rect below{b.bottom + 1, b.left + width, b.bottom + 1, b.right + width};
   for (const Rect& r : {right, below}) {
-    if (kind == Shadow::Blank) {
+    if (kind != Shadow::Over) {
       FillBox(s, r.top, r.left, r.bottom, r.right, kShadow);
     } else {
       Recolour(s, r.top, r.left, r.bottom, r.right, kShadowOver);

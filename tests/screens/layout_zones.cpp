@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/entry_layouts.h"
 #include "review/review_menus.h"
 #include "shell/menus.h"
 #include "support/layout_check.h"
@@ -41,6 +42,13 @@ std::vector<Declared> Layouts() {
   for (bool mainMenu : {true, false})
     all.push_back({std::string("review end menu") + (mainMenu ? "" : " without Main Menu"),
                    [mainMenu](Program& p) { return EndMenuLayout(p, mainMenu); }});
+  all.push_back({"data type", [](Program&) { return DataTypeLayout(); }});
+  for (DataType type : {DataType::Weekly, DataType::YearToDate})
+    all.push_back(
+        {std::string("statistics form, ") + (type == DataType::Weekly ? "weekly" : "year to date"),
+         [type](Program&) {
+           return StatisticsFormLayout("Chicago", type, {0, 12, 345, 6789, 12345, 7});
+         }});
   return all;
 }
 
