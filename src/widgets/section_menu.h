@@ -2,6 +2,7 @@
 // boxes), the section introduction and the week warning.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ Layout MenuLayout(int firstRow, std::vector<LayoutItem> items, bool rightIsEsc);
 Layout SectionMenuLayout(const std::string& title, const std::vector<std::string>& labels);
 // Returns the key that ended it: the F-key of an item, or Esc (F10 ends the run).
 Key SectionMenu(Program& p, const std::string& title, const std::vector<std::string>& labels);
+
+// The Press box of an introduction: it stands for Enter.
+LayoutItem PressBoxItem();
+// A section's introduction: its title, three lines of text, the Press box.
+Layout IntroLayout(const std::string& title, const std::array<std::string, 3>& lines);
+// The week warning over an introduction; it answers on the Press box.
+Layout WeekWarningLayout(const Program& p, int variant);
 
 // How the introduction ends: it waits for Enter (its Press box), or it is
 // the frame of the screen that follows and returns once drawn.

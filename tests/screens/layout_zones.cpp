@@ -42,6 +42,12 @@ std::vector<Declared> Layouts() {
   for (bool mainMenu : {true, false})
     all.push_back({std::string("review end menu") + (mainMenu ? "" : " without Main Menu"),
                    [mainMenu](Program& p) { return EndMenuLayout(p, mainMenu); }});
+  all.push_back({"introduction", [](Program&) {
+                   return IntroLayout("T", {"line one", "line two", "line three"});
+                 }});
+  for (int variant : {1, 2, 3})
+    all.push_back({"week warning " + std::to_string(variant),
+                   [variant](Program& p) { return WeekWarningLayout(p, variant); }});
   all.push_back({"data type", [](Program&) { return DataTypeLayout(); }});
   for (DataType type : {DataType::Weekly, DataType::YearToDate})
     all.push_back(
