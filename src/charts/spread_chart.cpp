@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
+#include "screen/layout.h"
 #include "season/football_file.h"
 #include "widgets/screen_copy.h"
 
@@ -29,10 +30,7 @@ SeasonTexts ReadSeasonTexts(Program& p) {
 }
 
 void DrawFrame(Screen& s) {
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  ClearKeyRow(s, kBlank);  // nothing of the screen before stays on row 25
+  StartScreen(s, kWhite, kBlack, kBlank);  // nothing of the screen before stays on row 25
   DrawBox(s, 1, 14, 22, 67, 2, kHeading);
   FillBox(s, 2, 15, 21, 66, kFrame);
   ShowPointer(s);

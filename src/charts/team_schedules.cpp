@@ -9,6 +9,7 @@
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
+#include "screen/layout.h"
 #include "season/calendar.h"
 #include "season/schedule.h"
 #include "widgets/screen_copy.h"
@@ -26,10 +27,7 @@ void LeaveGrid(Program& p) { SetZones(p.screen, Slot::Grid, {}); }
 
 void DrawChoiceScreen(Program& p) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  ClearKeyRow(s, kBlank);  // the schedule's menu does not stay behind
+  StartScreen(s, kWhite, kBlack, kBlank);  // the schedule's menu does not stay behind
   DrawBox(s, 1, 17, 3, 59, 1, kBanner);
   MoveCursor(s, 2, 19);
   SetColours(s, kBlack, kWhite);
@@ -130,10 +128,7 @@ void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team,
 
 void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  ClearKeyRow(s, kBlank);
+  StartScreen(s, kWhite, kBlack, kBlank);
   SetColours(s, kWhite, kBlue);
   DrawBox(s, 1, 12, 23, 67, 2, kHeading);
   FillBox(s, 2, 13, 22, 66, kFrame);

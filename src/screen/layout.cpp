@@ -13,6 +13,13 @@ void WriteAt(Screen& s, int row, int col, std::string_view text, int attr) {
   s.col = keepCol;
 }
 
+void StartScreen(Screen& s, int fg, int bg, int keyRowAttr) {
+  HidePointer(s);
+  SetColours(s, fg, bg);
+  ClearScreen(s);
+  ClearKeyRow(s, keyRowAttr);
+}
+
 Rect TextRect(int row, int col, std::string_view text) {
   const int width = static_cast<int>(Utf8ToCp437(text).size());
   return Rect{row, col, row, col + width - 1};

@@ -79,10 +79,7 @@ Next DataSection(Program& p) {
 
 Next MainMenu(Program& p) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlue);
-  ClearScreen(s);
-  ClearKeyRow(s, kFrame);
+  StartScreen(s, kWhite, kBlue, kFrame);
   const Layout layout = MainMenuLayout(p);
   const ClickZones clicks = DrawLayout(s, layout);
   SetColours(s, kWhite, kBlack);

@@ -43,10 +43,7 @@ Layout SectionMenuLayout(const std::string& title, const std::vector<std::string
 
 Key SectionMenu(Program& p, const std::string& title, const std::vector<std::string>& labels) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlue);
-  ClearScreen(s);
-  ClearKeyRow(s, kFrame);
+  StartScreen(s, kWhite, kBlue, kFrame);
   const Layout layout = SectionMenuLayout(title, labels);
   const ClickZones clicks = DrawLayout(s, layout);
   SetColours(s, kWhite, kBlack);
@@ -83,10 +80,7 @@ Layout IntroLayout(const std::string& title, const std::array<std::string, 3>& l
 Key SectionIntro(Program& p, IntroEnd end, const std::string& title, const std::string& line1,
                  const std::string& line2, const std::string& line3) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlue);
-  ClearScreen(s);
-  ClearKeyRow(s, kFrame);
+  StartScreen(s, kWhite, kBlue, kFrame);
   SetColours(s, kWhite, kBlack);
   const Layout layout = IntroLayout(title, {line1, line2, line3});
   if (end == IntroEnd::DrawOnly) {
