@@ -39,8 +39,7 @@ void DrawChoiceScreen(Program& p) {
   SetColours(s, kBlinking + kBlack, kWhite);
   PrintText(s, "F10");
   WriteAttr(s, " Exit QNT", kKeyCaption);
-  MoveCursor(s, 23, 17);
-  WriteAttr(s, "Press The Corresponding Key To Choose A Team", kPrompt);
+  WriteAt(s, 23, 17, "Press The Corresponding Key To Choose A Team", kPrompt);
   DrawBox(s, 22, 15, 24, 62, 1, kPrompt);
   SetColours(s, kCyan, kBlack);
   ShowPointer(s);
@@ -87,10 +86,8 @@ void DrawScores(Screen& s, int week, const ScheduleGame& game, int team,
       const std::string digits = std::to_string(points);
       return std::string(3 - digits.size(), ' ') + digits;
     };
-    MoveCursor(s, row, 41);
-    WriteAttr(s, score(k.visitorScore), game.visitor == team ? kHeading : kFrame);
-    MoveCursor(s, row, 61);
-    WriteAttr(s, score(k.homeScore), game.home == team ? kHeading : kFrame);
+    WriteAt(s, row, 41, score(k.visitorScore), game.visitor == team ? kHeading : kFrame);
+    WriteAt(s, row, 61, score(k.homeScore), game.home == team ? kHeading : kFrame);
     return;
   }
 }
@@ -110,8 +107,7 @@ void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team,
     MoveCursor(s, row, 15);
     PrintText(s, DateText(date));
     if (monday) WriteAttr(s, "m", kHeading);
-    MoveCursor(s, row, 26);
-    WriteAttr(s, TeamName(game.visitor), game.visitor == team ? 31 : 23);
+    WriteAt(s, row, 26, TeamName(game.visitor), game.visitor == team ? 31 : 23);
     MoveCursor(s, row, 47);
     SetColours(s, game.home == team ? 15 : 7, kBlue);
     PrintText(s, UCase(TeamName(game.home)), true);
@@ -133,12 +129,10 @@ void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   DrawBox(s, 1, 12, 23, 67, 2, kHeading);
   FillBox(s, 2, 13, 22, 66, kFrame);
   const std::string& name = TeamName(team);
-  MoveCursor(s, 1, 27 - static_cast<int>(name.size()) / 2);
-  WriteAttr(s, "│  " + name + " 1993 Team Schedule  │", kHeading);
-  MoveCursor(s, 3, 17);
-  WriteAttr(s, "Date       Visitor     Score   Home Team   Score", kFrame);
-  MoveCursor(s, 4, 17);
-  WriteAttr(s, "----       -------     -----   ---- ----   -----", kFrame);
+  WriteAt(s, 1, 27 - static_cast<int>(name.size()) / 2, "│  " + name + " 1993 Team Schedule  │",
+          kHeading);
+  WriteAt(s, 3, 17, "Date       Visitor     Score   Home Team   Score", kFrame);
+  WriteAt(s, 4, 17, "----       -------     -----   ---- ----   -----", kFrame);
   MoveCursor(s, 5, 1);
   const std::vector<LedgerScore> scores = BooksTeamScores(p.books, team, p.context.stderrLines);
   for (int w = 1; w <= kLastRegularWeek; ++w) DrawScheduleLine(p, f, w, team, scores);

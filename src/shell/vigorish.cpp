@@ -4,6 +4,7 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 
 namespace q {
@@ -21,10 +22,8 @@ void DrawVigorishScreen(Screen& s) {
   MoveCursor(s, 10, 20, 0);
   PrintText(s, " Enter Vigorish % :     0", true);
   DrawBox(s, 9, 40, 11, 47, 1, kNormal);
-  MoveCursor(s, 24, 24);
-  WriteAttr(s, "Use (Tab) To Change  0% / 10%", kKeyHelp);
-  MoveCursor(s, 25, 24);
-  WriteAttr(s, "      ( ◄─┘ ) To Select", kKeyHelp);
+  WriteAt(s, 24, 24, "Use (Tab) To Change  0% / 10%", kKeyHelp);
+  WriteAt(s, 25, 24, "      ( ◄─┘ ) To Select", kKeyHelp);
 
   DrawBox(s, 13, 2, 21, 47, 1, kHighlight);
   FillBox(s, 14, 3, 20, 46, kHighlight);
@@ -34,8 +33,7 @@ void DrawVigorishScreen(Screen& s) {
       "to track bets with Oddsmakers, enter 10%.",  "If your bets are with friends, enter 0%.",
       "MORE: See QUENTAR5.DOC file - Page 5."};
   for (int i = 0; i < 7; ++i) {
-    MoveCursor(s, 14 + i, 4);
-    WriteAttr(s, help[i], kHighlight);
+    WriteAt(s, 14 + i, 4, help[i], kHighlight);
   }
 }
 
@@ -44,11 +42,9 @@ void DrawButtons(Screen& s) {
   HidePointer(s);
   DrawBox(s, 14, 53, 18, 78, 2, kHighlight);
   FillBox(s, 15, 54, 17, 77, kHighlight);
-  MoveCursor(s, 16, 57);
-  WriteAttr(s, "  OK  ", kHighlight);
+  WriteAt(s, 16, 57, "  OK  ", kHighlight);
   DrawBox(s, 15, 55, 17, 64, 1, kHighlight);
-  MoveCursor(s, 16, 69);
-  WriteAttr(s, "Change", kHighlight);
+  WriteAt(s, 16, 69, "Change", kHighlight);
   DrawBox(s, 15, 67, 17, 76, 1, kHighlight);
   ShowPointer(s);
 }

@@ -2,6 +2,7 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 #include "season/schedule.h"
 
@@ -25,8 +26,7 @@ void DrawSelection(Screen& s, const Calendar& c, bool monday) {
   MoveCursor(s, 5, 20);
   PrintText(s, "Please Enter ");
   if (monday) {
-    MoveCursor(s, 11, 20);
-    WriteAttr(s, "Monday", kMondayBlinking);
+    WriteAt(s, 11, 20, "Monday", kMondayBlinking);
     MoveCursor(s, 5, 33);
     PrintText(s, "Last");
   } else {
@@ -44,24 +44,18 @@ void DrawSelection(Screen& s, const Calendar& c, bool monday) {
   SetColours(s, kWhite, kBlack);
 
   DrawBox(s, 20, 25, 23, 51, 1, kFrame);
-  MoveCursor(s, 21, 26);
-  WriteAttr(s, " ↑ ↓ Changes Week Number ", kFrame);
-  MoveCursor(s, 22, 26);
-  WriteAttr(s, " ◄─┘ Selects             ", kFrame);
+  WriteAt(s, 21, 26, " ↑ ↓ Changes Week Number ", kFrame);
+  WriteAt(s, 22, 26, " ◄─┘ Selects             ", kFrame);
 
   DrawBox(s, 21, 55, 23, 78, 1, kFrame);
-  MoveCursor(s, 22, 56);
-  WriteAttr(s, " Last Week Run Was " + Right(NumberText(c.lastWeekRun), 2) + " ", kFrame);
+  WriteAt(s, 22, 56, " Last Week Run Was " + Right(NumberText(c.lastWeekRun), 2) + " ", kFrame);
 }
 
 void DrawArrowButtons(Screen& s) {
   DrawBox(s, 8, 53, 12, 57, 2, kHighlight);
-  MoveCursor(s, 9, 54);
-  WriteAttr(s, " ↑ ", kHighlight);
-  MoveCursor(s, 10, 53);
-  WriteAttr(s, "╟───╢", kHighlight);
-  MoveCursor(s, 11, 54);
-  WriteAttr(s, " ↓ ", kHighlight);
+  WriteAt(s, 9, 54, " ↑ ", kHighlight);
+  WriteAt(s, 10, 53, "╟───╢", kHighlight);
+  WriteAt(s, 11, 54, " ↓ ", kHighlight);
 }
 
 // The loop of the selection screen; returns the week the user settled on.
@@ -69,8 +63,7 @@ int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
   for (;;) {
     MoveCursor(s, 11, 32, 0);
     WriteAttr(s, Right(NumberText(week), 2), kBody);
-    MoveCursor(s, 11, 39);
-    WriteAttr(s, WeekDateText(c, week), kBody);
+    WriteAt(s, 11, 39, WeekDateText(c, week), kBody);
     if (s.mousePresent) {
       LoadZones(s, Slot::Dialog, kWeekZones, 3);
       HidePointer(s);
