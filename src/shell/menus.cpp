@@ -1,5 +1,7 @@
 #include "shell/menus.h"
 
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "charts/charts.h"
@@ -13,24 +15,22 @@ namespace {
 
 bool SeasonOpen(const Program& p) { return p.calendar.currentWeek != 23; }
 
-// One choice of the main menu: its label, the cells greyed while it is not
-// offered, the rule that offers it and where it goes. Choice n is F<n>.
+// One choice of the main menu: its label, the columns of its label row
+// greyed while it is not offered, the rule that offers it and where it goes.
+// Choice n is F<n>.
 struct MainChoice {
   const char* label;
-  Rect dim;
+  int dimLeft, dimRight;
   bool (*offered)(const Program&);
   Place place;
 };
 const MainChoice kMainChoices[] = {
-    {"      Data Section       ", {4, 34, 4, 51}, SeasonOpen, Place::DataSection},
-    {" Game Selection Section  ", {9, 32, 9, 53}, SeasonOpen, Place::GameSelection},
-    {"  Run This Weeks Games   ",
-     {14, 33, 14, 53},
+    {"      Data Section       ", 34, 51, SeasonOpen, Place::DataSection},
+    {" Game Selection Section  ", 32, 53, SeasonOpen, Place::GameSelection},
+    {"  Run This Weeks Games   ", 33, 53,
      [](const Program& p) { return SeasonOpen(p) && p.week.slateState == 1; },
      Place::RunThisWeeksGames},
-    {"   The Week In Review    ",
-     {19, 34, 19, 51},
-     [](const Program& p) { return p.week.slateState > 0; },
+    {"   The Week In Review    ", 34, 51, [](const Program& p) { return p.week.slateState > 0; },
      Place::WeekInReview},
 };
 
@@ -54,15 +54,16 @@ Key ShowIntro(Program& p, const Intro& i) {
 }  // namespace
 
 Layout MainMenuLayout(const Program& p) {
-  std::vector<LayoutItem> items;
-  int n = 0;
-  for (const MainChoice& c : kMainChoices) {
-    LayoutItem item = MenuItem(3, ++n, c.label);
+  std::vector<std::string> labels;
+  for (const MainChoice& c : kMainChoices) labels.push_back(c.label);
+  Layout l = MenuLayout(3, labels, false);
+  for (size_t i = 0; i < std::size(kMainChoices); ++i) {
+    const MainChoice& c = kMainChoices[i];
+    LayoutItem& item = l.items[i];
     item.offered = [&p, &c] { return c.offered(p); };
-    item.dim = c.dim;
-    items.push_back(std::move(item));
+    item.dim = {item.zone.top, c.dimLeft, item.zone.top, c.dimRight};
   }
-  return MenuLayout(3, std::move(items), false);
+  return l;
 }
 
 Next DataSection(Program& p) {

@@ -6,8 +6,23 @@
 
 namespace q {
 
-LayoutItem MenuItem(int firstRow, int n, const std::string& label) {
-  const int top = firstRow + 5 * (n - 1);
+namespace {
+
+// The last row a menu's body may take: its shadow lies on row 24, above the
+// key line.
+constexpr int kMenuLastRow = 23;
+
+int BodyBottom(int firstRow, int pitch, int count) { return firstRow + pitch * (count - 1) + 4; }
+
+}  // namespace
+
+int MenuPitch(int firstRow, int count) {
+  for (int pitch : {5, 4})
+    if (BodyBottom(firstRow, pitch, count) <= kMenuLastRow) return pitch;
+  return 3;
+}
+
+LayoutItem MenuItem(int top, int n, const std::string& label) {
   const std::string name = " F" + std::to_string(n) + "  ";
   LayoutItem item;
   item.key = Key(static_cast<Scan>(static_cast<int>(Scan::F1) + n - 1));
@@ -18,11 +33,14 @@ LayoutItem MenuItem(int firstRow, int n, const std::string& label) {
   return item;
 }
 
-Layout MenuLayout(int firstRow, std::vector<LayoutItem> items, bool rightIsEsc) {
+Layout MenuLayout(int firstRow, const std::vector<std::string>& labels, bool rightIsEsc) {
+  const int count = static_cast<int>(labels.size());
+  const int pitch = MenuPitch(firstRow, count);
   Layout l;
-  const int bottom = firstRow + 5 * static_cast<int>(items.size()) - 1;
-  l.boxes = {{{firstRow - 1, 16, bottom, 61}, 1, kBody, kBody, Shadow::Blank}};
-  l.items = std::move(items);
+  l.boxes = {
+      {{firstRow - 1, 16, BodyBottom(firstRow, pitch, count), 61}, 1, kBody, kBody, Shadow::Blank}};
+  for (int n = 1; n <= count; ++n)
+    l.items.push_back(MenuItem(firstRow + pitch * (n - 1), n, labels[static_cast<size_t>(n - 1)]));
   l.clicks.slot = Slot::Screen;
   l.clicks.right = rightIsEsc ? RightButton::EscAfterPause : RightButton::Ignored;
   l.clicks.pressedAttr = kPressed;
@@ -32,10 +50,7 @@ Layout MenuLayout(int firstRow, std::vector<LayoutItem> items, bool rightIsEsc) 
 }
 
 Layout SectionMenuLayout(const std::string& title, const std::vector<std::string>& labels) {
-  std::vector<LayoutItem> items;
-  for (size_t i = 0; i < labels.size(); ++i)
-    items.push_back(MenuItem(8, static_cast<int>(i) + 1, labels[i]));
-  Layout l = MenuLayout(8, std::move(items), true);
+  Layout l = MenuLayout(8, labels, true);
   l.boxes.push_back({{2, 27, 4, 50}, 2, kTitleBar, -1, Shadow::Blank});
   l.texts = {{3, 28, title, kTitleBar}};
   return l;

@@ -12,13 +12,16 @@
 
 namespace q {
 
-// Item n of a menu whose first key box starts on firstRow, five rows apart:
-// the key box of F<n> (its zone the key's name), the label box, both shadowed.
-LayoutItem MenuItem(int firstRow, int n, const std::string& label);
-// A menu's body around its items, from firstRow on; a click on a key box
-// gives its F-key and flashes it, and with rightIsEsc the right button
-// elsewhere is Esc.
-Layout MenuLayout(int firstRow, std::vector<LayoutItem> items, bool rightIsEsc);
+// The rows from one item of a menu to the next: five while the items fit
+// above the key line so, else four, else three.
+int MenuPitch(int firstRow, int count);
+// Item n of a menu, its key box's top on row `top`: the key box of F<n>
+// (its zone the key's name) and the label box, both shadowed.
+LayoutItem MenuItem(int top, int n, const std::string& label);
+// A menu's body around one item a label, the first on firstRow; a click on
+// a key box gives its F-key and flashes it, and with rightIsEsc the right
+// button elsewhere is Esc.
+Layout MenuLayout(int firstRow, const std::vector<std::string>& labels, bool rightIsEsc);
 
 // A section's menu: its title bar over its items, F1 for the first.
 Layout SectionMenuLayout(const std::string& title, const std::vector<std::string>& labels);

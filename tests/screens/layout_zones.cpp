@@ -36,6 +36,9 @@ std::vector<Declared> Layouts() {
     all.push_back({"section menu of " + std::to_string(n), [n](Program&) {
                      return SectionMenuLayout("T", std::vector<std::string>(n, "label"));
                    }});
+  all.push_back({"menu of five from row 3", [](Program&) {
+                   return MenuLayout(3, std::vector<std::string>(5, "label"), false);
+                 }});
   all.push_back({"review frame", [](Program& p) { return ReviewFrameLayout(p); }});
   all.push_back({"scores confirmation", [](Program&) { return ScoresConfirmLayout(); }});
   all.push_back({"review game menu", [](Program& p) { return GameMenuLayout(p); }});

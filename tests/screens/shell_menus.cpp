@@ -173,6 +173,16 @@ TEST(ShellSubmenu, AnyNumberOfItems) {
   EXPECT_EQ(one.Text(12, 16, 1), "└");
   EXPECT_EQ(one.Attr(13, 62), kShadow);
   EXPECT_EQ(one.Text(9, 31, 4), "only");
+
+  // Four items come closer together to stay above the key line.
+  ShellRun four;
+  four.con.Key(kF4);
+  four.Until([&] { key = SectionMenu(four.p, "T", {"a", "b", "c", "d"}); });
+  EXPECT_EQ(key, kF4);
+  EXPECT_EQ(four.Text(18, 19, 7), "║ F4  ║");
+  EXPECT_EQ(four.Text(21, 16, 1), "└");
+  EXPECT_EQ(four.Attr(22, 62), kShadow);
+  EXPECT_EQ(four.Text(25, 1, 80), std::string(80, ' '));
 }
 
 TEST(ShellIntro, Screens) {
