@@ -16,7 +16,8 @@ namespace {
 bool SeasonOpen(const Program& p) { return p.calendar.currentWeek != 23; }
 
 // One choice of the main menu: its label, the columns of its label row
-// greyed while it is not offered, the rule that offers it and where it goes.
+// greyed while it is not offered, the rule that offers it (none: always)
+// and where it goes.
 // Choice n is F<n>.
 struct MainChoice {
   const char* label;
@@ -60,7 +61,7 @@ Layout MainMenuLayout(const Program& p) {
   for (size_t i = 0; i < std::size(kMainChoices); ++i) {
     const MainChoice& c = kMainChoices[i];
     LayoutItem& item = l.items[i];
-    item.offered = [&p, &c] { return c.offered(p); };
+    if (c.offered != nullptr) item.offered = [&p, &c] { return c.offered(p); };
     item.dim = {item.zone.top, c.dimLeft, item.zone.top, c.dimRight};
   }
   return l;
