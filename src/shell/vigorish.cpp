@@ -1,6 +1,7 @@
 #include "shell/vigorish.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/basic.h"
 #include "screen/colours.h"
@@ -11,8 +12,6 @@ namespace q {
 
 namespace {
 
-// The "  OK  " and "Change" buttons.
-const Zone kVigorishZones[2] = {{16, 56, 16, 63, 1}, {16, 68, 16, 75, 2}};
 constexpr int kButtonPressed = kNormal;  // the white button goes dark while pressed
 
 void DrawVigorishScreen(Screen& s) {
@@ -37,17 +36,30 @@ void DrawVigorishScreen(Screen& s) {
   }
 }
 
-void DrawButtons(Screen& s) {
-  LoadZones(s, Slot::Screen, kVigorishZones, 2);
-  HidePointer(s);
-  DrawBox(s, 14, 53, 18, 78, 2, kHighlight);
-  FillBox(s, 15, 54, 17, 77, kHighlight);
-  WriteAt(s, 16, 57, "  OK  ", kHighlight);
-  DrawBox(s, 15, 55, 17, 64, 1, kHighlight);
-  WriteAt(s, 16, 69, "Change", kHighlight);
-  DrawBox(s, 15, 67, 17, 76, 1, kHighlight);
-  ShowPointer(s);
+LayoutItem Button(Key key, const Rect& box, int col, const std::string& label) {
+  LayoutItem item;
+  item.key = key;
+  item.zone = {box.top + 1, box.left + 1, box.bottom - 1, box.right - 1};
+  item.boxes = {{box, 1, kHighlight}};
+  item.texts = {{box.top + 1, col, label, kHighlight}};
+  return item;
 }
+
+}  // namespace
+
+Layout VigorishButtonsLayout() {
+  Layout l;
+  l.boxes = {{{14, 53, 18, 78}, 2, kHighlight, kHighlight}};
+  l.items = {Button(kEnter, {15, 55, 17, 64}, 57, "  OK  "),
+             Button(kTab, {15, 67, 17, 76}, 69, "Change")};
+  l.clicks.slot = Slot::Screen;
+  l.clicks.pressedAttr = kButtonPressed;
+  l.clicks.normalAttr = kHighlight;
+  l.clicks.flashTicks = 5;
+  return l;
+}
+
+namespace {
 
 // The vigorish in percent, 0 or 10, as the user confirmed it.
 float AskVigorish(Program& p) {
@@ -55,16 +67,15 @@ float AskVigorish(Program& p) {
   DrawVigorishScreen(s);
   // Open on the vigorish stored with the last slate.
   if (p.week.storedVigorish == 0.1f) StuffKeys(s, kTab.Console());
-  if (s.mousePresent) DrawButtons(s);
+  const Layout buttons = VigorishButtonsLayout();
+  if (s.mousePresent) {
+    HidePointer(s);
+    DrawLayout(s, buttons);
+    ShowPointer(s);
+  }
 
   float percent = 0;
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = 2;
-  clicks.keyOf = [](int code) { return code == 1 ? kEnter : code == 2 ? kTab : Key(); };
-  clicks.pressedAttr = kButtonPressed;
-  clicks.normalAttr = kHighlight;
-  clicks.flashTicks = 5;
+  const ClickZones clicks = LayoutClicks(buttons);
   return RunModal<float>(s, clicks, [&](const Input& in) -> Verdict<float> {
     if (in.key == kEnter) return Done(percent);
     if (in.key != kTab) return kRefused;

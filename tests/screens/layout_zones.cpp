@@ -10,6 +10,7 @@
 #include "entry/entry_layouts.h"
 #include "review/review_menus.h"
 #include "shell/menus.h"
+#include "shell/vigorish.h"
 #include "support/layout_check.h"
 #include "support/screen_run.h"
 #include "widgets/section_menu.h"
@@ -39,6 +40,7 @@ std::vector<Declared> Layouts() {
   all.push_back({"menu of five from row 3", [](Program&) {
                    return MenuLayout(3, std::vector<std::string>(5, "label"), false);
                  }});
+  all.push_back({"vigorish buttons", [](Program&) { return VigorishButtonsLayout(); }});
   all.push_back({"review frame", [](Program& p) { return ReviewFrameLayout(p); }});
   all.push_back({"scores confirmation", [](Program&) { return ScoresConfirmLayout(); }});
   all.push_back({"review game menu", [](Program& p) { return GameMenuLayout(p); }});
