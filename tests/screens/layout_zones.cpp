@@ -11,6 +11,7 @@
 #include "review/review_menus.h"
 #include "shell/menus.h"
 #include "shell/vigorish.h"
+#include "shell/week_select.h"
 #include "support/layout_check.h"
 #include "support/screen_run.h"
 #include "widgets/section_menu.h"
@@ -40,6 +41,9 @@ std::vector<Declared> Layouts() {
   all.push_back({"menu of five from row 3", [](Program&) {
                    return MenuLayout(3, std::vector<std::string>(5, "label"), false);
                  }});
+  for (bool arrows : {true, false})
+    all.push_back({std::string("week choice") + (arrows ? "" : " without arrows"),
+                   [arrows](Program& p) { return WeekChoiceLayout(p.calendar, 7, arrows); }});
   all.push_back({"vigorish buttons", [](Program&) { return VigorishButtonsLayout(); }});
   all.push_back({"review frame", [](Program& p) { return ReviewFrameLayout(p); }});
   all.push_back({"scores confirmation", [](Program&) { return ScoresConfirmLayout(); }});
