@@ -55,8 +55,7 @@ struct ClickZones {
   bool mouse = true;  // false: the keyboard alone answers, the mouse is not read
   // Whether the screen offers this key now (a declared layout's rule): a key
   // it does not offer is refused before RunModal's handler sees it (ReadInput
-  // gives every key). Empty: every key
-  // goes to the handler.
+  // gives every key). Empty: every key goes to the handler.
   std::function<bool(const Key&)> offers;
 };
 
