@@ -13,6 +13,13 @@ void WriteAt(Screen& s, int row, int col, std::string_view text, int attr) {
   s.col = keepCol;
 }
 
+void StartScreen(Screen& s, int fg, int bg, int keyRowAttr) {
+  HidePointer(s);
+  SetColours(s, fg, bg);
+  ClearScreen(s);
+  ClearKeyRow(s, keyRowAttr);
+}
+
 Rect TextRect(int row, int col, std::string_view text) {
   const int width = static_cast<int>(Utf8ToCp437(text).size());
   return Rect{row, col, row, col + width - 1};
@@ -24,7 +31,7 @@ void DrawShadow(Screen& s, const Rect& b, Shadow kind) {
   const Rect right{b.top + 1, b.right + 1, b.bottom + 1, b.right + width};
   const Rect below{b.bottom + 1, b.left + width, b.bottom + 1, b.right + width};
   for (const Rect& r : {right, below}) {
-    if (kind == Shadow::Blank) {
+    if (kind != Shadow::Over) {
       FillBox(s, r.top, r.left, r.bottom, r.right, kShadow);
     } else {
       Recolour(s, r.top, r.left, r.bottom, r.right, kShadowOver);

@@ -29,6 +29,9 @@ struct Rect {
 // Writes `text` from (row, col) in the attribute (kKeepColours: characters
 // only), as WriteAttr does, without moving the cursor.
 void WriteAt(Screen& s, int row, int col, std::string_view text, int attr);
+// The start of a screen drawn anew: the pointer hidden, the screen cleared
+// in the print colours fg on bg (which stay set) and row 25 in keyRowAttr.
+void StartScreen(Screen& s, int fg, int bg, int keyRowAttr);
 // The cells `text` covers from (row, col): one row, as wide as its cells.
 Rect TextRect(int row, int col, std::string_view text);
 

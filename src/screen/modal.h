@@ -54,8 +54,8 @@ struct ClickZones {
   std::function<void()> showQuit;
   bool mouse = true;  // false: the keyboard alone answers, the mouse is not read
   // Whether the screen offers this key now (a declared layout's rule): a key
-  // it does not offer is refused before the handler sees it. Empty: every key
-  // goes to the handler.
+  // it does not offer is refused before RunModal's handler sees it (ReadInput
+  // gives every key). Empty: every key goes to the handler.
   std::function<bool(const Key&)> offers;
 };
 

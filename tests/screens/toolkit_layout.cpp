@@ -92,6 +92,15 @@ TEST_F(LayoutTest, AShadowLiesOneRowDownAndTwoColumnsRight) {
   DrawShadowedBox(s, {3, 10, 8, 30}, 1, kFrame, Shadow::Over);
   EXPECT_EQ(TextAt(s, 9, 20, 5), "under") << "a shadow over keeps the characters";
   EXPECT_EQ(AttrAt(s, 9, 20), kShadowOver);
+
+  FillBox(s, 1, 1, 24, 80, kNormal);
+  DrawShadowedBox(s, {3, 10, 8, 30}, 1, kFrame, Shadow::Thin);
+  for (const auto& [row, col, attr] : std::vector<std::array<int, 3>>{{4, 31, kShadow},
+                                                                      {4, 32, kNormal},
+                                                                      {9, 10, kNormal},
+                                                                      {9, 11, kShadow},
+                                                                      {9, 31, kShadow}})
+    EXPECT_EQ(AttrAt(s, row, col), attr) << "thin: " << row << "," << col;
 }
 
 TEST_F(LayoutTest, OneCallDrawsTheTableLoadsItsZonesAndGivesTheClickRule) {
