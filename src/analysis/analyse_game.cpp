@@ -203,11 +203,8 @@ Choice ShowAnalysis(Program& p, CurrentGame& g) {
   const KeyLine<Choice> line = AnalysisKeys(p, g, prompt);
   layout = AnalysisLayoutOf(line);
 
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  // Row 25 is outside the cleared rows: the yes/no help must not show through.
-  ClearKeyRow(s, kBlank);
+  // Row 25 too: the yes/no help must not show through.
+  StartScreen(s, kWhite, kBlack, kBlank);
   DrawLayoutCells(s, layout);
   DrawFigures(s, p, g);
   DrawBetAndPick(s, p.analysis, g);
@@ -219,15 +216,7 @@ Choice ShowAnalysis(Program& p, CurrentGame& g) {
 
 // Run Again: back to the matchup screen and the spread question.
 void RunAgain(Program& p, const CurrentGame& g) {
-  Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  DrawGameBanner(p, p.matchup.gameNumber);
-  DrawMatchupBoxes(p);
-  ShowMatchupTeam(p, g.visitor, false);
-  ShowMatchupTeam(p, g.home, true);
-  ShowPointer(s);
+  DrawMatchupScreen(p, p.matchup.gameNumber, g.visitor, g.home);
 }
 
 // Next Game: the game goes into the week's game table and, with a pick,

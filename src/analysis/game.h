@@ -46,6 +46,9 @@ struct CurrentGame {
   }
 };
 
+// The matchup screen of a game on a cleared screen, before its questions.
+void DrawMatchupScreen(Program& p, int game, int visitor, int home);
+
 // The spread question and its confirmation; sets g.spread and g.spreadMargin. Asked again
 // (Run Again), the first pass leaves the freshly drawn screen as it is.
 void AskSpread(Program& p, CurrentGame& g, bool again = false);

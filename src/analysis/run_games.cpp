@@ -36,8 +36,19 @@ bool StartReplay(Program& p) {
 
 }  // namespace
 
-Next RunThisWeeksGames(Program& p, int game) {
+void DrawMatchupScreen(Program& p, int game, int visitor, int home) {
   Screen& s = p.screen;
+  HidePointer(s);
+  SetColours(s, kWhite, kBlack);
+  ClearScreen(s);
+  DrawGameBanner(p, game);
+  DrawMatchupBoxes(p);
+  ShowMatchupTeam(p, visitor, false);
+  ShowMatchupTeam(p, home, true);
+  ShowPointer(s);
+}
+
+Next RunThisWeeksGames(Program& p, int game) {
   const int week = p.calendar.currentWeek;
   if (game == 0) {
     if (!StartReplay(p)) return GoTo(Place::MainMenu);
@@ -57,14 +68,7 @@ Next RunThisWeeksGames(Program& p, int game) {
   const int visitor = TeamNumberOf(r.visitorTeam);
   st.stored = {r.pickSpread, r.homeFieldAdvantage, r.betAmount, PickBetCodeOf(r.pickBetCode)};
 
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  DrawGameBanner(p, game);
-  DrawMatchupBoxes(p);
-  ShowMatchupTeam(p, visitor, false);
-  ShowMatchupTeam(p, home, true);
-  ShowPointer(s);
+  DrawMatchupScreen(p, game, visitor, home);
 
   // A home team the schedule does not name keeps the last game's counts.
   if (week <= kLastRegularWeek) {

@@ -1,5 +1,6 @@
-// The declared parts of the analysis' screens: each zone lies on what its
-// layout draws, where the screens have always had it.
+// The declared parts of the analysis' screens: their zones lie where the
+// screens have always had them (the zones against the drawing are checked
+// with every other layout, in layout_zones.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +8,6 @@
 
 #include "analysis/layouts.h"
 #include "screens/analysis_fixture.h"
-#include "support/layout_check.h"
 
 namespace q::test {
 namespace {
@@ -24,7 +24,7 @@ std::vector<Rect> KeyNames(const std::vector<int>& cols) {
   return rects;
 }
 
-TEST(AnalysisLayouts, ZonesLieOnTheirDrawingWhereTheScreensHaveThem) {
+TEST(AnalysisLayouts, ZonesLieWhereTheScreensHaveThem) {
   AnalysisRun run(true);
   CurrentGame g;
   g.homeName = "SAN FRANCISCO";  // the longest names fill the bet box's lines
@@ -47,7 +47,6 @@ TEST(AnalysisLayouts, ZonesLieOnTheirDrawingWhereTheScreensHaveThem) {
       {"betting summary keys", SummaryKeyLayout(true), KeyNames({4, 20, 36, 53, 67})},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ZoneFaults(c.layout), std::vector<std::string>{}) << c.name;
     EXPECT_EQ(ZoneRects(c.layout), c.zones) << c.name;
   }
 }
