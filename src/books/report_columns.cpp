@@ -62,7 +62,7 @@ ReportCell CardPick(const CardLine& r) {
   return o.margin ? ReportCell(PickTeamName(r.game, o.pick)) : std::nullopt;
 }
 ReportCell CardCovers(const CardLine& r) {
-  return r.opinion.cover ? ReportCell(Format("%.1f %%", *r.opinion.cover * 100)) : std::nullopt;
+  return r.opinion.cover ? ReportCell(PercentText(*r.opinion.cover * 100) + " %") : std::nullopt;
 }
 ReportCell CardValue(const CardLine& r) {
   return r.opinion.value ? ReportCell(MoneyText(*r.opinion.value)) : std::nullopt;
@@ -91,10 +91,19 @@ ReportCell VerdictRecord(const R& r) {
 ReportCell VerdictWon(const R& r) { return Tally(r, &PickTally::won); }
 ReportCell VerdictLost(const R& r) { return Tally(r, &PickTally::lost); }
 ReportCell VerdictTied(const R& r) { return Tally(r, &PickTally::tied); }
-ReportCell VerdictPercent(const R& r) { return Figure(r.percent, "%.1f"); }
-ReportCell VerdictWilson(const R& r) { return Range(r.wilson, "%.1f"); }
-ReportCell VerdictWilsonLow(const R& r) { return End(r.wilson, &Interval::low, "%.1f"); }
-ReportCell VerdictWilsonHigh(const R& r) { return End(r.wilson, &Interval::high, "%.1f"); }
+ReportCell VerdictPercent(const R& r) {
+  return r.percent ? ReportCell(PercentText(*r.percent)) : std::nullopt;
+}
+ReportCell VerdictWilson(const R& r) {
+  return r.wilson ? ReportCell(PercentText(r.wilson->low) + " to " + PercentText(r.wilson->high))
+                  : std::nullopt;
+}
+ReportCell VerdictWilsonLow(const R& r) {
+  return r.wilson ? ReportCell(PercentText(r.wilson->low)) : std::nullopt;
+}
+ReportCell VerdictWilsonHigh(const R& r) {
+  return r.wilson ? ReportCell(PercentText(r.wilson->high)) : std::nullopt;
+}
 ReportCell VerdictMae(const R& r) { return MaeFigure(r, &MaeComparison::mae, "%.2f"); }
 ReportCell VerdictLineMae(const R& r) { return MaeFigure(r, &MaeComparison::lineMae, "%.2f"); }
 ReportCell VerdictDiff(const R& r) { return MaeFigure(r, &MaeComparison::diff, "%+.2f"); }
@@ -193,7 +202,7 @@ using M = MoneyLine;
 ReportCell MoneyName(const M& m) { return m.name; }
 ReportCell MoneyBets(const M& m) { return std::to_string(m.money.bets.Played()); }
 ReportCell MoneyRecord(const M& m) { return RecordText(m.money.bets); }
-ReportCell MoneyStaked(const M& m) { return AmountText(m.money.staked); }
+ReportCell MoneyRisked(const M& m) { return AmountText(m.money.risked); }
 ReportCell MoneyPl(const M& m) { return MoneyText(m.money.pl); }
 std::string MoneyPlTd(const M& m) { return MoneyTd(m.money.pl); }
 ReportCell MoneyRoi(const M& m) { return RoiText(m.money.Roi()); }
@@ -228,7 +237,7 @@ ReportColumns<MoneyLine> MoneyColumns(const char* pageFirst, const char* textFir
       {pageFirst, "", MoneyName, kShown, {0, -22}, nullptr, nullptr, textFirst},
       {"Bets", "n", MoneyBets, kShown, {1, 5}},
       {"W-L-T", "n", MoneyRecord, kShown, {1, 10}},
-      {"Staked", "n", MoneyStaked, kShown, {1, 12}},
+      {"Risked", "n", MoneyRisked, kShown, {1, 12}},
       {"P/L", "n", MoneyPl, kShown, {1, 12}, MoneyPlTd},
       {"ROI", "n", MoneyRoi, kShown, {1, 8}, MoneyRoiTd},
   };

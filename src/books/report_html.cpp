@@ -206,11 +206,11 @@ std::string SundayCell(const std::string& sunday) {
 std::string MoneySection(const ReportFigures& f) {
   std::string h = "<h2>The money</h2>\n";
   h += Format(
-      "<p id=\"totals\" data-pl=\"%s\" data-staked=\"%s\"%s>Bets settled: %d (%s), "
-      "staked %s, profit and loss <strong>%s</strong>, a return of %s on the money "
-      "staked.</p>\n",
-      Money2(f.pl).c_str(), Money2(f.staked).c_str(), RecordData(f.bets).c_str(), f.bets.Played(),
-      RecordText(f.bets).c_str(), Escape(AmountText(f.staked)).c_str(),
+      "<p id=\"totals\" data-pl=\"%s\" data-risked=\"%s\"%s>Bets settled: %d (%s), "
+      "risked %s, profit and loss <strong>%s</strong>, a return of %s on the money "
+      "risked.</p>\n",
+      Money2(f.pl).c_str(), Money2(f.risked).c_str(), RecordData(f.bets).c_str(), f.bets.Played(),
+      RecordText(f.bets).c_str(), Escape(AmountText(f.risked)).c_str(),
       Escape(MoneyText(f.pl)).c_str(), Escape(RoiText(f.Roi())).c_str());
   h += "<figure>" + ProfitChart(f) +
        "<figcaption>The season's profit and loss after each week, vigorish included, from "
@@ -253,8 +253,8 @@ std::string RecordsTable(const ReportFigures& f) {
 std::string MoneyRow(const ReportColumns<MoneyLine>& columns, const char* attribute,
                      const MoneyLine& line) {
   const Money& m = line.money;
-  return Format("<tr %s=\"%s\" data-staked=\"%s\" data-pl=\"%s\"%s>", attribute,
-                Escape(line.key).c_str(), Money2(m.staked).c_str(), Money2(m.pl).c_str(),
+  return Format("<tr %s=\"%s\" data-risked=\"%s\" data-pl=\"%s\"%s>", attribute,
+                Escape(line.key).c_str(), Money2(m.risked).c_str(), Money2(m.pl).c_str(),
                 RecordData(m.bets).c_str()) +
          PageCells(columns, line) + "</tr>\n";
 }
@@ -272,7 +272,9 @@ std::string BetsSection(const ReportFigures& f) {
                              {"favourite", "The favourite", f.sides.favourite},
                              {"underdog", "The underdog", f.sides.underdog}};
   for (const MoneyLine& line : lines) h += MoneyRow(sides, "data-side", line);
-  h += "</tbody></table>\n<p>ROI is the profit or loss for each dollar staked. A bet at a "
+  h += "</tbody></table>\n<p>A bet risks its amount and the vigorish a loss costs beside it: "
+       "$110 on a $100 bet in a week at 10 % vigorish, $100 at 0 %. ROI is the profit or loss "
+       "for each dollar risked, so no return is below -100 %. A bet at a "
        "pick 'em is on neither the favourite nor the underdog.</p>\n";
   const ReportColumns<MoneyLine> teams = MoneyColumns("Team bet on", "Team");
   h += MoneyTableHead("bet-teams", teams);

@@ -47,6 +47,9 @@ std::string VerdictText(const OpinionFigures& o);
 std::string VerdictWords(const OpinionFigures& o);
 // The plain words one by one, unwrapped.
 std::vector<std::string> VerdictSentences(const OpinionFigures& o);
+// What one opinion's record says against the break-even (in percent):
+// "50.0 % (95 %: 15.0 to 85.0 %): 4 picks cannot tell."; "" without picks.
+std::string RecordSentence(const VerdictRow& r, double breakEven);
 // The verdict as CSV, one row per opinion.
 std::string VerdictCsv(const OpinionFigures& o);
 // The teams' ratings, highest first, with the change since the season

@@ -21,7 +21,8 @@ from test_books_program import review_two_games, save_week_five
 CHECK_FIGURES = {17: "1664.85", 1: "1615.68", 5: "1587.54", 19: "1376.58", 14: "1384.80",
                  20: "1413.14"}
 ELO_COLUMNS = ["elo_visitor", "elo_home", "elo_margin", "elo_home_win", "elo_pick",
-               "elo_result", "py_home_cover", "sa_home_cover", "elo_home_cover", "sunday"]
+               "elo_result", "py_home_cover", "sa_home_cover", "elo_home_cover", "sunday",
+               "risked"]
 
 
 def report(*args, cwd=None):
@@ -125,6 +126,10 @@ class Season(unittest.TestCase):
             margin, spread = float(g[col["elo_margin"]]), float(g[col["spread"]])
             side = "home" if margin + spread > 0 else "visitor" if margin + spread < 0 else ""
             self.assertEqual(g[col["elo_pick"]], side)
+            # A bet risks its amount and the week's vigorish beside it.
+            risked = (round(float(g[col["bet_amount"]]) * (1 + float(g[col["vigorish"]])), 2)
+                      if g[col["bet_side"]] else None)
+            self.assertEqual(float(g[col["risked"]]) if g[col["risked"]] else None, risked)
 
         verdict = rows(report("--dir", self.folder, "--summary", "--csv", "-").stdout)
         self.assertEqual(verdict[0], ["opinion", "games", "won", "lost", "tied", "percent",

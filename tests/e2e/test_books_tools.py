@@ -416,7 +416,7 @@ class Report(unittest.TestCase):
         self.assertEqual(len(ours), 8)
         # The ledger's columns first, in its order, then the report's own.
         self.assertEqual(ours[0][:len(theirs[0])], theirs[0])
-        self.assertEqual(ours[0][len(theirs[0]):][-1], "sunday")
+        self.assertEqual(ours[0][len(theirs[0]):][-2:], ["sunday", "risked"])
         for a, b in zip(ours[1:], theirs[1:]):
             for name, x, y in zip(ours[0], a, b):
                 try:
