@@ -68,13 +68,46 @@ ReportCell CardValue(const CardLine& r) {
   return r.opinion.value ? ReportCell(MoneyText(*r.opinion.value)) : std::nullopt;
 }
 
+ReportCell CardWeek(const CardLine& r) { return std::to_string(r.game.week); }
+ReportCell CardGameNumber(const CardLine& r) { return std::to_string(r.game.game); }
+ReportCell CardVisitor(const CardLine& r) { return TeamName(r.game.visitor); }
+ReportCell CardHome(const CardLine& r) { return TeamName(r.game.home); }
+ReportCell CardSpread(const CardLine& r) { return PlainNumber(r.game.spread); }
+// The opinion as the verdict's CSV names it.
+ReportCell CardOpinionId(const CardLine& r) {
+  const std::string name = r.opinion.name;
+  if (name == "Points/Yard") return OpinionName(Opinion::PointsPerYard);
+  if (name == "Sum/Averages") return OpinionName(Opinion::SumOfAverages);
+  if (name == "Elo") return OpinionName(Opinion::Elo);
+  return name;
+}
+ReportCell CardMarginCsv(const CardLine& r) { return Figure(r.opinion.margin, "%.2f"); }
+ReportCell CardSide(const CardLine& r) {
+  const char* side = SideText(SideOfPick(r.opinion.pick));
+  return r.opinion.margin && *side ? ReportCell(side) : std::nullopt;
+}
+ReportCell CardCoverCsv(const CardLine& r) { return Figure(r.opinion.cover, "%.4f"); }
+ReportCell CardValueCsv(const CardLine& r) { return Figure(r.opinion.value, "%.2f"); }
+
 }  // namespace
 
 const ReportColumns<CardLine>& CardColumns() {
   static const ReportColumns<CardLine> kColumns = {
-      {"Opinion", "", CardName, kShown, {4, -13}},     {"Margin", "n", CardMargin, kShown, {1, 7}},
-      {"Pick", "", CardPick, kShown, {2, -14}},        {"Covers", "n", CardCovers, kShown, {1, 7}},
+      {"week", "n", CardWeek, kInCsv},
+      {"game", "n", CardGameNumber, kInCsv},
+      {"visitor_name", "", CardVisitor, kInCsv},
+      {"home_name", "", CardHome, kInCsv},
+      {"spread", "n", CardSpread, kInCsv},
+      {"opinion", "", CardOpinionId, kInCsv},
+      {"Opinion", "", CardName, kShown, {4, -13}},
+      {"Margin", "n", CardMargin, kShown, {1, 7}},
+      {"margin", "n", CardMarginCsv, kInCsv},
+      {"Pick", "", CardPick, kShown, {2, -14}},
+      {"pick", "", CardSide, kInCsv},
+      {"Covers", "n", CardCovers, kShown, {1, 7}},
+      {"pick_cover", "n", CardCoverCsv, kInCsv},
       {"EV of $100", "n", CardValue, kShown, {1, 11}},
+      {"pick_ev", "n", CardValueCsv, kInCsv},
   };
   return kColumns;
 }

@@ -182,4 +182,12 @@ std::string WeekCardText(const OpinionFigures& o, const std::vector<CardGame>& c
   return out;
 }
 
+std::string WeekCardCsv(const std::vector<CardGame>& card) {
+  std::string out = CsvHeader(CardColumns());
+  for (const CardGame& c : card)
+    for (const CardOpinion& op : c.opinions)
+      AppendCsvRow(out, CardColumns(), CardLine{*c.game, op});
+  return out;
+}
+
 }  // namespace q

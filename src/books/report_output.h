@@ -64,6 +64,9 @@ std::vector<int> RatingOrder(const EloFigures& elo);
 // the user's bet and the result once reviewed.
 std::string WeekCardText(const OpinionFigures& o, const std::vector<CardGame>& card, int week,
                          const std::string& sunday);
+// The card as CSV: a row for each opinion on each game (week, game, the
+// teams and the spread, then the opinion's margin, pick, chance and value).
+std::string WeekCardCsv(const std::vector<CardGame>& card);
 
 // The opinions' parts of the HTML page: the latest week's card, the
 // verdict, and the ratings' line chart; every text escaped.

@@ -25,6 +25,9 @@ ELO_COLUMNS = ["elo_visitor", "elo_home", "elo_margin", "elo_home_win", "elo_pic
                "risked"]
 
 
+TRY = "\nTry 'quentaro-report --help'.\n"
+
+
 def report(*args, cwd=None):
     return subprocess.run([os.environ["QUENTARO_REPORT"]] + list(args), capture_output=True,
                           text=True, cwd=cwd)
@@ -43,13 +46,27 @@ class CommandLine(unittest.TestCase):
             (["--help"], 0, "usage: quentaro-report [options]\n", ""),
             (["-V"], 0, "quentaro-report 1.0.0\n", ""),
             (["--version"], 0, "quentaro-report 1.0.0\n", ""),
-            (["--bogus"], 2, "", "quentaro-report: unknown option --bogus\nusage: "),
-            (["-x"], 2, "", "quentaro-report: unknown option -x\nusage: "),
-            (["--csv"], 2, "", "quentaro-report: --csv needs a value\nusage: "),
+            (["--bogus"], 2, "", "quentaro-report: unknown option --bogus" + TRY),
+            (["-x"], 2, "", "quentaro-report: unknown option -x" + TRY),
+            (["--csv"], 2, "", "quentaro-report: --csv needs a value" + TRY),
+            (["--summary=yes"], 2, "", "quentaro-report: option --summary takes no value" + TRY),
+            (["--csv", "-", "--html", "-"], 2, "",
+             "quentaro-report: --csv and --html cannot both write to standard output" + TRY),
+            (["--csv", "g.csv", "-"], 2, "", "quentaro-report: a lone - is the text on standard"),
+            (["-", "-"], 2, "", "quentaro-report: unexpected argument -" + TRY),
             (["--week", "0"], 2, "", 'quentaro-report: --week needs a week from 1 to 22, not "0"'),
             (["--week", "23"], 2, "", 'quentaro-report: --week needs a week from 1 to 22'),
             (["--week", "2x"], 2, "", 'quentaro-report: --week needs a week from 1 to 22'),
-            (["--week", "2", "--csv", "-"], 2, "", "quentaro-report: --week prints its card"),
+            (["--week", "2", "--html", "r.html"], 2, "",
+             "quentaro-report: --week gives its card as text or CSV, not HTML" + TRY),
+            # - is standard output for every form.
+            (["--dir", folder, "--week", "2", "--csv", "-"], 0,
+             "week,game,visitor_name,home_name,spread,opinion,margin,pick,pick_cover,pick_ev\n"
+             "2,1,Phoenix,NY Gnts,-3,points_per_yard,4.00,home,0.5288,5.75\n", ""),
+            (["--dir", folder, "--html", "-"], 0, "<!DOCTYPE html>\n", ""),
+            (["--dir", folder, "--summary", "-"], 0, "THE VERDICT: EACH OPINION", ""),
+            (["--dir", folder, "--ratings", "-"], 0, "THE ELO RATINGS AFTER WEEK 2", ""),
+            (["--dir", folder, "-"], 0, "QUENTARO 1993 - the season's books", ""),
             (["--summary", "--ratings"], 2, "", "quentaro-report: --summary, --ratings and"),
             (["--ratings", "--html", "r.html"], 2, "", "quentaro-report: --summary and --ratings"),
             (["--dir", folder, "--week", "3"], 1, "",
@@ -61,6 +78,11 @@ class CommandLine(unittest.TestCase):
             self.assertEqual(done.returncode, status, (args, done.stderr))
             self.assertTrue(done.stdout.startswith(out), (args, done.stdout))
             self.assertTrue(done.stderr.startswith(err), (args, done.stderr))
+        # The page on standard output is the page written to a file.
+        page = os.path.join(folder, "r.html")
+        self.assertEqual(report("--dir", folder, "--html", page).returncode, 0)
+        with open(page, encoding="utf-8") as f:
+            self.assertEqual(report("--dir", folder, "--html", "-").stdout, f.read())
 
 
 class Ratings(unittest.TestCase):
