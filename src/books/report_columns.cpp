@@ -202,7 +202,7 @@ ReportCell WeekShare(const W& w) { return ShareText(w.picks.Share()); }
 const ReportColumns<WeekLine>& WeekColumns() {
   static const ReportColumns<WeekLine> kColumns = {
       {"Week", "n", WeekNumber, kShown, {0, 4}},
-      {"Sunday", "", WeekSunday, kShown, {2, -10}},
+      {"Sunday", "date", WeekSunday, kShown, {2, -10}},
       {"Games", "n", WeekGames, kShown, {1, 5}},
       {"Vig", "n", WeekVigorish, kInPage},
       {"Bets W-L-T", "n", WeekBets, kShown, {1, 10}},

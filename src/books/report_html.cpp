@@ -36,6 +36,9 @@ table { border-collapse: collapse; margin: 0.6em 0; }
 th, td { padding: 0.15em 0.7em; border-bottom: 1px solid #ccc; }
 th { text-align: left; background: #eee; }
 td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+td.date, th.date { white-space: nowrap; }
+#headline { border: 2px solid #333; padding: 0.3em 1em; margin: 1em 0; background: #fff; }
+#headline p { margin: 0.4em 0; font-size: 1.1em; }
 td.gain { color: #155d27; } td.loss { color: #8b1a1a; }
 .teams { display: flex; gap: 2em; flex-wrap: wrap; }
 figure { margin: 1em 0; }
@@ -203,6 +206,28 @@ std::string SundayCell(const std::string& sunday) {
   return Escape(sunday.empty() ? "-" : ShownText(sunday, 10));
 }
 
+// The season in two lines, before anything else: the money and the record
+// of QUENTARO's picks with what the verdict says of it.
+std::string Headline(const ReportFigures& f, const OpinionFigures& o) {
+  std::string h = Format(
+      "<div id=\"headline\" data-pl=\"%s\" data-risked=\"%s\"%s>\n<p>The season so far: "
+      "<strong>%s</strong> on %s risked, a return of %s (%d bet(s) settled, %s).</p>\n",
+      Money2(f.pl).c_str(), Money2(f.risked).c_str(),
+      f.Roi() ? Format(" data-roi=\"%.4f\"", *f.Roi()).c_str() : "",
+      Escape(MoneyText(f.pl)).c_str(), Escape(AmountText(f.risked)).c_str(),
+      Escape(RoiText(f.Roi())).c_str(), f.bets.Played(), RecordText(f.bets).c_str());
+  const VerdictRow* picks = nullptr;
+  for (const VerdictRow& r : o.verdict)
+    if (r.opinion == Opinion::Quentaro) picks = &r;
+  std::string says = "no reviewed game yet.";
+  if (o.anyReviewed && picks) {
+    const std::string sentence = RecordSentence(*picks, o.breakEven);
+    says = Format("%d-%d-%d", picks->picks.won, picks->picks.lost, picks->picks.tied) +
+           (sentence.empty() ? ", none decided yet." : ", " + sentence);
+  }
+  return h + "<p id=\"headline-picks\">QUENTARO's picks: " + Escape(says) + "</p>\n</div>\n";
+}
+
 std::string MoneySection(const ReportFigures& f) {
   std::string h = "<h2>The money</h2>\n";
   h += Format(
@@ -277,6 +302,8 @@ std::string BetsSection(const ReportFigures& f) {
        "for each dollar risked, so no return is below -100 %. A bet at a "
        "pick 'em is on neither the favourite nor the underdog.</p>\n";
   const ReportColumns<MoneyLine> teams = MoneyColumns("Team bet on", "Team");
+  h += "<p id=\"bet-teams-order\">The bets by team bet on, in conference order: the NFC's "
+       "teams first, then the AFC's, each conference from A to Z.</p>\n";
   h += MoneyTableHead("bet-teams", teams);
   for (const TeamBets& t : f.teamBets)
     h += MoneyRow(teams, "data-team", {std::to_string(t.team), t.name, t.money});
@@ -353,6 +380,7 @@ std::string ReportHtml(const ReportFigures& f, const OpinionFigures& o, const st
   std::string sunday;
   for (const WeekLine& w : f.weeks)
     if (w.week == o.cardWeek) sunday = w.sunday;
+  h += Headline(f, o);
   h += CardHtml(o, sunday);
   h += MoneySection(f);
   h += WeeksTable(f);

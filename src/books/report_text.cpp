@@ -89,7 +89,7 @@ std::string BetTables(const ReportFigures& f) {
       "Risked: a bet's amount and the vigorish a loss costs beside it ($110 on a $100\n"
       "bet at 10 % vigorish). ROI: the profit or loss for each dollar risked, never\n"
       "below -100 %. A bet at a pick 'em is on neither the favourite nor the underdog.\n\n";
-  out += "THE BETS BY TEAM BET ON, IN CONFERENCE ORDER (NFC, THEN AFC)\n";
+  out += "THE BETS BY TEAM BET ON, IN CONFERENCE ORDER (NFC, THEN AFC, EACH A TO Z)\n";
   if (f.teamBets.empty()) return out + "No bet settled yet.\n\n";
   const ReportColumns<MoneyLine> teams = MoneyColumns("Team bet on", "Team");
   out += TextHeading(teams);

@@ -118,7 +118,7 @@ TEST(BooksReport, WeeksWithoutTheirRows) {
   EXPECT_DOUBLE_EQ(f.weeks[1].vigorish, 0);
   EXPECT_DOUBLE_EQ(f.pl, 85);
   const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
-  EXPECT_NE(html.find("<td class=\"n\">1</td><td>-</td><td class=\"n\">3</td>"
+  EXPECT_NE(html.find("<td class=\"n\">1</td><td class=\"date\">-</td><td class=\"n\">3</td>"
                       "<td class=\"n\">10 %</td>"),
             std::string::npos);
   EXPECT_NE(html.find("<td>Week 1 (-)</td>"), std::string::npos);
