@@ -10,6 +10,7 @@ holding a formula; and the command line's table of cases."""
 import csv
 import io
 import os
+import pty
 import subprocess
 import unittest
 
@@ -83,6 +84,39 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(report("--dir", folder, "--html", page).returncode, 0)
         with open(page, encoding="utf-8") as f:
             self.assertEqual(report("--dir", folder, "--html", "-").stdout, f.read())
+
+
+def in_terminal(*args):
+    """quentaro-report's standard output as a terminal gets it (a pty)."""
+    master, slave = pty.openpty()
+    done = subprocess.Popen([os.environ["QUENTARO_REPORT"]] + list(args), stdout=slave,
+                            stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(slave)
+    out = b""
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # the other end closed
+            break
+        if not chunk:
+            break
+        out += chunk
+    os.close(master)
+    return done.wait(timeout=30), out
+
+
+class Terminal(unittest.TestCase):
+    def test_a_csv_for_a_terminal_shows_the_ledgers_escapes_harmless(self):
+        folder = harness.play_folder()
+        db = os.path.join(folder, "SEASON.DB")
+        books.write_ledger(db)
+        books.run_sql(db, "UPDATE weeks SET sunday = char(27) || '[2J' WHERE week = 2;")
+        # The CSV alone, and beside the page written to a file.
+        for extra in ([], ["--html", os.path.join(folder, "r.html")]):
+            status, out = in_terminal("--dir", folder, "--csv", "-", *extra)
+            self.assertEqual(status, 0, extra)
+            self.assertNotIn(b"\x1b", out, extra)
+            self.assertIn(b"\\x1B[2J", out, extra)
 
 
 class Ratings(unittest.TestCase):
