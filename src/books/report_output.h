@@ -16,8 +16,9 @@ namespace q {
 // line per game, NULL as an empty field (RFC 4180, CRLF line ends). The
 // ledger's columns come first, in its order, then the ratings before the
 // game and what they make of it, each opinion's chance that the home team
-// covers, and the week's Sunday (the Elo columns empty without the ratings,
-// a method's chance empty without the engine's figures). Every cell passes
+// covers, the week's Sunday and what the bet risks (the Elo columns empty
+// without the ratings, a method's chance empty without the engine's
+// figures). The columns are one list (report_csv.cpp). Every cell passes
 // SpreadsheetCell; `forTerminal` (standard output that is a terminal) shows
 // each cell's control characters as ShownText does, so no cell can drive
 // the terminal or break a line of its own.
