@@ -209,13 +209,18 @@ std::string SundayCell(const std::string& sunday) {
 // The season in two lines, before anything else: the money and the record
 // of QUENTARO's picks with what the verdict says of it.
 std::string Headline(const ReportFigures& f, const OpinionFigures& o) {
-  std::string h = Format(
-      "<div id=\"headline\" data-pl=\"%s\" data-risked=\"%s\"%s>\n<p>The season so far: "
-      "<strong>%s</strong> on %s risked, a return of %s (%d bet(s) settled, %s).</p>\n",
-      Money2(f.pl).c_str(), Money2(f.risked).c_str(),
-      f.Roi() ? Format(" data-roi=\"%.4f\"", *f.Roi()).c_str() : "",
-      Escape(MoneyText(f.pl)).c_str(), Escape(AmountText(f.risked)).c_str(),
-      Escape(RoiText(f.Roi())).c_str(), f.bets.Played(), RecordText(f.bets).c_str());
+  std::string h = Format("<div id=\"headline\" data-pl=\"%s\" data-risked=\"%s\"%s>\n",
+                         Money2(f.pl).c_str(), Money2(f.risked).c_str(),
+                         f.Roi() ? Format(" data-roi=\"%.4f\"", *f.Roi()).c_str() : "");
+  if (f.bets.Played() == 0) {
+    h += "<p>The season so far: no bet settled yet.</p>\n";
+  } else {
+    h += Format(
+        "<p>The season so far: <strong>%s</strong> on %s risked, a return of %s (%d bet(s) "
+        "settled, %s).</p>\n",
+        Escape(MoneyText(f.pl)).c_str(), Escape(AmountText(f.risked)).c_str(),
+        Escape(RoiText(f.Roi())).c_str(), f.bets.Played(), RecordText(f.bets).c_str());
+  }
   const VerdictRow* picks = nullptr;
   for (const VerdictRow& r : o.verdict)
     if (r.opinion == Opinion::Quentaro) picks = &r;

@@ -497,6 +497,10 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   const OpinionFigures early = Opinions(l);
   EXPECT_NE(VerdictText(early).find("no reviewed game yet"), std::string::npos);
   EXPECT_EQ(early.card.size(), 4u);
+  const std::string page = ReportHtml(ComputeReport(l.games, l.weeks), early, "SEASON.DB");
+  EXPECT_NE(page.find("<p>The season so far: no bet settled yet.</p>\n<p id=\"headline-picks\">"
+                      "QUENTARO's picks: no reviewed game yet.</p>"),
+            std::string::npos);
 }
 
 }  // namespace
