@@ -375,6 +375,24 @@ def sql_figures(db):
     return weeks, records, teams
 
 
+def sunday_lines(page, width):
+    """How many lines each Sunday of the weeks table takes in chromium at
+    `width` pixels: a copy of the page with a probe that counts the lines
+    of each cell's text (the page itself runs no script)."""
+    html = open(page, encoding="utf-8").read()
+    html = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", html)
+    probe = ("<script>document.body.dataset.sundayLines = [...document.querySelectorAll("
+             "'#weeks tbody tr')].map(tr => { const r = document.createRange(); "
+             "r.selectNodeContents(tr.cells[1]); return r.getClientRects().length; })"
+             ".join(',');</script>")
+    probed = page + ".probe.html"
+    with open(probed, "w", encoding="utf-8") as f:
+        f.write(html.replace("</body>", probe + "</body>"))
+    dom, console = browser.run("file://" + probed, "--window-size=%d,1000" % width, "--dump-dom")
+    assert console == [], console
+    return [int(n) for n in re.search(r'data-sunday-lines="([^"]*)"', dom).group(1).split(",")]
+
+
 class Report(unittest.TestCase):
     def setUp(self):
         self.folder = harness.play_folder()
@@ -416,7 +434,7 @@ class Report(unittest.TestCase):
         self.assertEqual(len(ours), 8)
         # The ledger's columns first, in its order, then the report's own.
         self.assertEqual(ours[0][:len(theirs[0])], theirs[0])
-        self.assertEqual(ours[0][len(theirs[0]):][-1], "sunday")
+        self.assertEqual(ours[0][len(theirs[0]):][-2:], ["sunday", "risked"])
         for a, b in zip(ours[1:], theirs[1:]):
             for name, x, y in zip(ours[0], a, b):
                 try:
@@ -487,6 +505,18 @@ class Report(unittest.TestCase):
         total = page_elements.where("p", id="totals")[0]
         (ledger_total,), = books.query(self.db, "SELECT printf('%.2f', total(bet_pl)) FROM games")
         self.assertEqual(total["data-pl"], ledger_total)
+
+        # The season's headline comes first, before the week's card: the money and
+        # QUENTARO's record with its interval and what the verdict says of it.
+        self.assertLess(dom.index('id="headline"'), dom.index('id="card"'))
+        headline = page_elements.where("div", id="headline")[0]
+        self.assertEqual(headline["data-pl"], ledger_total)
+        self.assertEqual(headline["data-risked"], total["data-risked"])
+        said = re.search(r'<p id="headline-picks">(.*?)</p>', dom).group(1)
+        self.assertEqual(said, "QUENTARO's picks: %d-%d-%d, 50.0 %% (95 %%: 15.0 to 85.0 %%): "
+                         "4 picks cannot tell." % tuple(int(n) for n in records["picks"]))
+        self.assertIn("in conference order", dom[dom.index('id="bet-teams-order"'):][:200])
+        self.assertEqual(sunday_lines(page, 1280), [1] * len(weeks))
 
         # The console check does catch a page that logs.
         control = os.path.join(self.folder, "control.html")
