@@ -70,6 +70,10 @@ class Spooler(unittest.TestCase):
             t.type("p")
             t.quiet(1.0)
             self.assertIsNone(t.poll_exit(), t.dump())
+            # A page the spooler did not take shows the printer dialog, which
+            # Esc answers (F10 does not end it); else Esc leaves the chart.
+            t.key("Esc")
+            t.quiet(0.5)
             t.key("F10")
             self.assertEqual(t.wait_exit(), 0)
 
