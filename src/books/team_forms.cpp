@@ -95,7 +95,8 @@ size_t Distance(const std::string& a, const std::string& b) {
 }
 
 // A name is near a form when at most a third of it (two characters for a
-// short one) would have to change; longer text is never near.
+// short one) would have to change, or when it is the form's start; longer
+// text is never near.
 constexpr size_t kLongestNear = 40;
 constexpr size_t kSuggested = 3;
 
@@ -103,9 +104,12 @@ std::vector<int> Nearest(const std::string& folded) {
   if (folded.empty() || folded.size() > kLongestNear) return {};
   std::array<size_t, kTeams + 1> best;
   best.fill(SIZE_MAX);
-  for (const auto& [form, team] : AllForms())
+  for (const auto& [form, team] : AllForms()) {
+    // The start of a name ("San Fran", "Kansas") is as near as one slip.
+    const bool start = folded.size() >= 3 && form.compare(0, folded.size(), folded) == 0;
     best[static_cast<size_t>(team)] =
-        std::min(best[static_cast<size_t>(team)], Distance(folded, form));
+        std::min(best[static_cast<size_t>(team)], start ? size_t{1} : Distance(folded, form));
+  }
   const size_t limit = std::max<size_t>(2, folded.size() / 3);
   std::vector<int> teams;
   for (int t = 1; t <= kTeams; ++t)

@@ -194,7 +194,8 @@ TEST(BooksImport, TeamsByTheirUsualNames) {
   for (int t = 1; t <= 28; ++t) EXPECT_EQ(MatchTeam(TeamName(t)).team, t) << t;
 
   const std::string header = "team,rush_for,pass_for,rush_against,pass_against\n";
-  EXPECT_EQ(Refusals(header + "NY Giantz,1,2,3,4\nNew York,1,2,3,4\nLA,1,2,3,4\nXyzzy,1,2,3,4\n"),
+  EXPECT_EQ(Refusals(header + "NY Giantz,1,2,3,4\nNew York,1,2,3,4\nLA,1,2,3,4\nXyzzy,1,2,3,4\n"
+                              "San Fran,1,2,3,4\n"),
             (std::vector<std::string>{
                 "line 2, column 1 (team): \"NY Giantz\" is not a team; did you mean NY Gnts "
                 "(7)? (--teams lists every name taken)",
@@ -203,7 +204,9 @@ TEST(BooksImport, TeamsByTheirUsualNames) {
                 "line 4, column 1 (team): \"LA\" is two teams: LA Rms (11) or LA Rdrs (18); "
                 "name the one meant",
                 "line 5, column 1 (team): \"Xyzzy\" is not a team (--teams lists every name "
-                "taken)"}));
+                "taken)",
+                "line 6, column 1 (team): \"San Fran\" is not a team; did you mean San "
+                "Francisco (1)? (--teams lists every name taken)"}));
   // Two names of one team on two lines are the same team twice.
   EXPECT_EQ(Refusals(header + "Giants,1,2,3,4\nNYG,1,2,3,4\n"),
             std::vector<std::string>{"line 3, column 1 (team): NY Gnts is already on line 2"});
