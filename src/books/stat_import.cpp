@@ -108,20 +108,27 @@ std::vector<int> HeaderColumns(const CsvRecord& header, ImportKind kind,
   return columnOf;
 }
 
+// A file with more mistakes than this is no slip of the keyboard: the team
+// names after it get no suggestions.
+constexpr size_t kRefusalsWithSuggestions = 100;
+
 // Why a team's field names no team: the two teams a shared name stands
-// for, or the nearest names.
-std::string NotATeam(const std::string& value) {
+// for, or the nearest names (when `suggest`).
+std::string NotATeam(const std::string& value, const TeamMatch& m, bool suggest) {
   if (AllDigits(value)) return Quoted(value) + " is not a team: the teams are numbered 1 to 28";
-  const TeamMatch m = MatchTeam(value);
+  const bool ambiguous = !m.shared.empty();
+  const std::vector<int> teams = ambiguous ? m.shared
+                                 : suggest ? NearestTeams(value)
+                                           : std::vector<int>{};
   std::string named;
-  for (size_t i = 0; i < m.teams.size(); ++i) {
-    const int t = m.teams[i];
-    named += std::string(i == 0                    ? ""
-                         : i + 1 == m.teams.size() ? " or "
-                                                   : ", ") +
+  for (size_t i = 0; i < teams.size(); ++i) {
+    const int t = teams[i];
+    named += std::string(i == 0                  ? ""
+                         : i + 1 == teams.size() ? " or "
+                                                 : ", ") +
              TeamName(t) + " (" + std::to_string(t) + ")";
   }
-  if (m.ambiguous) return Quoted(value) + " is two teams: " + named + "; name the one meant";
+  if (ambiguous) return Quoted(value) + " is two teams: " + named + "; name the one meant";
   std::string why = Quoted(value) + " is not a team";
   if (!named.empty()) why += "; did you mean " + named + "?";
   return why + " (--teams lists every name taken)";
@@ -158,11 +165,12 @@ bool ReadRow(const CsvRecord& rec, const std::vector<std::string>& wanted,
     }
     const std::string value = Trimmed(rec.fields[c]);
     if (w == 0) {
-      const int team = MatchTeam(value).team;
+      const TeamMatch match = MatchTeam(value);
+      const int team = match.team;
       if (value.empty()) {
         refuse("the team is missing");
       } else if (team == 0) {
-        refuse(NotATeam(value));
+        refuse(NotATeam(value, match, refusals.size() < kRefusalsWithSuggestions));
       } else if (auto seen = lineOfTeam.find(team); seen != lineOfTeam.end()) {
         refuse(TeamName(team) + " is already on line " + std::to_string(seen->second));
       } else {

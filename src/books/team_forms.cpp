@@ -69,18 +69,24 @@ std::string Folded(const std::string& s) {
 }
 
 // Each form of each team, folded, with its team.
-std::vector<std::pair<std::string, int>> AllForms() {
-  std::vector<std::pair<std::string, int>> all;
-  for (int t = 1; t <= kTeams; ++t) {
-    all.emplace_back(Folded(TeamName(t)), t);
-    for (const char* f : kForms[static_cast<size_t>(t)]) all.emplace_back(Folded(f), t);
-  }
-  return all;
+// (Made once: it never changes.)
+const std::vector<std::pair<std::string, int>>& AllForms() {
+  static const std::vector<std::pair<std::string, int>> kAll = [] {
+    std::vector<std::pair<std::string, int>> all;
+    for (int t = 1; t <= kTeams; ++t) {
+      all.emplace_back(Folded(TeamName(t)), t);
+      for (const char* f : kForms[static_cast<size_t>(t)]) all.emplace_back(Folded(f), t);
+    }
+    return all;
+  }();
+  return kAll;
 }
 
-// The number of single-character edits from a to b.
-size_t Distance(const std::string& a, const std::string& b) {
-  std::vector<size_t> row(b.size() + 1);
+// The number of single-character edits from a to b (a form, short), or
+// some number above `limit` once it is sure to be more.
+size_t Distance(const std::string& a, const std::string& b, size_t limit) {
+  std::array<size_t, 64> row{};
+  if (b.size() >= row.size()) return SIZE_MAX;
   for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
   for (size_t i = 1; i <= a.size(); ++i) {
     size_t diagonal = row[0];
@@ -90,6 +96,8 @@ size_t Distance(const std::string& a, const std::string& b) {
       row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
       diagonal = above;
     }
+    const size_t least = *std::min_element(row.begin(), row.begin() + b.size() + 1);
+    if (least > limit) return least;
   }
   return row[b.size()];
 }
@@ -104,13 +112,16 @@ std::vector<int> Nearest(const std::string& folded) {
   if (folded.empty() || folded.size() > kLongestNear) return {};
   std::array<size_t, kTeams + 1> best;
   best.fill(SIZE_MAX);
-  for (const auto& [form, team] : AllForms()) {
-    // The start of a name ("San Fran", "Kansas") is as near as one slip.
-    const bool start = folded.size() >= 3 && form.compare(0, folded.size(), folded) == 0;
-    best[static_cast<size_t>(team)] =
-        std::min(best[static_cast<size_t>(team)], start ? size_t{1} : Distance(folded, form));
-  }
   const size_t limit = std::max<size_t>(2, folded.size() / 3);
+  for (const auto& [form, team] : AllForms()) {
+    // The start of a name ("San Fran", "Kansas") is as near as one slip; a
+    // form whose length is too far off is never near.
+    const bool start = folded.size() >= 3 && form.compare(0, folded.size(), folded) == 0;
+    const size_t apart =
+        std::max(form.size(), folded.size()) - std::min(form.size(), folded.size());
+    const size_t d = start ? 1 : apart > limit ? apart : Distance(folded, form, limit);
+    best[static_cast<size_t>(team)] = std::min(best[static_cast<size_t>(team)], d);
+  }
   std::vector<int> teams;
   for (int t = 1; t <= kTeams; ++t)
     if (best[static_cast<size_t>(t)] <= limit) teams.push_back(t);
@@ -145,13 +156,13 @@ TeamMatch MatchTeam(const std::string& name) {
   for (const Shared& s : kShared)
     for (const char* shared : s.names)
       if (Folded(shared) == folded) {
-        m.teams = {s.first, s.second};
-        m.ambiguous = true;
+        m.shared = {s.first, s.second};
         return m;
       }
-  m.teams = Nearest(folded);
   return m;
 }
+
+std::vector<int> NearestTeams(const std::string& name) { return Nearest(Folded(name)); }
 
 std::string TeamFormsText() {
   std::string out =

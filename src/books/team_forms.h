@@ -13,15 +13,16 @@ namespace q {
 
 struct TeamMatch {
   int team = 0;  // 1-28; 0 when the name is not taken
-  // When team is 0: the teams a name shared by two stands for (ambiguous),
-  // else the teams whose names are nearest to it (none when nothing is
-  // near), best first.
-  std::vector<int> teams;
-  bool ambiguous = false;
+  // When team is 0, the two teams of a name they share.
+  std::vector<int> shared;
 };
 
 // The team a name or a number 1-28 stands for.
 TeamMatch MatchTeam(const std::string& name);
+
+// The teams whose names are nearest to one that is not taken, best first
+// (at most three; none when nothing is near).
+std::vector<int> NearestTeams(const std::string& name);
 
 // Every name taken, team by team, as lines of text.
 std::string TeamFormsText();

@@ -207,6 +207,13 @@ TEST(BooksImport, TeamsByTheirUsualNames) {
                 "taken)",
                 "line 6, column 1 (team): \"San Fran\" is not a team; did you mean San "
                 "Francisco (1)? (--teams lists every name taken)"}));
+  // A file of a hundred mistakes is no slip of the keyboard: no more
+  // suggestions after them.
+  std::string many = header;
+  for (int i = 0; i < 100; ++i) many += "Xyzzy,1,2,3,4\n";
+  EXPECT_EQ(Refusals(many + "NY Giantz,1,2,3,4\n").back(),
+            "line 102, column 1 (team): \"NY Giantz\" is not a team (--teams lists every name "
+            "taken)");
   // Two names of one team on two lines are the same team twice.
   EXPECT_EQ(Refusals(header + "Giants,1,2,3,4\nNYG,1,2,3,4\n"),
             std::vector<std::string>{"line 3, column 1 (team): NY Gnts is already on line 2"});
