@@ -1,4 +1,5 @@
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
 
 #include "widgets/screen_copy.h"
@@ -27,8 +28,7 @@ bool SendPage(Screen& s, int keysLeft, int keysRight, std::string_view message) 
   int port = 1;
   if (whole) PrintScreen(s, port);
   if (whole && port != -1) {
-    MoveCursor(s, 24, 47);
-    WriteAttr(s, message, kPrompt);
+    WriteAt(s, 24, 47, message, kPrompt);
     whole = PrinterText(s, "\f", true);
     if (whole) Pause(s, 36);
     int right = 47 + static_cast<int>(message.size()) + 1;
