@@ -60,6 +60,8 @@ class WindowConsole : public Console {
   void Bell() override;
   bool PrinterReady() override { return printer_.Ready(); }
   bool PrinterWrite(std::string_view cp437) override { return printer_.Write(cp437); }
+  bool PrinterWriteRow(std::string_view cells) override { return printer_.WriteRow(cells); }
+  std::string PrinterFault() override { return printer_.TakeFault(); }
 
  private:
   void Pump();
