@@ -4,8 +4,10 @@
 // terminal console's key codes, the mouse by cells, the system clock, the
 // speaker through the sound card and the same printer as the terminal's.
 //
-// Alt+Enter switches full screen; the window keeps the screen's aspect at any
-// size; its close button is F10. One WindowConsole per process. It lives in
+// It draws into SDL's window surface (the display's own pixels; no GL), and
+// sends the display only the rows whose look changed. Alt+Enter switches
+// full screen; the window keeps the screen's aspect at any size; its close
+// button is F10. One WindowConsole per process. It lives in
 // the SDL plugin: the program opens it through OpenWindowConsole
 // (platform/sdl_plugin.h).
 #pragma once
