@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "books/csv.h"
 #include "books/ledger.h"
+#include "books/report_columns.h"
 #include "books/report_figures.h"
 #include "books/report_opinions.h"
 #include "books/report_output.h"
@@ -66,7 +68,7 @@ TEST(BooksReport, FiguresOfTheFixtureSeason) {
   EXPECT_EQ(w1.sunday, "1993-09-05");
   EXPECT_EQ(w1.games, 3);
   EXPECT_EQ(w1.bets, R(1, 1, 0));
-  EXPECT_DOUBLE_EQ(w1.staked, 150);
+  EXPECT_DOUBLE_EQ(w1.risked, 165);  // $110 and $55 at 10 %
   EXPECT_DOUBLE_EQ(w1.pl, 45);
   EXPECT_DOUBLE_EQ(w1.cumulative, 45);
   EXPECT_EQ(w1.picks, R(1, 1, 0));  // the no-play push counts for no pick
@@ -80,7 +82,7 @@ TEST(BooksReport, FiguresOfTheFixtureSeason) {
   EXPECT_EQ(ShareText(w2.picks.Share()), "50.0");
 
   EXPECT_EQ(f.bets, R(2, 2, 0));
-  EXPECT_DOUBLE_EQ(f.staked, 270);
+  EXPECT_DOUBLE_EQ(f.risked, 285);
   EXPECT_DOUBLE_EQ(f.pl, 85);
 
   // Each way of picking on the six reviewed games.
@@ -116,7 +118,7 @@ TEST(BooksReport, WeeksWithoutTheirRows) {
   EXPECT_DOUBLE_EQ(f.weeks[1].vigorish, 0);
   EXPECT_DOUBLE_EQ(f.pl, 85);
   const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
-  EXPECT_NE(html.find("<td class=\"n\">1</td><td>-</td><td class=\"n\">3</td>"
+  EXPECT_NE(html.find("<td class=\"n\">1</td><td class=\"date\">-</td><td class=\"n\">3</td>"
                       "<td class=\"n\">10 %</td>"),
             std::string::npos);
   EXPECT_NE(html.find("<td>Week 1 (-)</td>"), std::string::npos);
@@ -130,10 +132,24 @@ TEST(BooksReport, MethodsAndShares) {
   EXPECT_EQ(MethodSide(20, 27, -7), Side::None);      // 7 = 7
   EXPECT_EQ(MethodSide(24, 20, 2.5), Side::Visitor);  // -4 < -2.5
   EXPECT_EQ(MethodSide(21, 20, 0), Side::Visitor);
-  // Shares are cut as the review cuts them.
-  EXPECT_EQ(ShareText(2.0 / 3), "66.6");
-  EXPECT_EQ(ShareText(7.0 / 10), "70.0");
-  EXPECT_EQ(ShareText(1.0), "100.0");
+  // Every percentage of the report is rounded to the tenth, halves away
+  // from zero, a record's share as its verdict's percent.
+  const std::tuple<int, int, const char*> records[] = {
+      {2, 1, "66.7"}, {7, 3, "70.0"},  {11, 10, "52.4"}, {1047, 953, "52.4"},
+      {1, 15, "6.3"}, {1, 0, "100.0"}, {0, 4, "0.0"}};
+  const auto percent =
+      std::find_if(VerdictColumns().begin(), VerdictColumns().end(),
+                   [](const auto& c) { return c.heading == std::string("Won %"); });
+  ASSERT_NE(percent, VerdictColumns().end());
+  for (const auto& [won, lost, shown] : records) {
+    VerdictRow row;
+    row.percent = 100.0 * won / (won + lost);
+    EXPECT_EQ(ShareText(R(won, lost, 0).Share()), shown) << won << "-" << lost;
+    EXPECT_EQ(percent->cell(row), shown) << won << "-" << lost;
+  }
+  EXPECT_EQ(PercentText(-4.45), "-4.5");
+  EXPECT_EQ(PercentText(-0.04), "0.0");
+  EXPECT_EQ(PercentText(0.05), "0.1");
   EXPECT_EQ(BreakEvenText(), "52.4");  // 11/21 = 52.38...
   EXPECT_EQ(ShareText(std::nullopt), "-");
   EXPECT_EQ(MoneyText(1234.5), "+$1,234.50");
@@ -193,56 +209,57 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   EXPECT_EQ(records[7].fields[GamesColumns().size() - 1], "");  // not reviewed: NULL
 }
 
-Money M(int w, int l, int t, double staked, double pl) {
+Money M(int w, int l, int t, double risked, double pl) {
   Money m;
   m.bets = R(w, l, t);
-  m.staked = staked;
+  m.risked = risked;
   m.pl = pl;
   return m;
 }
 
 void ExpectMoney(const Money& got, const Money& want, const char* what) {
   EXPECT_EQ(got.bets, want.bets) << what;
-  EXPECT_DOUBLE_EQ(got.staked, want.staked) << what;
+  EXPECT_DOUBLE_EQ(got.risked, want.risked) << what;
   EXPECT_DOUBLE_EQ(got.pl, want.pl) << what;
 }
 
 // The four settled bets of the fixture: $100 on San Francisco -3 (home,
-// favourite) +100; $50 on Denver with Indianapolis +2.5 (visitor,
-// favourite) -55; $80 on NY Jts at a pick 'em (visitor, neither) +80; $40
-// on LA Rms -1 (home, favourite) -40. Every Under/Over is 41 against totals
-// of 41, 41, 47, 45, 23 and 37.
+// favourite) +100 and $50 on Denver with Indianapolis +2.5 (visitor,
+// favourite) -55 in week 1 at 10 % vigorish, so risking $110 and $55; $80
+// on NY Jts at a pick 'em (visitor, neither) +80 and $40 on LA Rms -1
+// (home, favourite) -40 in week 2 at 0 %. Every Under/Over is 41 against
+// totals of 41, 41, 47, 45, 23 and 37.
 TEST(BooksReport, ABettorsFigures) {
   test::TempFolder dir;
   Loaded l = LoadFixture(dir);
   const ReportFigures f = ComputeReport(l.games, l.weeks);
-  EXPECT_EQ(RoiText(f.Roi()), "+31.5 %");           // 85 / 270
-  EXPECT_EQ(RoiText(f.weeks[0].Roi()), "+30.0 %");  // 45 / 150
+  EXPECT_EQ(RoiText(f.Roi()), "+29.8 %");           // 85 / 285
+  EXPECT_EQ(RoiText(f.weeks[0].Roi()), "+27.3 %");  // 45 / 165
   EXPECT_EQ(RoiText(f.weeks[1].Roi()), "+33.3 %");  // 40 / 120
-  ExpectMoney(f.sides.home, M(1, 1, 0, 140, 60), "home");
-  ExpectMoney(f.sides.visitor, M(1, 1, 0, 130, 25), "visitor");
-  ExpectMoney(f.sides.favourite, M(1, 2, 0, 190, 5), "favourite");
+  ExpectMoney(f.sides.home, M(1, 1, 0, 150, 60), "home");
+  ExpectMoney(f.sides.visitor, M(1, 1, 0, 135, 25), "visitor");
+  ExpectMoney(f.sides.favourite, M(1, 2, 0, 205, 5), "favourite");
   ExpectMoney(f.sides.underdog, M(0, 0, 0, 0, 0), "underdog");
-  EXPECT_EQ(RoiText(f.sides.home.Roi()), "+42.9 %");
+  EXPECT_EQ(RoiText(f.sides.home.Roi()), "+40.0 %");
   EXPECT_EQ(RoiText(f.sides.underdog.Roi()), "-");
   // In conference order: LA Rms and San Francisco, then Denver and NY Jts.
   ASSERT_EQ(f.teamBets.size(), 4u);
   const int teams[] = {11, 1, 4, 10};
-  const Money money[] = {M(0, 1, 0, 40, -40), M(1, 0, 0, 100, 100), M(0, 1, 0, 50, -55),
+  const Money money[] = {M(0, 1, 0, 40, -40), M(1, 0, 0, 110, 100), M(0, 1, 0, 55, -55),
                          M(1, 0, 0, 80, 80)};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(f.teamBets[i].team, teams[i]);
     ExpectMoney(f.teamBets[i].money, money[i], f.teamBets[i].name.c_str());
   }
-  EXPECT_EQ(RoiText(f.teamBets[2].money.Roi()), "-110.0 %");
+  EXPECT_EQ(RoiText(f.teamBets[2].money.Roi()), "-100.0 %");  // all it risked, no more
   EXPECT_EQ(f.totals, (TotalsRecord{2, 2, 2}));
   EXPECT_EQ(TotalGrade(41, 20, 22), 'O');
   EXPECT_EQ(TotalGrade(41, 20, 21), 'P');
   EXPECT_EQ(RoiText(-0.0004), "0.0 %");
 
   const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
-  for (const char* piece : {"<tr data-side=\"favourite\" data-staked=\"190.00\" data-pl=\"5.00\"",
-                            "<tr data-team=\"4\" data-staked=\"50.00\" data-pl=\"-55.00\"",
+  for (const char* piece : {"<tr data-side=\"favourite\" data-risked=\"205.00\" data-pl=\"5.00\"",
+                            "<tr data-team=\"4\" data-risked=\"55.00\" data-pl=\"-55.00\"",
                             "data-over=\"2\" data-under=\"2\" data-push=\"2\"",
                             "data-start=\"0.00\"", "data-roi=\"0.3333\""})
     EXPECT_NE(html.find(piece), std::string::npos) << piece;
@@ -327,6 +344,52 @@ TEST(BooksReport, OversizedAndHostileTextsAreCut) {
   EXPECT_NE(ReportCsv(l.games, l.weeks, EloFigures{}).find("\x1b[2J"), std::string::npos);
 }
 
+// One list of columns draws every form: a column names where it shows, its
+// text place, its CSV name and its page cell, and a missing figure is an
+// empty field in the CSV and "-" in the text and on the page.
+TEST(BooksReport, AColumnListDrawsEveryForm) {
+  struct Row {
+    std::string name;
+    std::optional<double> figure;
+  };
+  const ReportColumns<Row> columns = {
+      {"Name", "", [](const Row& r) { return r.name; }, kInEvery, {2, -6}, nullptr, "name"},
+      {"Figure",
+       "n",
+       [](const Row& r) { return r.figure ? Format("%.1f", *r.figure) : ReportCell(); },
+       kInEvery,
+       {1, 7},
+       [](const Row& r) { return "<td data-f>" + std::to_string(r.name.size()) + "</td>"; }},
+      {"only_csv", "", [](const Row&) { return "=1+1"; }, kInCsv},
+      {"Words", "", [](const Row&) { return "a<b"; }, kInPage},
+      {"More", "n", [](const Row&) { return "x"; }, kInTextSecond, {1, 3}, nullptr, nullptr, "M"},
+  };
+  const Row rows[] = {{"Jets", 1.25}, {"a,b", std::nullopt}};
+  std::string csv = CsvHeader(columns);
+  for (const Row& r : rows) AppendCsvRow(csv, columns, r);
+  EXPECT_EQ(csv, "name,Figure,only_csv\r\nJets,1.2,'=1+1\r\n\"a,b\",,'=1+1\r\n");
+  EXPECT_EQ(TextHeading(columns), "  Name    Figure\n");
+  EXPECT_EQ(TextLine(columns, rows[0]), "  Jets       1.2\n");
+  EXPECT_EQ(TextLine(columns, rows[1]), "  a,b          -\n");
+  EXPECT_EQ(TextHeading(columns, kInTextSecond), "   M\n");
+  EXPECT_EQ(PageHeadings(columns), "<th>Name</th><th class=\"n\">Figure</th><th>Words</th>");
+  EXPECT_EQ(PageCells(columns, rows[1]), "<td>a,b</td><td data-f>3</td><td>a&lt;b</td>");
+  EXPECT_EQ(PageWidth(columns), 3);
+  EXPECT_EQ(PlacedText("toolong", {1, 3}), " toolong");  // never cut
+}
+
+// The card's headings and cells come from its list: a game's line and its
+// result span every column of it.
+TEST(BooksReport, TheCardSpansItsColumns) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const std::string html = CardHtml(Opinions(l), "1993-09-12");
+  const std::string span = Format("colspan=\"%d\"", PageWidth(CardColumns()));
+  EXPECT_NE(html.find("<th>Opinion</th><th class=\"n\">Margin</th>"), std::string::npos);
+  EXPECT_NE(html.find("<tr class=\"card-game\" data-game=\"1\"><th " + span), std::string::npos);
+  EXPECT_NE(html.find("<tr class=\"card-result\"><td " + span), std::string::npos);
+}
+
 TEST(BooksCsv, QuotingBothWays) {
   EXPECT_EQ(CsvField("plain"), "plain");
   EXPECT_EQ(CsvField("a,b"), "\"a,b\"");
@@ -379,7 +442,12 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   EXPECT_EQ(first["elo_result"], e.margin - 3 > 0 ? "W" : "L");  // home covered
   // Points/Yard 27-20 against -3: Phi((7 - 3) / 13.86).
   EXPECT_EQ(first["py_home_cover"], Format("%.4f", NormalCdf(4 / 13.86)));
-  EXPECT_EQ(records[7].fields[ReportCsvColumns().size() - 5], "");  // 2/4: no result yet
+  std::map<std::string, std::string> last;  // 2/4, not reviewed: no result yet
+  for (size_t i = 0; i < records[7].fields.size(); ++i)
+    last[ReportCsvColumns()[i]] = records[7].fields[i];
+  EXPECT_EQ(last["elo_result"], "");
+  EXPECT_EQ(last["risked"], "30");    // its $30 bet at 0 %
+  EXPECT_EQ(first["risked"], "110");  // $100 at 10 %
 
   ASSERT_EQ(o.cardWeek, 2);
   ASSERT_EQ(o.card.size(), 4u);
@@ -429,6 +497,10 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   const OpinionFigures early = Opinions(l);
   EXPECT_NE(VerdictText(early).find("no reviewed game yet"), std::string::npos);
   EXPECT_EQ(early.card.size(), 4u);
+  const std::string page = ReportHtml(ComputeReport(l.games, l.weeks), early, "SEASON.DB");
+  EXPECT_NE(page.find("<p>The season so far: no bet settled yet.</p>\n<p id=\"headline-picks\">"
+                      "QUENTARO's picks: no reviewed game yet.</p>"),
+            std::string::npos);
 }
 
 }  // namespace
