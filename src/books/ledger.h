@@ -3,11 +3,14 @@
 // per statistics file imported, kept for the season's report, the import's
 // check for a file imported before, and the user's own queries.
 //
-// The schema (ledger_schema.cpp) is stable and described in the manual. A
+// The schema (ledger_columns.cpp) is stable and described in the manual. A
 // database that is not this schema, of a newer version, or damaged is
 // reported and left exactly as it is, and so is one whose schema holds
-// anything but the ledger's tables and their indexes (a view, a trigger, a
-// virtual table): a ledger runs no code of its own. A ledger of version 1
+// anything but the ledger's tables as it makes them, to the letter, and
+// plain indexes on their columns (a view, a trigger, a virtual table, a
+// CHECK or a generated column of its own, an index on an expression or
+// with a WHERE): a ledger runs no code of its own, and no value in it
+// grows past a megabyte. A ledger of version 1
 // (no imports table) opened for writing is brought up to version 2 in
 // place, in one transaction; opened for reading it is read as it is.
 // Writes go through a rollback journal with synchronous=FULL, each call in
@@ -126,6 +129,11 @@ class Ledger {
   bool blank_ = false;    // opened for reading: an empty database with no ledger yet
   bool imports_ = false;  // the ledger has its imports table (version 2)
 };
+
+// SQLite's set-up for a program that opens one small ledger, before it
+// opens any: the page cache takes the ledger's few pages one by one as they
+// are read, not room for twenty at its opening.
+void SetUpLedgerLibrary();
 
 // The statements that make a new ledger, as the manual shows them.
 const std::string& LedgerSchemaSql();
