@@ -705,4 +705,16 @@ bool Ledger::RecordImport(const LedgerImport& row, std::string& error) {
   return false;
 }
 
+bool Ledger::RemoveImport(const std::string& sha256, const std::string& importedAt,
+                          std::string& error) {
+  if (!Ready(error)) return false;
+  Stmt s(db_,
+         "DELETE FROM imports WHERE rowid = (SELECT max(rowid) FROM imports WHERE sha256 = ?1 AND "
+         "imported_at = ?2)");
+  s.Text(1, sha256).Text(2, importedAt);
+  if (s.Run()) return true;
+  error = "cannot remove an import from " + path_ + ": " + s.Error();
+  return false;
+}
+
 }  // namespace q

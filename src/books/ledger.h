@@ -117,6 +117,9 @@ class Ledger {
                   std::string& error) const;
   // Keeps one import (an import done again is a row of its own).
   bool RecordImport(const LedgerImport& row, std::string& error);
+  // Removes the last record of an import with this SHA-256 and time (an
+  // import that never reached FOOTBALL.DAT); none there is no error.
+  bool RemoveImport(const std::string& sha256, const std::string& importedAt, std::string& error);
 
  private:
   LedgerStatus OpenWith(const std::string& path, bool writing, std::string& error);

@@ -56,62 +56,63 @@ using G = LedgerGame;
   [](const G& g) { return V::Of(g.field); }, [](const V& v, G& g) { g.field = v.Int().value_or(0); }
 #define GAME_OPT_INT(field) \
   [](const G& g) { return V::Of(g.field); }, [](const V& v, G& g) { g.field = v.Int(); }
-#define GAME_RESULT(field)                                                  \
-  [](const G& g) { return V::TextOrNull(ResultText(g.field)); }, [](const V& v, G& g) { \
-    g.field = ResultFrom(v.Text());                                         \
-  }
+#define GAME_RESULT(field)                                       \
+  [](const G& g) { return V::TextOrNull(ResultText(g.field)); }, \
+      [](const V& v, G& g) { g.field = ResultFrom(v.Text()); }
 
 const StoredTable<G>& MadeGames() {
   static const StoredTable<G> kTable = {
-    "games",
-    {
-        {"week", "INTEGER NOT NULL CHECK (week BETWEEN 1 AND 22)", GAME_INT(week)},
-        {"game", "INTEGER NOT NULL CHECK (game BETWEEN 1 AND 14)", GAME_INT(game)},
-        {"visitor", "INTEGER NOT NULL CHECK (visitor BETWEEN 1 AND 28)", GAME_INT(visitor)},
-        {"home", "INTEGER NOT NULL CHECK (home BETWEEN 1 AND 28)", GAME_INT(home)},
-        {"visitor_name", "TEXT NOT NULL", [](const G& g) { return V::OfText(TeamName(g.visitor)); },
-         nullptr},
-        {"home_name", "TEXT NOT NULL", [](const G& g) { return V::OfText(TeamName(g.home)); },
-         nullptr},
-        {"spread", "REAL NOT NULL", [](const G& g) { return V::OfReal(g.spread); },
-         [](const V& v, G& g) { g.spread = v.Real().value_or(0); }},
-        {"hfa", "INTEGER NOT NULL", GAME_INT(hfa)},
-        {"n_games", "INTEGER", GAME_OPT_INT(nGames)},
-        {"py_visitor", "INTEGER", GAME_OPT_INT(pyVisitor)},
-        {"py_home", "INTEGER", GAME_OPT_INT(pyHome)},
-        {"sa_visitor", "INTEGER", GAME_OPT_INT(saVisitor)},
-        {"sa_home", "INTEGER", GAME_OPT_INT(saHome)},
-        {"under_over", "INTEGER", GAME_OPT_INT(underOver)},
-        {"pick", "TEXT CHECK (pick IN ('home', 'visitor'))",
-         [](const G& g) { return V::TextOrNull(SideText(g.pick)); },
-         [](const V& v, G& g) { g.pick = SideFromText(v.Text().value_or("")).value_or(Side::None); }},
-        {"bet_side", "TEXT CHECK (bet_side IN ('home', 'visitor'))",
-         [](const G& g) { return V::TextOrNull(SideText(g.betSide)); },
-         [](const V& v, G& g) {
-           g.betSide = SideFromText(v.Text().value_or("")).value_or(Side::None);
-         }},
-        {"bet_amount", "REAL",
-         [](const G& g) { return g.betSide == Side::None ? V{} : V::OfReal(g.betAmount); },
-         [](const V& v, G& g) { g.betAmount = v.Real().value_or(0); }},
-        {"vigorish", "REAL NOT NULL CHECK (vigorish IN (0, 0.1))",
-         [](const G& g) { return V::OfReal(LedgerVigorish(g.vigorish)); },
-         [](const V& v, G& g) { g.vigorish = v.Real().value_or(0); }},
-        {"visitor_score", "INTEGER", GAME_OPT_INT(visitorScore)},
-        {"home_score", "INTEGER", GAME_OPT_INT(homeScore)},
-        {"ats", "TEXT CHECK (ats IN ('home', 'visitor', 'push'))",
-         [](const G& g) { return g.ats ? V::OfText(CoverText(*g.ats)) : V{}; },
-         [](const V& v, G& g) { g.ats = CoverFromText(v.Text().value_or("")); }},
-        {"pick_result", "TEXT CHECK (pick_result IN ('W', 'L', 'T'))", GAME_RESULT(pickResult)},
-        {"bet_result", "TEXT CHECK (bet_result IN ('W', 'L', 'T'))", GAME_RESULT(betResult)},
-        {"bet_pl", "REAL", [](const G& g) { return V::OfReal(g.betPl); },
-         [](const V& v, G& g) { g.betPl = v.Real(); }},
-        {"saved_at", "TEXT NOT NULL", [](const G& g) { return V::OfText(g.savedAt); },
-         [](const V& v, G& g) { g.savedAt = v.Text().value_or(""); }},
-        {"reviewed_at", "TEXT", [](const G& g) { return V::OfText(g.reviewedAt); },
-         [](const V& v, G& g) { g.reviewedAt = v.Text(); }},
-    },
-    "PRIMARY KEY (week, game)",
-    {},
+      "games",
+      {
+          {"week", "INTEGER NOT NULL CHECK (week BETWEEN 1 AND 22)", GAME_INT(week)},
+          {"game", "INTEGER NOT NULL CHECK (game BETWEEN 1 AND 14)", GAME_INT(game)},
+          {"visitor", "INTEGER NOT NULL CHECK (visitor BETWEEN 1 AND 28)", GAME_INT(visitor)},
+          {"home", "INTEGER NOT NULL CHECK (home BETWEEN 1 AND 28)", GAME_INT(home)},
+          {"visitor_name", "TEXT NOT NULL",
+           [](const G& g) { return V::OfText(TeamName(g.visitor)); }, nullptr},
+          {"home_name", "TEXT NOT NULL", [](const G& g) { return V::OfText(TeamName(g.home)); },
+           nullptr},
+          {"spread", "REAL NOT NULL", [](const G& g) { return V::OfReal(g.spread); },
+           [](const V& v, G& g) { g.spread = v.Real().value_or(0); }},
+          {"hfa", "INTEGER NOT NULL", GAME_INT(hfa)},
+          {"n_games", "INTEGER", GAME_OPT_INT(nGames)},
+          {"py_visitor", "INTEGER", GAME_OPT_INT(pyVisitor)},
+          {"py_home", "INTEGER", GAME_OPT_INT(pyHome)},
+          {"sa_visitor", "INTEGER", GAME_OPT_INT(saVisitor)},
+          {"sa_home", "INTEGER", GAME_OPT_INT(saHome)},
+          {"under_over", "INTEGER", GAME_OPT_INT(underOver)},
+          {"pick", "TEXT CHECK (pick IN ('home', 'visitor'))",
+           [](const G& g) { return V::TextOrNull(SideText(g.pick)); },
+           [](const V& v, G& g) {
+             g.pick = SideFromText(v.Text().value_or("")).value_or(Side::None);
+           }},
+          {"bet_side", "TEXT CHECK (bet_side IN ('home', 'visitor'))",
+           [](const G& g) { return V::TextOrNull(SideText(g.betSide)); },
+           [](const V& v, G& g) {
+             g.betSide = SideFromText(v.Text().value_or("")).value_or(Side::None);
+           }},
+          {"bet_amount", "REAL",
+           [](const G& g) { return g.betSide == Side::None ? V{} : V::OfReal(g.betAmount); },
+           [](const V& v, G& g) { g.betAmount = v.Real().value_or(0); }},
+          {"vigorish", "REAL NOT NULL CHECK (vigorish IN (0, 0.1))",
+           [](const G& g) { return V::OfReal(LedgerVigorish(g.vigorish)); },
+           [](const V& v, G& g) { g.vigorish = v.Real().value_or(0); }},
+          {"visitor_score", "INTEGER", GAME_OPT_INT(visitorScore)},
+          {"home_score", "INTEGER", GAME_OPT_INT(homeScore)},
+          {"ats", "TEXT CHECK (ats IN ('home', 'visitor', 'push'))",
+           [](const G& g) { return g.ats ? V::OfText(CoverText(*g.ats)) : V{}; },
+           [](const V& v, G& g) { g.ats = CoverFromText(v.Text().value_or("")); }},
+          {"pick_result", "TEXT CHECK (pick_result IN ('W', 'L', 'T'))", GAME_RESULT(pickResult)},
+          {"bet_result", "TEXT CHECK (bet_result IN ('W', 'L', 'T'))", GAME_RESULT(betResult)},
+          {"bet_pl", "REAL", [](const G& g) { return V::OfReal(g.betPl); },
+           [](const V& v, G& g) { g.betPl = v.Real(); }},
+          {"saved_at", "TEXT NOT NULL", [](const G& g) { return V::OfText(g.savedAt); },
+           [](const V& v, G& g) { g.savedAt = v.Text().value_or(""); }},
+          {"reviewed_at", "TEXT", [](const G& g) { return V::OfText(g.reviewedAt); },
+           [](const V& v, G& g) { g.reviewedAt = v.Text(); }},
+      },
+      "PRIMARY KEY (week, game)",
+      {},
   };
   return kTable;
 }
@@ -125,45 +126,45 @@ const StoredTable<G>& MadeGames() {
 using W = LedgerWeek;
 
 // A count of the week's figures, there once a game of it is reviewed.
-#define WEEK_COUNT(field)                                                                    \
+#define WEEK_COUNT(field)                                                                      \
   [](const W& w) { return w.figures ? V::Of(w.figures->field) : V{}; }, [](const V& v, W& w) { \
-    if (w.figures) w.figures->field = v.Int().value_or(0);                                   \
+    if (w.figures) w.figures->field = v.Int().value_or(0);                                     \
   }
 
 const StoredTable<W>& MadeWeeks() {
   static const StoredTable<W> kTable = {
-    "weeks",
-    {
-        {"week", "INTEGER PRIMARY KEY CHECK (week BETWEEN 1 AND 22)",
-         [](const W& w) { return V::Of(w.week); },
-         [](const V& v, W& w) { w.week = v.Int().value_or(0); }},
-        {"sunday", "TEXT NOT NULL", [](const W& w) { return V::OfText(w.sunday); },
-         [](const V& v, W& w) { w.sunday = v.Text().value_or(""); }},
-        {"vigorish", "REAL NOT NULL CHECK (vigorish IN (0, 0.1))",
-         [](const W& w) { return V::OfReal(LedgerVigorish(w.vigorish)); },
-         [](const V& v, W& w) { w.vigorish = v.Real().value_or(0); }},
-        {"previous_season", "INTEGER CHECK (previous_season IN (0, 1))",
-         [](const W& w) { return w.previousSeason ? V::Of(*w.previousSeason ? 1 : 0) : V{}; },
-         [](const V& v, W& w) {
-           if (const std::optional<int> p = v.Int()) w.previousSeason = *p != 0;
-         }},
-        // The figures are there when pl_week is.
-        {"pl_week", "REAL",
-         [](const W& w) { return w.figures ? V::OfReal(Cents(w.figures->plWeek)) : V{}; },
-         [](const V& v, W& w) {
-           if (v.IsNull()) return;
-           w.figures.emplace();
-           w.figures->plWeek = v.Real().value_or(0);
-         }},
-        {"picks_won", "INTEGER", WEEK_COUNT(picksWon)},
-        {"picks_decided", "INTEGER", WEEK_COUNT(picksDecided)},
-        {"bets_won", "INTEGER", WEEK_COUNT(betsWon)},
-        {"bets_decided", "INTEGER", WEEK_COUNT(betsDecided)},
-        {"pick_ties", "INTEGER", WEEK_COUNT(pickTies)},
-        {"bet_ties", "INTEGER", WEEK_COUNT(betTies)},
-    },
-    nullptr,
-    {},
+      "weeks",
+      {
+          {"week", "INTEGER PRIMARY KEY CHECK (week BETWEEN 1 AND 22)",
+           [](const W& w) { return V::Of(w.week); },
+           [](const V& v, W& w) { w.week = v.Int().value_or(0); }},
+          {"sunday", "TEXT NOT NULL", [](const W& w) { return V::OfText(w.sunday); },
+           [](const V& v, W& w) { w.sunday = v.Text().value_or(""); }},
+          {"vigorish", "REAL NOT NULL CHECK (vigorish IN (0, 0.1))",
+           [](const W& w) { return V::OfReal(LedgerVigorish(w.vigorish)); },
+           [](const V& v, W& w) { w.vigorish = v.Real().value_or(0); }},
+          {"previous_season", "INTEGER CHECK (previous_season IN (0, 1))",
+           [](const W& w) { return w.previousSeason ? V::Of(*w.previousSeason ? 1 : 0) : V{}; },
+           [](const V& v, W& w) {
+             if (const std::optional<int> p = v.Int()) w.previousSeason = *p != 0;
+           }},
+          // The figures are there when pl_week is.
+          {"pl_week", "REAL",
+           [](const W& w) { return w.figures ? V::OfReal(Cents(w.figures->plWeek)) : V{}; },
+           [](const V& v, W& w) {
+             if (v.IsNull()) return;
+             w.figures.emplace();
+             w.figures->plWeek = v.Real().value_or(0);
+           }},
+          {"picks_won", "INTEGER", WEEK_COUNT(picksWon)},
+          {"picks_decided", "INTEGER", WEEK_COUNT(picksDecided)},
+          {"bets_won", "INTEGER", WEEK_COUNT(betsWon)},
+          {"bets_decided", "INTEGER", WEEK_COUNT(betsDecided)},
+          {"pick_ties", "INTEGER", WEEK_COUNT(pickTies)},
+          {"bet_ties", "INTEGER", WEEK_COUNT(betTies)},
+      },
+      nullptr,
+      {},
   };
   return kTable;
 }
@@ -176,20 +177,20 @@ using I = LedgerImport;
 
 const StoredTable<I>& MadeImports() {
   static const StoredTable<I> kTable = {
-    "imports",
-    {
-        {"sha256", "TEXT NOT NULL\nCHECK (length(sha256) = 64 AND sha256 NOT GLOB '*[^0-9a-f]*')",
-         [](const I& i) { return V::OfText(i.sha256); },
-         [](const V& v, I& i) { i.sha256 = v.Text().value_or(""); }},
-        {"name", "TEXT NOT NULL", [](const I& i) { return V::OfText(i.name); },
-         [](const V& v, I& i) { i.name = v.Text().value_or(""); }},
-        {"rows", "INTEGER NOT NULL CHECK (rows >= 0)", [](const I& i) { return V::Of(i.rows); },
-         [](const V& v, I& i) { i.rows = v.Int().value_or(0); }},
-        {"imported_at", "TEXT NOT NULL", [](const I& i) { return V::OfText(i.importedAt); },
-         [](const V& v, I& i) { i.importedAt = v.Text().value_or(""); }},
-    },
-    nullptr,
-    {"CREATE INDEX imports_sha256 ON imports (sha256)"},
+      "imports",
+      {
+          {"sha256", "TEXT NOT NULL\nCHECK (length(sha256) = 64 AND sha256 NOT GLOB '*[^0-9a-f]*')",
+           [](const I& i) { return V::OfText(i.sha256); },
+           [](const V& v, I& i) { i.sha256 = v.Text().value_or(""); }},
+          {"name", "TEXT NOT NULL", [](const I& i) { return V::OfText(i.name); },
+           [](const V& v, I& i) { i.name = v.Text().value_or(""); }},
+          {"rows", "INTEGER NOT NULL CHECK (rows >= 0)", [](const I& i) { return V::Of(i.rows); },
+           [](const V& v, I& i) { i.rows = v.Int().value_or(0); }},
+          {"imported_at", "TEXT NOT NULL", [](const I& i) { return V::OfText(i.importedAt); },
+           [](const V& v, I& i) { i.importedAt = v.Text().value_or(""); }},
+      },
+      nullptr,
+      {"CREATE INDEX imports_sha256 ON imports (sha256)"},
   };
   return kTable;
 }
@@ -213,7 +214,8 @@ std::string TableSql(const StoredTable<Row>& t) {
     std::string name = c.name;
     name.resize(width + 1, ' ');
     sql += "  " + name;
-    for (const char* d = c.declaration; *d; ++d) sql += *d == '\n' ? "\n" + under : std::string(1, *d);
+    for (const char* d = c.declaration; *d; ++d)
+      sql += *d == '\n' ? "\n" + under : std::string(1, *d);
     sql += i + 1 < t.columns.size() || t.constraint ? ",\n" : "\n";
   }
   if (t.constraint) sql += std::string("  ") + t.constraint + "\n";
@@ -247,7 +249,8 @@ std::string InsertSql(const StoredTable<Row>& t, const char* verb) {
 template <typename Row>
 std::string SelectSql(const StoredTable<Row>& t) {
   std::string sql = "SELECT ";
-  for (size_t i = 0; i < t.columns.size(); ++i) sql += (i ? ", " : "") + std::string(t.columns[i].name);
+  for (size_t i = 0; i < t.columns.size(); ++i)
+    sql += (i ? ", " : "") + std::string(t.columns[i].name);
   return sql + " FROM " + t.name;
 }
 
@@ -294,15 +297,15 @@ Row RowOf(const Stmt& s, const StoredTable<Row>& t, int first, int* notNumbers) 
   return ReadRow(values, t, notNumbers);
 }
 
-#define STORED_TABLE_OF(Row)                                                                   \
-  template struct StoredColumn<Row>;                                                           \
-  template std::string TableSql(const StoredTable<Row>&);                                      \
-  template std::string CreateSql(const StoredTable<Row>&);                                     \
-  template std::string InsertSql(const StoredTable<Row>&, const char*);                        \
-  template std::string SelectSql(const StoredTable<Row>&);                                     \
-  template std::vector<std::string> ColumnNames(const StoredTable<Row>&);                      \
-  template void BindRow(Stmt&, const StoredTable<Row>&, const Row&);                           \
-  template Row ReadRow(const std::vector<StoredValue>&, const StoredTable<Row>&, int*);        \
+#define STORED_TABLE_OF(Row)                                                            \
+  template struct StoredColumn<Row>;                                                    \
+  template std::string TableSql(const StoredTable<Row>&);                               \
+  template std::string CreateSql(const StoredTable<Row>&);                              \
+  template std::string InsertSql(const StoredTable<Row>&, const char*);                 \
+  template std::string SelectSql(const StoredTable<Row>&);                              \
+  template std::vector<std::string> ColumnNames(const StoredTable<Row>&);               \
+  template void BindRow(Stmt&, const StoredTable<Row>&, const Row&);                    \
+  template Row ReadRow(const std::vector<StoredValue>&, const StoredTable<Row>&, int*); \
   template Row RowOf(const Stmt&, const StoredTable<Row>&, int, int*);
 STORED_TABLE_OF(LedgerGame)
 STORED_TABLE_OF(LedgerWeek)

@@ -64,7 +64,7 @@ template <typename Row>
 struct StoredTable {
   const char* name;
   std::vector<StoredColumn<Row>> columns;
-  const char* constraint;  // after the columns ("PRIMARY KEY (week, game)"), or nullptr
+  const char* constraint;            // after the columns ("PRIMARY KEY (week, game)"), or nullptr
   std::vector<std::string> indexes;  // CREATE INDEX statements on it, without their ';'
 };
 

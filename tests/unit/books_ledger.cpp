@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "books/import_journal.h"
 #include "books/ledger.h"
 #include "books/ledger_columns.h"
 #include "books/statement.h"
@@ -601,6 +602,56 @@ CREATE INDEX imports_sha256 ON imports (sha256);
             NormalSql("CREATE TABLE t (b TEXT CHECK (b IN ('x  y')))"));
   EXPECT_NE(NormalSql("CREATE TABLE t (a INTEGER)"),
             NormalSql("CREATE TABLE t (a INTEGER DEFAULT 1)"));
+}
+
+// A killed import's journal, settled by whoever holds the season next
+// against FOOTBALL.DAT as it finds it: its record stays when the file holds
+// the import (or has moved on since), and goes when the file is as it was.
+TEST(BooksLedger, AKilledImportsJournalIsSettledByTheFile) {
+  const std::vector<uint8_t> before(1440, 1), after(1440, 2), later(1440, 3);
+  struct Case {
+    const std::vector<uint8_t>* found;
+    JournalSettled settled;
+    const char* records;
+  };
+  const Case cases[] = {
+      {&after, JournalSettled::Landed, "1"},
+      {&before, JournalSettled::Undone, "0"},
+      {&later, JournalSettled::Overtaken, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.settled));
+    test::TempFolder dir;
+    Ledger ledger;
+    std::string error;
+    ASSERT_EQ(ledger.Open(dir.File("SEASON.DB"), error), LedgerStatus::Ok) << error;
+    const LedgerImport kept = AnImport('a', "2024-03-01T10:00:00Z");
+    ASSERT_TRUE(ledger.RecordImport(AnImport('a', "2024-02-01T10:00:00Z"), error)) << error;
+    ASSERT_TRUE(ledger.RecordImport(kept, error)) << error;
+    const ImportJournal j{kept.sha256, kept.importedAt, ImageSha256(before), ImageSha256(after)};
+    ASSERT_TRUE(WriteImportJournal(dir.path(), j, error)) << error;
+    JournalSettled settled = JournalSettled::None;
+    EXPECT_TRUE(SettleImportJournal(dir.path(), *c.found, ledger, settled, error)) << error;
+    EXPECT_EQ(settled, c.settled);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(kImportJournalName)));
+    // The import of a month before is never touched.
+    EXPECT_EQ(Query(dir.File("SEASON.DB"), "SELECT count(*) - 1 FROM imports"),
+              std::vector<std::string>{c.records});
+    EXPECT_TRUE(SettleImportJournal(dir.path(), *c.found, ledger, settled, error)) << error;
+    EXPECT_EQ(settled, JournalSettled::None);
+  }
+  // A journal not of ours is left, and said.
+  test::TempFolder dir;
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(dir.File("SEASON.DB"), error), LedgerStatus::Ok) << error;
+  test::WriteWholeFile(dir.File(kImportJournalName), "sha256 x\n");
+  JournalSettled settled = JournalSettled::None;
+  EXPECT_FALSE(SettleImportJournal(dir.path(), before, ledger, settled, error));
+  EXPECT_NE(error.find("IMPORT.JNL is not the journal of an import; it is left as it is"),
+            std::string::npos)
+      << error;
+  EXPECT_TRUE(std::filesystem::exists(dir.File(kImportJournalName)));
 }
 
 // The manual prints the schema as the program makes it, and its two marks.
