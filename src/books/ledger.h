@@ -146,5 +146,7 @@ const std::string& ImportsSchemaSql();
 const std::vector<std::string>& GamesColumns();
 const std::vector<std::string>& WeeksColumns();
 const std::vector<std::string>& ImportsColumns();
+// Whether the games' column of this name held text where a number belongs.
+bool HeldNotANumber(const LedgerGame& g, const std::string& column);
 
 }  // namespace q

@@ -4,7 +4,9 @@
 #include "books/ledger_columns.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "season/calendar.h"
 
@@ -273,7 +275,10 @@ Row ReadRow(const std::vector<StoredValue>& values, const StoredTable<Row>& t, i
   Row row{};
   for (size_t i = 0; i < t.columns.size() && i < values.size(); ++i) {
     const StoredColumn<Row>& c = t.columns[i];
-    if (notNumbers && c.HoldsNumbers() && values[i].type == StoredValue::Type::Text) ++*notNumbers;
+    if (c.HoldsNumbers() && values[i].type == StoredValue::Type::Text) {
+      if (notNumbers) ++*notNumbers;
+      if constexpr (std::is_same_v<Row, LedgerGame>) row.notNumbers |= std::uint32_t{1} << i;
+    }
     if (c.read) c.read(values[i], row);
   }
   return row;

@@ -34,4 +34,11 @@ const std::vector<std::string>& ImportsColumns() {
   return kColumns;
 }
 
+bool HeldNotANumber(const LedgerGame& g, const std::string& column) {
+  const std::vector<std::string>& names = GamesColumns();
+  for (size_t c = 0; c < names.size(); ++c)
+    if (names[c] == column) return HeldNotANumber(g, c);
+  return false;
+}
+
 }  // namespace q

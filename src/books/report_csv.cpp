@@ -216,6 +216,8 @@ std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<Le
   for (size_t i = 0; i < games.size(); ++i) {
     const LedgerGame& g = games[i];
     LedgerCells(cells, g);
+    for (size_t c = 0; c < cells.size(); ++c)
+      if (HeldNotANumber(g, c)) cells[c].clear();  // missing, as a NULL is
     const bool rated = elo.available && i < elo.games.size() && elo.games[i].rated;
     OpinionCells(cells, g, rated ? &elo.games[i] : nullptr);
     const auto sunday = sundays.find(g.week);

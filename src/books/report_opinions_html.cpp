@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "books/ledger.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
 #include "season/calendar.h"
@@ -41,8 +42,9 @@ std::string PickName(const LedgerGame& g, Pick p) {
 std::string CardGameHtml(const CardGame& c) {
   const LedgerGame& g = *c.game;
   std::string spread =
-      g.spread == 0 ? "pick 'em"
-                    : TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
+      HeldNotANumber(g, "spread") ? "-"
+      : g.spread == 0             ? "pick 'em"
+                      : TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
   std::string h = Format("<tr class=\"card-game\" data-game=\"%d\"><th colspan=\"5\">", g.game) +
                   E(TeamName(g.visitor) + " at " + TeamName(g.home) + ", " + spread) +
                   "</th></tr>\n";
