@@ -18,9 +18,6 @@ namespace q {
 // What the report reads of a free text: the longest an ISO time stamp is,
 // and room to spare.
 inline constexpr std::size_t kReportTextBytes = 64;
-// The longest value SQLite loads whole for the report (1 MiB); a longer one
-// is read a piece at a time.
-inline constexpr int kReportLoadedBytes = 1 << 20;
 
 struct ReportRows {
   std::vector<LedgerGame> games;

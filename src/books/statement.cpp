@@ -77,7 +77,7 @@ void LimitConnection(sqlite3* db) {
   // The ledger's longest text is a time stamp; its longest statement a few
   // kilobytes of its own schema; its widest table 26 columns.
   static constexpr Cap kCaps[] = {
-      {SQLITE_LIMIT_LENGTH, 1 << 20},
+      {SQLITE_LIMIT_LENGTH, kLongestValue},
       {SQLITE_LIMIT_SQL_LENGTH, 100000},
       {SQLITE_LIMIT_COLUMN, 100},
       {SQLITE_LIMIT_EXPR_DEPTH, 100},

@@ -94,6 +94,10 @@ class Transaction {
   bool open_ = false;
 };
 
+// The longest value SQLite makes or loads on a connection of the books
+// (1 MiB); a longer text of a ledger is read a piece at a time.
+inline constexpr int kLongestValue = 1 << 20;
+
 // What no ledger of ours comes near, on every connection the books open:
 // no single value past a megabyte, no statement, expression or list past a
 // size of ours, so that no one step can run for seconds or take gigabytes.
