@@ -57,13 +57,13 @@ bool WriteImportJournal(const std::string& folder, const ImportJournal& j, std::
   const std::string text = JournalText(j);
   if (WriteNewFile(JournalPath(folder), std::vector<uint8_t>(text.begin(), text.end()), error))
     return true;
-  error = "cannot write " + ShownText(JournalPath(folder)) + ": " + error;
+  error = "cannot write " + QuotedText(JournalPath(folder)) + ": " + error;
   return false;
 }
 
 bool RemoveImportJournal(const std::string& folder, std::string& error) {
   if (::unlink(JournalPath(folder).c_str()) == 0 || errno == ENOENT) return true;
-  error = "cannot remove " + ShownText(JournalPath(folder)) + ": " + std::strerror(errno);
+  error = "cannot remove " + QuotedText(JournalPath(folder)) + ": " + std::strerror(errno);
   return false;
 }
 
@@ -77,7 +77,7 @@ bool SettleImportJournal(const std::string& folder, const std::vector<uint8_t>& 
   ImportJournal j;
   if (!ReadFileImage(path, bytes, &error, 4096) ||
       !ParseJournal(std::string(bytes.begin(), bytes.end()), j)) {
-    error = ShownText(path) + " is not the journal of an import; it is left as it is";
+    error = QuotedText(path) + " is not the journal of an import; it is left as it is";
     return false;
   }
   const std::string now = ImageSha256(football);
