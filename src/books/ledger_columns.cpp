@@ -277,7 +277,8 @@ Row ReadRow(const std::vector<StoredValue>& values, const StoredTable<Row>& t, i
     const StoredColumn<Row>& c = t.columns[i];
     if (c.HoldsNumbers() && values[i].type == StoredValue::Type::Text) {
       if (notNumbers) ++*notNumbers;
-      if constexpr (std::is_same_v<Row, LedgerGame>) row.notNumbers |= std::uint32_t{1} << i;
+      if constexpr (std::is_same_v<Row, LedgerGame>)
+        if (i < 32) row.notNumbers |= std::uint32_t{1} << i;
     }
     if (c.read) c.read(values[i], row);
   }
