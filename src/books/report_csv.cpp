@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -195,8 +196,23 @@ ReportCell Risk(const G& r) {
 // ratings before the game and what they make of it, each opinion's chance
 // that the home team covers, the week's Sunday and what a bet risks. The table is the CSV's
 // alone: a column is its name, its class and its cell.
+// A column of the ledger's own (by its name) that held text where a number
+// belongs is missing in the CSV, as a NULL is.
+ReportColumns<GameLine> MissingWhereText(ReportColumns<GameLine> columns) {
+  const std::vector<std::string>& stored = GamesColumns();
+  for (ReportColumn<GameLine>& column : columns) {
+    const auto at = std::find(stored.begin(), stored.end(), column.heading);
+    if (at == stored.end()) continue;
+    const size_t c = static_cast<size_t>(at - stored.begin());
+    column.cell = [cell = column.cell, c](const GameLine& r) {
+      return HeldNotANumber(r.g, c) ? ReportCell() : cell(r);
+    };
+  }
+  return columns;
+}
+
 const ReportColumns<GameLine>& CsvColumns() {
-  static const ReportColumns<GameLine> kColumns = {
+  static const ReportColumns<GameLine> kColumns = MissingWhereText({
       {"week", "n", Week},
       {"game", "n", Game},
       {"visitor", "n", Visitor},
@@ -234,7 +250,7 @@ const ReportColumns<GameLine>& CsvColumns() {
       {"elo_home_cover", "n", [](const G& r) { return Fixed(r.Cover(r.EloMargin()), 4); }},
       {"sunday", "", Sunday},
       {"risked", "n", Risk},
-  };
+  });
   return kColumns;
 }
 
