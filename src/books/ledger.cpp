@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <thread>
 
@@ -326,7 +327,7 @@ LedgerStatus SetUpForWriting(sqlite3* db, const std::string& path, const Marks& 
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = LedgerClock;
 
 // A statement still running past the call's time is stopped.
 int PastItsTime(void* deadline) {
@@ -334,8 +335,8 @@ int PastItsTime(void* deadline) {
 }
 
 // Another reader (a user's own query) holds the file only for a moment;
-// longer than a quarter of a second, or past the call's time, and the call
-// is given up, so the screens never wait.
+// longer than a quarter of a second (fifty waits), or past the call's time,
+// and the call is given up, so the screens never wait.
 int WaitWhileBusy(void* deadline, int tries) {
   constexpr auto kStep = std::chrono::milliseconds(5);
   constexpr int kTries = 50;
@@ -362,6 +363,12 @@ bool Guard(sqlite3* db, Clock::time_point* deadline) {
 }
 
 }  // namespace
+
+LedgerClock::time_point LedgerClock::now() noexcept {
+  timespec ts{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return time_point(std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec));
+}
 
 void Ledger::TimeBudget(std::chrono::milliseconds total) {
   budget_ = true;

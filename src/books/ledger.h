@@ -36,6 +36,18 @@ inline constexpr int kLedgerApplicationId = 0x51543933;  // PRAGMA application_i
 // What one call of the ledger may take, unless a time budget says otherwise.
 inline constexpr std::chrono::milliseconds kLedgerCallTime{10000};
 
+// The ledger's time is the processor time of the thread that calls it: what
+// a hostile schema burns counts, while a machine busy with other work or a
+// disk slow to flush does not turn a sound ledger's call into a failure.
+struct LedgerClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<LedgerClock>;
+  static constexpr bool is_steady = true;
+  static time_point now() noexcept;
+};
+
 enum class LedgerStatus {
   Ok,
   Missing,  // no file there (reading only: a write opening creates it)
@@ -126,8 +138,8 @@ class Ledger {
   bool StartCall(std::string& error) const;  // false: the budget is spent
   bool Ready(std::string& error) const;      // open, and time left
   sqlite3* db_ = nullptr;
-  mutable std::chrono::steady_clock::time_point deadline_{};  // the running call's end
-  bool budget_ = false;                                       // TimeBudget sets deadline_
+  mutable LedgerClock::time_point deadline_{};  // the running call's end
+  bool budget_ = false;                         // TimeBudget sets deadline_
   std::string path_;
   bool blank_ = false;    // opened for reading: an empty database with no ledger yet
   bool imports_ = false;  // the ledger has its imports table (version 2)
