@@ -230,7 +230,7 @@ bool PutRatings(const Options& o, const q::EloFigures& elo) {
 // --week N: the card, or exit 1 for a week the ledger does not hold.
 int PutCard(const Options& o, const std::vector<q::LedgerGame>& games,
             const std::vector<q::LedgerWeek>& weeks, const q::OpinionFigures& opinions) {
-  const std::vector<q::CardGame> card = q::WeekCard(games, opinions.elo, o.week);
+  const std::vector<q::CardGame> card = q::WeekCard(games, opinions.elo, opinions.chances, o.week);
   if (card.empty()) {
     std::fprintf(stderr,
                  "quentaro-report: the ledger holds no game of week %d (its weeks: %d to %d)\n",

@@ -109,7 +109,7 @@ bool AnyReviewed(const std::vector<LedgerGame>& games) {
 }
 
 std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFigures& elo,
-                               int week) {
+                               const ChanceFigures& chances, int week) {
   std::vector<CardGame> out;
   for (size_t i = 0; i < games.size(); ++i) {
     const LedgerGame& g = games[i];
@@ -127,9 +127,14 @@ std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFi
       o.margin = margins[k];
       if (!o.margin) continue;
       o.pick = PickOf(*o.margin, g.spread);
+      const LineChance* line =
+          i < chances.opinions[k].games.size() ? &chances.opinions[k].games[i] : nullptr;
+      o.weighed = line && line->weighed && line->gamesWeighed > 0;
       if (o.pick == Pick::None) continue;
       o.cover = PickCoverChance(o.pick, *o.margin, g.spread);
-      o.value = ExpectedValue(*o.cover, g.vigorish);
+      if (!line || !line->pickCover) continue;
+      o.fit = line->pickCover;
+      o.value = line->value;
     }
     out.push_back(c);
   }
@@ -142,12 +147,13 @@ OpinionFigures ComputeOpinions(const std::string& previousPath,
   out.elo = ComputeElo(previousPath, games);
   out.anyReviewed = AnyReviewed(games);
   out.verdict = ComputeVerdict(VerdictGames(games, out.elo));
+  out.chances = ComputeChances(games, out.elo);
   // The break-even of the season's vigorish: 10 % once any week was run at it.
   bool vigorish = false;
   for (const LedgerGame& g : games) vigorish = vigorish || g.vigorish > 0;
   out.breakEven = BreakEvenPercent(vigorish ? 0.1 : 0);
   for (const LedgerGame& g : games) out.cardWeek = std::max(out.cardWeek, g.week);
-  if (out.cardWeek > 0) out.card = WeekCard(games, out.elo, out.cardWeek);
+  if (out.cardWeek > 0) out.card = WeekCard(games, out.elo, out.chances, out.cardWeek);
   return out;
 }
 

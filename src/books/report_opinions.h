@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "books/ledger_game.h"
+#include "books/report_chances.h"
 #include "ratings/elo.h"
 #include "ratings/verdict.h"
 
@@ -51,8 +52,10 @@ struct CardOpinion {
   const char* name = "";         // "Points/Yard", "Sum/Averages", "Elo"
   std::optional<double> margin;  // predicted home margin
   Pick pick = Pick::None;        // against the spread
-  std::optional<double> cover;   // the chance that the pick covers
-  std::optional<double> value;   // the expected value of $100 on the pick
+  std::optional<double> cover;   // the chance that the pick covers, taken at its word
+  std::optional<double> fit;     // the chance that the pick covers, anchored on the line
+  std::optional<double> value;   // the expected value of $100 on the pick, from `fit`
+  bool weighed = false;          // some reviewed game weighs the opinion against the line
 };
 
 struct CardGame {
@@ -62,13 +65,14 @@ struct CardGame {
 
 // The card of `week`: each of its games with the three opinions.
 std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFigures& elo,
-                               int week);
+                               const ChanceFigures& chances, int week);
 
 // All the report says of the opinions.
 struct OpinionFigures {
   EloFigures elo;
   bool anyReviewed = false;         // false: "no reviewed game yet" for the verdict
   std::vector<VerdictRow> verdict;  // the eight rows
+  ChanceFigures chances;            // the line-anchored chances of every game
   double breakEven = 0;             // percent of decided picks, at the season's vigorish
   int cardWeek = 0;                 // the latest saved week (0: none)
   std::vector<CardGame> card;       // its games (pointing into the games given)

@@ -81,6 +81,10 @@ inline constexpr Opinion kOpinions[] = {
 // "points_per_yard", "sum_of_averages", "quentaro", "elo", "home",
 // "favourite", "underdog", "line".
 const char* OpinionName(Opinion o);
+// The opinion as a person reads it: "Points/Yard", "Sum/Averages",
+// "QUENTARO's picks", "Elo", "Always the home team", "Always the favourite",
+// "Always the underdog", "The line".
+const char* OpinionLabel(Opinion o);
 
 // One game with what every opinion made of it. A margin is the predicted home
 // margin; nullopt where the opinion has none (a row without the engine's

@@ -386,7 +386,11 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   const CardOpinion& py = o.card[1].opinions[0];  // 2/2 at a pick 'em: 20 - 24
   EXPECT_EQ(py.pick, Pick::Visitor);
   EXPECT_NEAR(*py.cover, 1 - NormalCdf(-4 / 13.86), 1e-12);
-  EXPECT_NEAR(*py.value, 100 * *py.cover - 100 * (1 - *py.cover), 1e-9);  // at 0 %
+  // The EV from the chance anchored on the line, which week 1's games weigh.
+  ASSERT_TRUE(py.fit);
+  EXPECT_TRUE(py.weighed);
+  EXPECT_NEAR(*py.fit, *o.chances.opinions[0].games[4].pickCover, 1e-12);
+  EXPECT_NEAR(*py.value, 100 * *py.fit - 100 * (1 - *py.fit), 1e-9);  // at 0 %
   const std::string card = WeekCardText(o, o.card, 2, "1993-09-12");
   EXPECT_NE(card.find("THE CARD OF WEEK 2 (1993-09-12), at 0 % vigorish"), std::string::npos);
   EXPECT_NE(card.find("Final: NY Jts 13, Cincinnati 10, NY Jts covered; the bet W, +$80.00"),
