@@ -9,6 +9,7 @@
 
 #include "books/csv.h"
 #include "books/ledger.h"
+#include "books/report_columns.h"
 #include "books/report_opinions.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
@@ -57,9 +58,15 @@ std::string PlainNumber(double v) {
 
 namespace {
 
-std::string Opt(const std::optional<int>& v) { return v ? std::to_string(*v) : ""; }
-std::string Opt(const std::optional<double>& v) { return v ? PlainNumber(*v) : ""; }
-std::string Opt(const std::optional<char>& v) { return v ? std::string(1, *v) : ""; }
+ReportCell Opt(const std::optional<int>& v) {
+  return v ? ReportCell(std::to_string(*v)) : std::nullopt;
+}
+ReportCell Opt(const std::optional<double>& v) {
+  return v ? ReportCell(PlainNumber(*v)) : std::nullopt;
+}
+ReportCell Opt(const std::optional<char>& v) {
+  return v ? ReportCell(std::string(1, *v)) : std::nullopt;
+}
 
 // A plain decimal number: an optional sign, digits with an optional point,
 // an optional exponent.
@@ -89,54 +96,7 @@ std::string SpreadsheetCell(const std::string& cell) {
   return IsNumber(cell) ? cell : "'" + cell;
 }
 
-const std::vector<std::string>& ReportCsvColumns() {
-  static const std::vector<std::string> kColumns = [] {
-    std::vector<std::string> c = GamesColumns();
-    for (const char* own :
-         {"elo_visitor", "elo_home", "elo_margin", "elo_home_win", "elo_pick", "elo_result",
-          "py_home_cover", "sa_home_cover", "elo_home_cover", "sunday"})
-      c.push_back(own);
-    return c;
-  }();
-  return kColumns;
-}
-
-namespace {
-
-// The ledger's own columns of a game, as it holds them.
-void LedgerCells(std::vector<std::string>& cells, const LedgerGame& g) {
-  const bool bet = g.betSide != Side::None;
-  cells = {std::to_string(g.week),
-           std::to_string(g.game),
-           std::to_string(g.visitor),
-           std::to_string(g.home),
-           TeamName(g.visitor),
-           TeamName(g.home),
-           PlainNumber(g.spread),
-           std::to_string(g.hfa),
-           Opt(g.nGames),
-           Opt(g.pyVisitor),
-           Opt(g.pyHome),
-           Opt(g.saVisitor),
-           Opt(g.saHome),
-           Opt(g.underOver),
-           SideText(g.pick),
-           SideText(g.betSide),
-           bet ? PlainNumber(g.betAmount) : "",
-           PlainNumber(g.vigorish),
-           Opt(g.visitorScore),
-           Opt(g.homeScore),
-           g.ats ? CoverText(*g.ats) : "",
-           Opt(g.pickResult),
-           Opt(g.betResult),
-           Opt(g.betPl),
-           g.savedAt,
-           g.reviewedAt.value_or("")};
-}
-
-// One cell onto a CSV line: safe for a spreadsheet, quoted when it must be
-// (what CsvField and SpreadsheetCell make, without copies).
-void AppendCell(std::string& out, const std::string& cell, bool first) {
+void AppendCsvCell(std::string& out, const std::string& cell, bool first) {
   if (!first) out += ',';
   const bool mark = !cell.empty() &&
                     std::string_view("=+-@\t\r").find(cell[0]) != std::string_view::npos &&
@@ -154,6 +114,8 @@ void AppendCell(std::string& out, const std::string& cell, bool first) {
   }
   out += '"';
 }
+
+namespace {
 
 // A number with a fixed count of decimals, as %.*f writes it (rounded half
 // away from zero at the last decimal), without printf's cost.
@@ -176,53 +138,125 @@ std::string FixedText(double v, int decimals) {
   return std::string(text, end);
 }
 
-std::string Fixed(const std::optional<double>& v, int decimals) {
-  return v ? FixedText(*v, decimals) : "";
+ReportCell Fixed(const std::optional<double>& v, int decimals) {
+  return v ? ReportCell(FixedText(*v, decimals)) : std::nullopt;
 }
 
-// The opinions' columns of a game: the ratings before it and what they
-// make of it, and each margin's chance that the home team covers.
-void OpinionCells(std::vector<std::string>& cells, const LedgerGame& g, const EloPrediction* e) {
-  const auto cover = [&](const std::optional<double>& margin) -> std::optional<double> {
-    if (!margin) return std::nullopt;
-    return CoverChance(*margin, g.spread);
+// A game of the CSV with what the report adds to it.
+struct GameLine {
+  const LedgerGame& g;
+  const EloPrediction* elo;   // none without the ratings
+  const std::string* sunday;  // none without the week's row
+  std::optional<double> EloMargin() const {
+    return elo ? std::optional<double>(elo->margin) : std::nullopt;
+  }
+  // A margin's chance that the home team covers.
+  std::optional<double> Cover(const std::optional<double>& margin) const {
+    return margin ? std::optional<double>(CoverChance(*margin, g.spread)) : std::nullopt;
+  }
+};
+
+ReportCell Some(const std::string& text) { return text.empty() ? ReportCell() : text; }
+
+ReportCell EloResult(const GameLine& r) {
+  if (!r.elo || !r.g.visitorScore || !r.g.homeScore) return std::nullopt;
+  const char result = PickResult(r.elo->pick, *r.g.visitorScore, *r.g.homeScore, r.g.spread);
+  return result ? ReportCell(std::string(1, result)) : std::nullopt;
+}
+
+ReportCell Rating(const GameLine& r, double EloPrediction::*figure, int decimals) {
+  return r.elo ? ReportCell(FixedText(r.elo->*figure, decimals)) : std::nullopt;
+}
+
+using G = GameLine;
+ReportCell Week(const G& r) { return std::to_string(r.g.week); }
+ReportCell Game(const G& r) { return std::to_string(r.g.game); }
+ReportCell Visitor(const G& r) { return std::to_string(r.g.visitor); }
+ReportCell Home(const G& r) { return std::to_string(r.g.home); }
+ReportCell VisitorName(const G& r) { return TeamName(r.g.visitor); }
+ReportCell HomeName(const G& r) { return TeamName(r.g.home); }
+ReportCell Spread(const G& r) { return PlainNumber(r.g.spread); }
+ReportCell Hfa(const G& r) { return std::to_string(r.g.hfa); }
+ReportCell BetAmount(const G& r) {
+  return r.g.betSide != Side::None ? ReportCell(PlainNumber(r.g.betAmount)) : std::nullopt;
+}
+ReportCell Ats(const G& r) { return r.g.ats ? ReportCell(CoverText(*r.g.ats)) : std::nullopt; }
+ReportCell EloPick(const G& r) {
+  return r.elo ? ReportCell(SideText(SideOfPick(r.elo->pick))) : std::nullopt;
+}
+ReportCell Sunday(const G& r) { return r.sunday ? ReportCell(*r.sunday) : std::nullopt; }
+
+// The ledger's columns, in its order (a NULL as an empty field), then the
+// ratings before the game and what they make of it, each opinion's chance
+// that the home team covers, and the week's Sunday. The table is the CSV's
+// alone: a column is its name, its class and its cell.
+const ReportColumns<GameLine>& CsvColumns() {
+  static const ReportColumns<GameLine> kColumns = {
+      {"week", "n", Week},
+      {"game", "n", Game},
+      {"visitor", "n", Visitor},
+      {"home", "n", Home},
+      {"visitor_name", "", VisitorName},
+      {"home_name", "", HomeName},
+      {"spread", "n", Spread},
+      {"hfa", "n", Hfa},
+      {"n_games", "n", [](const G& r) { return Opt(r.g.nGames); }},
+      {"py_visitor", "n", [](const G& r) { return Opt(r.g.pyVisitor); }},
+      {"py_home", "n", [](const G& r) { return Opt(r.g.pyHome); }},
+      {"sa_visitor", "n", [](const G& r) { return Opt(r.g.saVisitor); }},
+      {"sa_home", "n", [](const G& r) { return Opt(r.g.saHome); }},
+      {"under_over", "n", [](const G& r) { return Opt(r.g.underOver); }},
+      {"pick", "", [](const G& r) { return Some(SideText(r.g.pick)); }},
+      {"bet_side", "", [](const G& r) { return Some(SideText(r.g.betSide)); }},
+      {"bet_amount", "n", BetAmount},
+      {"vigorish", "n", [](const G& r) { return PlainNumber(r.g.vigorish); }},
+      {"visitor_score", "n", [](const G& r) { return Opt(r.g.visitorScore); }},
+      {"home_score", "n", [](const G& r) { return Opt(r.g.homeScore); }},
+      {"ats", "", Ats},
+      {"pick_result", "", [](const G& r) { return Opt(r.g.pickResult); }},
+      {"bet_result", "", [](const G& r) { return Opt(r.g.betResult); }},
+      {"bet_pl", "n", [](const G& r) { return Opt(r.g.betPl); }},
+      {"saved_at", "", [](const G& r) { return r.g.savedAt; }},
+      {"reviewed_at", "", [](const G& r) { return r.g.reviewedAt; }},
+      {"elo_visitor", "n", [](const G& r) { return Rating(r, &EloPrediction::visitorRating, 2); }},
+      {"elo_home", "n", [](const G& r) { return Rating(r, &EloPrediction::homeRating, 2); }},
+      {"elo_margin", "n", [](const G& r) { return Fixed(r.EloMargin(), 2); }},
+      {"elo_home_win", "n", [](const G& r) { return Rating(r, &EloPrediction::homeWin, 4); }},
+      {"elo_pick", "", EloPick},
+      {"elo_result", "", EloResult},
+      {"py_home_cover", "n", [](const G& r) { return Fixed(r.Cover(PointsYardMargin(r.g)), 4); }},
+      {"sa_home_cover", "n", [](const G& r) { return Fixed(r.Cover(SumAveragesMargin(r.g)), 4); }},
+      {"elo_home_cover", "n", [](const G& r) { return Fixed(r.Cover(r.EloMargin()), 4); }},
+      {"sunday", "", Sunday},
   };
-  std::optional<double> eloMargin;
-  if (e) eloMargin = e->margin;
-  cells.push_back(e ? FixedText(e->visitorRating, 2) : "");
-  cells.push_back(e ? FixedText(e->homeRating, 2) : "");
-  cells.push_back(Fixed(eloMargin, 2));
-  cells.push_back(e ? FixedText(e->homeWin, 4) : "");
-  cells.push_back(e ? SideText(SideOfPick(e->pick)) : "");
-  const char result = e && g.visitorScore && g.homeScore
-                          ? PickResult(e->pick, *g.visitorScore, *g.homeScore, g.spread)
-                          : 0;
-  cells.push_back(result ? std::string(1, result) : "");
-  cells.push_back(Fixed(cover(PointsYardMargin(g)), 4));
-  cells.push_back(Fixed(cover(SumAveragesMargin(g)), 4));
-  cells.push_back(Fixed(cover(eloMargin), 4));
+  return kColumns;
 }
 
 }  // namespace
+
+const std::vector<std::string>& ReportCsvColumns() {
+  static const std::vector<std::string> kNames = [] {
+    std::vector<std::string> names;
+    for (const ReportColumn<GameLine>& c : CsvColumns()) names.push_back(c.heading);
+    return names;
+  }();
+  return kNames;
+}
 
 std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks,
                       const EloFigures& elo, bool forTerminal) {
   std::map<int, std::string> sundays;
   for (const LedgerWeek& w : weeks) sundays[w.week] = w.sunday;
-  std::string out = CsvLine(ReportCsvColumns());
+  std::string out = CsvHeader(CsvColumns());
   out.reserve(games.size() * 300);
-  std::vector<std::string> cells;
-  cells.reserve(ReportCsvColumns().size());
+  const auto shown = [](const std::string& cell) { return ShownText(cell); };
   for (size_t i = 0; i < games.size(); ++i) {
     const LedgerGame& g = games[i];
-    LedgerCells(cells, g);
     const bool rated = elo.available && i < elo.games.size() && elo.games[i].rated;
-    OpinionCells(cells, g, rated ? &elo.games[i] : nullptr);
     const auto sunday = sundays.find(g.week);
-    cells.push_back(sunday == sundays.end() ? "" : sunday->second);
-    for (size_t c = 0; c < cells.size(); ++c)
-      AppendCell(out, forTerminal ? ShownText(cells[c]) : cells[c], c == 0);
-    out += "\r\n";
+    const GameLine line{g, rated ? &elo.games[i] : nullptr,
+                        sunday == sundays.end() ? nullptr : &sunday->second};
+    AppendCsvRow(out, CsvColumns(), line, forTerminal ? +shown : nullptr);
   }
   return out;
 }

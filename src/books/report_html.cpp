@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "books/report_columns.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
 
@@ -187,13 +188,6 @@ std::string ShareChart(const ReportFigures& f) {
   return s + "</svg>";
 }
 
-std::string MoneyCell(double v, const char* id = nullptr) {
-  const char* tone = Cents(v) > 0 ? " gain" : Cents(v) < 0 ? " loss" : "";
-  std::string idText = id ? Format(" id=\"%s\"", id) : "";
-  return Format("<td class=\"n%s\"%s data-amount=\"%s\">%s</td>", tone, idText.c_str(),
-                Money2(v).c_str(), Escape(MoneyText(v)).c_str());
-}
-
 std::string Head() {
   std::string h = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   h += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
@@ -207,11 +201,6 @@ std::string Head() {
 
 std::string SundayCell(const std::string& sunday) {
   return Escape(sunday.empty() ? "-" : ShownText(sunday, 10));
-}
-
-std::string RoiCell(const std::optional<double>& roi) {
-  const std::string data = roi ? Format(" data-roi=\"%.4f\"", *roi) : "";
-  return "<td class=\"n\"" + data + ">" + Escape(RoiText(roi)) + "</td>";
 }
 
 std::string MoneySection(const ReportFigures& f) {
@@ -230,12 +219,8 @@ std::string MoneySection(const ReportFigures& f) {
 }
 
 std::string WeeksTable(const ReportFigures& f) {
-  std::string h =
-      "<h2>Week by week</h2>\n<table id=\"weeks\">\n<thead><tr><th class=\"n\">Week</th>"
-      "<th>Sunday</th><th class=\"n\">Games</th><th class=\"n\">Vig</th>"
-      "<th class=\"n\">Bets W-L-T</th><th class=\"n\">P/L</th><th class=\"n\">ROI</th>"
-      "<th class=\"n\">Season</th><th class=\"n\">Picks W-L-T</th><th class=\"n\">Won %</th>"
-      "</tr></thead>\n<tbody>\n";
+  std::string h = "<h2>Week by week</h2>\n<table id=\"weeks\">\n<thead><tr>" +
+                  PageHeadings(WeekColumns()) + "</tr></thead>\n<tbody>\n";
   for (const WeekLine& w : f.weeks) {
     h += Format(
         "<tr data-week=\"%d\" data-pl=\"%s\" data-cumulative=\"%s\" data-games=\"%d\" "
@@ -244,14 +229,7 @@ std::string WeeksTable(const ReportFigures& f) {
         w.week, Money2(w.pl).c_str(), Money2(w.cumulative).c_str(), w.games, w.bets.won,
         w.bets.lost, w.bets.tied, w.picks.won, w.picks.lost, w.picks.tied,
         ShareData(w.picks.Share()).c_str());
-    h += Format(
-        "<td class=\"n\">%d</td><td>%s</td><td class=\"n\">%d</td>"
-        "<td class=\"n\">%s %%</td><td class=\"n\">%s</td>",
-        w.week, SundayCell(w.sunday).c_str(), w.games, w.vigorish > 0 ? "10" : "0",
-        RecordText(w.bets).c_str());
-    h += MoneyCell(w.pl) + RoiCell(w.Roi()) + MoneyCell(w.cumulative);
-    h += Format("<td class=\"n\">%s</td><td class=\"n\">%s</td></tr>\n",
-                RecordText(w.picks).c_str(), ShareText(w.picks.Share()).c_str());
+    h += PageCells(WeekColumns(), w) + "</tr>\n";
   }
   return h + "</tbody></table>\n";
 }
@@ -259,22 +237,12 @@ std::string WeeksTable(const ReportFigures& f) {
 std::string RecordsTable(const ReportFigures& f) {
   std::string h =
       "<h2>The season against the spread</h2>\n<table id=\"records\" class=\"records\">\n"
-      "<thead><tr><th>Sides taken by</th><th class=\"n\">Games</th><th class=\"n\">W-L-T</th>"
-      "<th class=\"n\">Won %</th></tr></thead>\n<tbody>\n";
-  const std::tuple<const char*, const char*, const Record*> lines[] = {
-      {"picks", "QUENTARO's picks", &f.season.picks},
-      {"points-yard", "Points/Yard alone", &f.season.pointsYard},
-      {"sum-averages", "Sum/Averages alone", &f.season.sumAverages},
-      {"home", "Always the home team", &f.season.home},
-      {"favourite", "Always the favourite", &f.season.favourite},
-      {"underdog", "Always the underdog", &f.season.underdog},
-  };
-  for (const auto& [key, name, r] : lines) {
-    h += Format(
-        "<tr data-line=\"%s\"%s%s><td>%s</td><td class=\"n\">%d</td>"
-        "<td class=\"n\">%s</td><td class=\"n\">%s</td></tr>\n",
-        key, RecordData(*r).c_str(), ShareData(r->Share()).c_str(), name, r->Played(),
-        RecordText(*r).c_str(), ShareText(r->Share()).c_str());
+      "<thead><tr>" +
+      PageHeadings(SidesColumns()) + "</tr></thead>\n<tbody>\n";
+  for (const SidesLine& line : SidesLines(f.season)) {
+    h += Format("<tr data-line=\"%s\"%s%s>", line.key, RecordData(line.record).c_str(),
+                ShareData(line.record.Share()).c_str());
+    h += PageCells(SidesColumns(), line) + "</tr>\n";
   }
   h += "</tbody></table>\n<p>Every line is settled on the same reviewed games and spreads. "
        "The methods take a side when their margin differs from the spread; the favourite and "
@@ -282,36 +250,34 @@ std::string RecordsTable(const ReportFigures& f) {
   return h;
 }
 
-std::string MoneyRow(const char* attribute, const std::string& key, const std::string& name,
-                     const Money& m) {
-  return Format("<tr %s=\"%s\" data-staked=\"%s\" data-pl=\"%s\"%s><td>%s</td>", attribute,
-                Escape(key).c_str(), Money2(m.staked).c_str(), Money2(m.pl).c_str(),
-                RecordData(m.bets).c_str(), Escape(name).c_str()) +
-         Format("<td class=\"n\">%d</td><td class=\"n\">%s</td>", m.bets.Played(),
-                RecordText(m.bets).c_str()) +
-         Format("<td class=\"n\">%s</td>", Escape(AmountText(m.staked)).c_str()) + MoneyCell(m.pl) +
-         RoiCell(m.Roi()) + "</tr>\n";
+std::string MoneyRow(const ReportColumns<MoneyLine>& columns, const char* attribute,
+                     const MoneyLine& line) {
+  const Money& m = line.money;
+  return Format("<tr %s=\"%s\" data-staked=\"%s\" data-pl=\"%s\"%s>", attribute,
+                Escape(line.key).c_str(), Money2(m.staked).c_str(), Money2(m.pl).c_str(),
+                RecordData(m.bets).c_str()) +
+         PageCells(columns, line) + "</tr>\n";
 }
 
-std::string MoneyTableHead(const char* id, const char* first) {
-  return Format(
-      "<table id=\"%s\" class=\"records\"><thead><tr><th>%s</th><th class=\"n\">Bets</th>"
-      "<th class=\"n\">W-L-T</th><th class=\"n\">Staked</th><th class=\"n\">P/L</th>"
-      "<th class=\"n\">ROI</th></tr></thead><tbody>\n",
-      id, first);
+std::string MoneyTableHead(const char* id, const ReportColumns<MoneyLine>& columns) {
+  return Format("<table id=\"%s\" class=\"records\"><thead><tr>", id) + PageHeadings(columns) +
+         "</tr></thead><tbody>\n";
 }
 
 std::string BetsSection(const ReportFigures& f) {
-  std::string h = "<h2>The bets by side and by team</h2>\n" + MoneyTableHead("bet-sides", "On");
-  h += MoneyRow("data-side", "home", "The home team", f.sides.home);
-  h += MoneyRow("data-side", "visitor", "The visitor", f.sides.visitor);
-  h += MoneyRow("data-side", "favourite", "The favourite", f.sides.favourite);
-  h += MoneyRow("data-side", "underdog", "The underdog", f.sides.underdog);
+  const ReportColumns<MoneyLine> sides = MoneyColumns("On", "");
+  std::string h = "<h2>The bets by side and by team</h2>\n" + MoneyTableHead("bet-sides", sides);
+  const MoneyLine lines[] = {{"home", "The home team", f.sides.home},
+                             {"visitor", "The visitor", f.sides.visitor},
+                             {"favourite", "The favourite", f.sides.favourite},
+                             {"underdog", "The underdog", f.sides.underdog}};
+  for (const MoneyLine& line : lines) h += MoneyRow(sides, "data-side", line);
   h += "</tbody></table>\n<p>ROI is the profit or loss for each dollar staked. A bet at a "
        "pick 'em is on neither the favourite nor the underdog.</p>\n";
-  h += MoneyTableHead("bet-teams", "Team bet on");
+  const ReportColumns<MoneyLine> teams = MoneyColumns("Team bet on", "Team");
+  h += MoneyTableHead("bet-teams", teams);
   for (const TeamBets& t : f.teamBets)
-    h += MoneyRow("data-team", std::to_string(t.team), t.name, t.money);
+    h += MoneyRow(teams, "data-team", {std::to_string(t.team), t.name, t.money});
   h += "</tbody></table>\n";
   const TotalsRecord& t = f.totals;
   h += Format(
@@ -326,14 +292,13 @@ std::string TeamsSection(const ReportFigures& f) {
   std::string h = "<h2>Every team against the spread</h2>\n<div class=\"teams\">\n";
   const size_t half = f.teams.size() / 2;
   for (int conf = 0; conf < 2; ++conf) {
-    h += Format(
-        "<table id=\"teams-%s\" class=\"records\"><thead><tr><th>%s</th>"
-        "<th class=\"n\">W-L-T</th></tr></thead><tbody>\n",
-        conf == 0 ? "nfc" : "afc", conf == 0 ? "NFC" : "AFC");
+    const ReportColumns<TeamLine> columns = TeamColumns(conf == 0 ? "NFC" : "AFC");
+    h += Format("<table id=\"teams-%s\" class=\"records\"><thead><tr>", conf == 0 ? "nfc" : "afc") +
+         PageHeadings(columns) + "</tr></thead><tbody>\n";
     for (size_t i = 0; i < half; ++i) {
       const TeamLine& t = f.teams[i + (conf == 0 ? 0 : half)];
-      h += Format("<tr data-team=\"%d\"%s><td>%s</td><td class=\"n\">%s</td></tr>\n", t.team,
-                  RecordData(t.ats).c_str(), Escape(t.name).c_str(), RecordText(t.ats).c_str());
+      h += Format("<tr data-team=\"%d\"%s>", t.team, RecordData(t.ats).c_str()) +
+           PageCells(columns, t) + "</tr>\n";
     }
     h += "</tbody></table>\n";
   }
@@ -357,12 +322,23 @@ std::string BestAndWorst(const ReportFigures& f) {
     h += Format("<tr id=\"%s\" data-week=\"%d\" data-pl=\"%s\"><th>%s</th><td>Week %d (%s)</td>",
                 id, line->week, Money2(line->pl).c_str(), label, line->week,
                 SundayCell(line->sunday).c_str());
-    h += MoneyCell(line->pl) + "</tr>\n";
+    h += MoneyTd(line->pl) + "</tr>\n";
   }
   return h + "</table>\n";
 }
 
 }  // namespace
+
+std::string MoneyTd(double v) {
+  const char* tone = Cents(v) > 0 ? " gain" : Cents(v) < 0 ? " loss" : "";
+  return Format("<td class=\"n%s\" data-amount=\"%s\">%s</td>", tone, Money2(v).c_str(),
+                Escape(MoneyText(v)).c_str());
+}
+
+std::string RoiTd(const std::optional<double>& roi) {
+  const std::string data = roi ? Format(" data-roi=\"%.4f\"", *roi) : "";
+  return "<td class=\"n\"" + data + ">" + Escape(RoiText(roi)) + "</td>";
+}
 
 std::string ReportHtml(const ReportFigures& f, const OpinionFigures& o, const std::string& source) {
   std::string h = Head();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "books/report_columns.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
 #include "season/calendar.h"
@@ -30,30 +31,20 @@ namespace {
 
 std::string E(const std::string& s) { return HtmlEscape(s); }
 
-std::string Cell(const std::string& text, bool number = true) {
-  return std::string(number ? "<td class=\"n\">" : "<td>") + E(text) + "</td>";
-}
-
-std::string PickName(const LedgerGame& g, Pick p) {
-  return p == Pick::Home ? TeamName(g.home) : p == Pick::Visitor ? TeamName(g.visitor) : "none";
-}
-
 std::string CardGameHtml(const CardGame& c) {
   const LedgerGame& g = *c.game;
   std::string spread =
       g.spread == 0 ? "pick 'em"
                     : TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
-  std::string h = Format("<tr class=\"card-game\" data-game=\"%d\"><th colspan=\"5\">", g.game) +
-                  E(TeamName(g.visitor) + " at " + TeamName(g.home) + ", " + spread) +
-                  "</th></tr>\n";
+  const int span = PageWidth(CardColumns());
+  std::string h =
+      Format("<tr class=\"card-game\" data-game=\"%d\"><th colspan=\"%d\">", g.game, span) +
+      E(TeamName(g.visitor) + " at " + TeamName(g.home) + ", " + spread) + "</th></tr>\n";
   for (const CardOpinion& o : c.opinions) {
     h += Format("<tr data-opinion=\"%s\"%s%s>", E(o.name).c_str(),
                 o.cover ? Format(" data-cover=\"%.4f\"", *o.cover).c_str() : "",
                 o.value ? Format(" data-ev=\"%.2f\"", *o.value).c_str() : "");
-    h += Cell(o.name, false) + Cell(o.margin ? Format("%+.2f", *o.margin) : "-") +
-         Cell(o.margin ? PickName(g, o.pick) : "-", false) +
-         Cell(o.cover ? Format("%.1f %%", *o.cover * 100) : "-") +
-         Cell(o.value ? MoneyText(*o.value) : "-") + "</tr>\n";
+    h += PageCells(CardColumns(), CardLine{g, o}) + "</tr>\n";
   }
   std::string result = g.betSide == Side::None
                            ? "No bet"
@@ -67,7 +58,8 @@ std::string CardGameHtml(const CardGame& c) {
   } else {
     result += ". Not reviewed yet";
   }
-  return h + "<tr class=\"card-result\"><td colspan=\"5\">" + E(result) + ".</td></tr>\n";
+  return h + Format("<tr class=\"card-result\"><td colspan=\"%d\">", span) + E(result) +
+         ".</td></tr>\n";
 }
 
 }  // namespace
@@ -77,9 +69,7 @@ std::string CardHtml(const OpinionFigures& o, const std::string& sunday) {
   std::string h =
       Format("<h2 id=\"card\" data-week=\"%d\">The card of week %d (", o.cardWeek, o.cardWeek) +
       E(sunday.empty() ? "-" : ShownText(sunday, 10)) + ")</h2>\n";
-  h += "<table class=\"card\"><thead><tr><th>Opinion</th><th class=\"n\">Margin</th>"
-       "<th>Pick</th><th class=\"n\">Covers</th><th class=\"n\">EV of $100</th></tr></thead>"
-       "<tbody>\n";
+  h += "<table class=\"card\"><thead><tr>" + PageHeadings(CardColumns()) + "</tr></thead><tbody>\n";
   for (const CardGame& c : o.card) h += CardGameHtml(c);
   h += "</tbody></table>\n<p>Margin: the opinion's predicted home margin. Covers: the chance "
        "that its pick covers, margins about the spread taken as normal with a standard "
@@ -92,24 +82,12 @@ std::string CardHtml(const OpinionFigures& o, const std::string& sunday) {
 std::string VerdictHtml(const OpinionFigures& o) {
   std::string h = "<h2>The verdict</h2>\n";
   if (!o.anyReviewed) return h + "<p id=\"verdict-none\">no reviewed game yet</p>\n";
-  h += "<table id=\"verdict\"><thead><tr><th>Opinion</th><th class=\"n\">Games</th>"
-       "<th class=\"n\">W-L-T</th><th class=\"n\">Won %</th><th class=\"n\">95 % interval</th>"
-       "<th class=\"n\">MAE</th><th class=\"n\">Line MAE</th><th class=\"n\">Diff.</th>"
-       "<th class=\"n\">95 % interval</th><th class=\"n\">Brier</th></tr></thead><tbody>\n";
+  h += "<table id=\"verdict\"><thead><tr>" + PageHeadings(VerdictColumns()) +
+       "</tr></thead><tbody>\n";
   for (const VerdictRow& r : o.verdict) {
-    const bool picks = r.opinion != Opinion::Line;
-    const std::optional<MaeComparison>& m = r.mae;
-    const Interval* d = m && m->diffInterval ? &*m->diffInterval : nullptr;
     h += Format("<tr data-opinion=\"%s\" data-games=\"%d\"%s>", OpinionName(r.opinion), r.games,
                 r.percent ? Format(" data-percent=\"%.1f\"", *r.percent).c_str() : "");
-    h += Cell(OpinionName(r.opinion), false) + Cell(std::to_string(r.games)) +
-         Cell(picks ? Format("%d-%d-%d", r.picks.won, r.picks.lost, r.picks.tied) : "-") +
-         Cell(r.percent ? Format("%.1f", *r.percent) : "-") +
-         Cell(r.wilson ? Format("%.1f to %.1f", r.wilson->low, r.wilson->high) : "-") +
-         Cell(m ? Format("%.2f", m->mae) : "-") + Cell(m ? Format("%.2f", m->lineMae) : "-") +
-         Cell(m ? Format("%+.2f", m->diff) : "-") +
-         Cell(d ? Format("%+.2f to %+.2f", d->low, d->high) : "-") +
-         Cell(r.brier ? Format("%.4f", *r.brier) : "-") + "</tr>\n";
+    h += PageCells(VerdictColumns(), r) + "</tr>\n";
   }
   h += "</tbody></table>\n<ul class=\"words\">\n";
   for (const std::string& sentence : VerdictSentences(o)) h += "<li>" + E(sentence) + "</li>\n";

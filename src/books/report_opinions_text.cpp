@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "books/csv.h"
+#include "books/report_columns.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
 #include "season/calendar.h"
@@ -12,10 +13,6 @@
 namespace q {
 
 namespace {
-
-std::string Opt(const std::optional<double>& v, const char* format) {
-  return v ? Format(format, *v) : "";
-}
 
 // Words wrapped into lines of at most 78 columns; a number keeps its " %".
 std::string Wrap(std::string words) {
@@ -40,11 +37,6 @@ std::string Wrap(std::string words) {
 }
 
 bool HasPicks(Opinion o) { return o != Opinion::Line; }
-
-std::string IntervalText(const std::optional<Interval>& i, const char* format) {
-  if (!i) return "-";
-  return Format(format, i->low) + " to " + Format(format, i->high);
-}
 
 }  // namespace
 
@@ -89,44 +81,19 @@ std::string VerdictWords(const OpinionFigures& o) {
 std::string VerdictText(const OpinionFigures& o) {
   std::string out = "THE VERDICT: EACH OPINION AGAINST THE SPREAD, OVER THE REVIEWED GAMES\n";
   if (!o.anyReviewed) return out + "no reviewed game yet\n";
-  out += Format("%-16s %5s %10s %6s  %s\n", "Opinion", "Games", "W-L-T", "Won %", "95 % interval");
-  for (const VerdictRow& r : o.verdict) {
-    if (!HasPicks(r.opinion)) continue;
-    const std::string wlt = Format("%d-%d-%d", r.picks.won, r.picks.lost, r.picks.tied);
-    out += Format("%-16s %5d %10s %6s  %s\n", OpinionName(r.opinion), r.games, wlt.c_str(),
-                  Opt(r.percent, "%.1f").c_str(), IntervalText(r.wilson, "%.1f").c_str());
-  }
-  out += Format("\n%-16s %5s %6s %8s %7s  %-16s %7s\n", "Opinion", "Games", "MAE", "Line MAE",
-                "Diff.", "95 % interval", "Brier");
-  for (const VerdictRow& r : o.verdict) {
-    if (!r.mae && !r.brier) continue;
-    const std::optional<MaeComparison>& m = r.mae;
-    out += Format("%-16s %5d %6s %8s %7s  %-16s %7s\n", OpinionName(r.opinion), r.games,
-                  m ? Format("%.2f", m->mae).c_str() : "-",
-                  m ? Format("%.2f", m->lineMae).c_str() : "-",
-                  m ? Format("%+.2f", m->diff).c_str() : "-",
-                  m ? IntervalText(m->diffInterval, "%+.2f").c_str() : "-",
-                  r.brier ? Format("%.4f", *r.brier).c_str() : "-");
-  }
+  const ReportColumns<VerdictRow>& columns = VerdictColumns();
+  out += TextHeading(columns, kInText);
+  for (const VerdictRow& r : o.verdict)
+    if (HasPicks(r.opinion)) out += TextLine(columns, r, kInText);
+  out += "\n" + TextHeading(columns, kInTextSecond);
+  for (const VerdictRow& r : o.verdict)
+    if (r.mae || r.brier) out += TextLine(columns, r, kInTextSecond);
   return out + "\n" + VerdictWords(o);
 }
 
 std::string VerdictCsv(const OpinionFigures& o) {
-  std::string out =
-      CsvLine({"opinion", "games", "won", "lost", "tied", "percent", "low95", "high95", "mae",
-               "line_mae", "mae_diff", "mae_diff_low95", "mae_diff_high95", "brier"});
-  for (const VerdictRow& r : o.verdict) {
-    const bool picks = HasPicks(r.opinion);
-    const std::optional<MaeComparison>& m = r.mae;
-    const Interval* d = m && m->diffInterval ? &*m->diffInterval : nullptr;
-    out += CsvLine(
-        {OpinionName(r.opinion), std::to_string(r.games), picks ? std::to_string(r.picks.won) : "",
-         picks ? std::to_string(r.picks.lost) : "", picks ? std::to_string(r.picks.tied) : "",
-         Opt(r.percent, "%.1f"), r.wilson ? Format("%.1f", r.wilson->low) : "",
-         r.wilson ? Format("%.1f", r.wilson->high) : "", m ? Format("%.2f", m->mae) : "",
-         m ? Format("%.2f", m->lineMae) : "", m ? Format("%.2f", m->diff) : "",
-         d ? Format("%.2f", d->low) : "", d ? Format("%.2f", d->high) : "", Opt(r.brier, "%.4f")});
-  }
+  std::string out = CsvHeader(VerdictColumns());
+  for (const VerdictRow& r : o.verdict) AppendCsvRow(out, VerdictColumns(), r);
   return out;
 }
 
@@ -149,24 +116,17 @@ std::string RatingsText(const EloFigures& elo) {
           : std::string(
                 "THE ELO RATINGS AFTER THE PREVIOUS SEASON (moved a third of the way "
                 "to 1505)\n");
-  out += Format("%4s  %-15s %8s %8s\n", "Rank", "Team", "Rating", "Change");
+  out += TextHeading(RatingColumns());
   int rank = 0;
-  for (int t : RatingOrder(elo)) {
-    const size_t i = static_cast<size_t>(t);
-    out += Format("%4d  %-15s %8.2f %+8.2f\n", ++rank, TeamName(t).c_str(), elo.now[i],
-                  elo.now[i] - elo.start[i]);
-  }
+  for (int t : RatingOrder(elo)) out += TextLine(RatingColumns(), RatingLine{++rank, t, elo});
   return out + "Change: since the season began, after the previous season's revert.\n";
 }
 
 std::string RatingsCsv(const EloFigures& elo) {
-  std::string out = CsvLine({"team", "name", "rating", "start_rating"});
+  std::string out = CsvHeader(RatingColumns());
   if (!elo.available) return out;
-  for (int t : RatingOrder(elo)) {
-    const size_t i = static_cast<size_t>(t);
-    out += CsvLine(
-        {std::to_string(t), TeamName(t), Format("%.2f", elo.now[i]), Format("%.2f", elo.start[i])});
-  }
+  int rank = 0;
+  for (int t : RatingOrder(elo)) AppendCsvRow(out, RatingColumns(), RatingLine{++rank, t, elo});
   return out;
 }
 
@@ -177,10 +137,6 @@ namespace {
 std::string SpreadText(const LedgerGame& g) {
   if (g.spread == 0) return "pick 'em";
   return TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
-}
-
-std::string PickTeam(const LedgerGame& g, Pick p) {
-  return p == Pick::Home ? TeamName(g.home) : p == Pick::Visitor ? TeamName(g.visitor) : "none";
 }
 
 std::string CardResult(const LedgerGame& g) {
@@ -214,15 +170,8 @@ std::string WeekCardText(const OpinionFigures& o, const std::vector<CardGame>& c
     const LedgerGame& g = *c.game;
     out += Format("%2d. %s at %s, %s\n", g.game, TeamName(g.visitor).c_str(),
                   TeamName(g.home).c_str(), SpreadText(g).c_str());
-    out += Format("    %-13s %7s  %-14s %7s %11s\n", "Opinion", "Margin", "Pick", "Covers",
-                  "EV of $100");
-    for (const CardOpinion& op : c.opinions) {
-      out += Format("    %-13s %7s  %-14s %7s %11s\n", op.name,
-                    op.margin ? Format("%+.2f", *op.margin).c_str() : "-",
-                    op.margin ? PickTeam(g, op.pick).c_str() : "-",
-                    op.cover ? Format("%.1f %%", *op.cover * 100).c_str() : "-",
-                    op.value ? MoneyText(*op.value).c_str() : "-");
-    }
+    out += TextHeading(CardColumns());
+    for (const CardOpinion& op : c.opinions) out += TextLine(CardColumns(), CardLine{g, op});
     out += CardResult(g);
   }
   if (!o.elo.available) out += Wrap(o.elo.need + ".");

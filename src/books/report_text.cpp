@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "books/report_columns.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
 
@@ -47,16 +48,8 @@ std::string SundayText(const std::string& sunday) {
 }
 
 std::string WeekTable(const ReportFigures& f) {
-  std::string out = "WEEK BY WEEK\n";
-  out += Format("%4s  %-10s %5s %10s  %11s  %11s %11s %5s\n", "Week", "Sunday", "Games",
-                "Bets W-L-T", "P/L", "Season", "Picks W-L-T", "Won %");
-  out += Rule(77) + "\n";
-  for (const WeekLine& w : f.weeks) {
-    out += Format("%4d  %-10s %5d %10s  %11s  %11s %11s %5s\n", w.week,
-                  SundayText(w.sunday).c_str(), w.games, RecordText(w.bets).c_str(),
-                  MoneyText(w.pl).c_str(), MoneyText(w.cumulative).c_str(),
-                  RecordText(w.picks).c_str(), ShareText(w.picks.Share()).c_str());
-  }
+  std::string out = "WEEK BY WEEK\n" + TextHeading(WeekColumns()) + Rule(77) + "\n";
+  for (const WeekLine& w : f.weeks) out += TextLine(WeekColumns(), w);
   return out + "\n";
 }
 
@@ -72,28 +65,11 @@ std::string ProfitBars(const ReportFigures& f, bool utf8) {
 
 std::string BaselineTable(const ReportFigures& f) {
   std::string out = "THE SEASON AGAINST THE SPREAD\n";
-  out += Format("%-24s %6s %10s %7s\n", "", "Sides", "W-L-T", "Won %");
-  const std::pair<const char*, const Record*> lines[] = {
-      {"QUENTARO's picks", &f.season.picks},         {"Points/Yard alone", &f.season.pointsYard},
-      {"Sum/Averages alone", &f.season.sumAverages}, {"Always the home team", &f.season.home},
-      {"Always the favourite", &f.season.favourite}, {"Always the underdog", &f.season.underdog},
-  };
-  for (const auto& [name, r] : lines)
-    out += Format("%-24s %6d %10s %7s\n", name, r->Played(), RecordText(*r).c_str(),
-                  ShareText(r->Share()).c_str());
+  out += TextHeading(SidesColumns());
+  for (const SidesLine& line : SidesLines(f.season)) out += TextLine(SidesColumns(), line);
   out += Format("A bet pays at 10 %% vigorish from %s %% won; at 0 %% from 50.0 %%.\n\n",
                 BreakEvenText().c_str());
   return out;
-}
-
-std::string MoneyLine(const std::string& name, const Money& m) {
-  return Format("%-22s %5d %10s %12s %12s %8s\n", name.c_str(), m.bets.Played(),
-                RecordText(m.bets).c_str(), AmountText(m.staked).c_str(), MoneyText(m.pl).c_str(),
-                RoiText(m.Roi()).c_str());
-}
-
-std::string MoneyHeading(const char* first) {
-  return Format("%-22s %5s %10s %12s %12s %8s\n", first, "Bets", "W-L-T", "Staked", "P/L", "ROI");
 }
 
 std::string BetTables(const ReportFigures& f) {
@@ -101,19 +77,23 @@ std::string BetTables(const ReportFigures& f) {
   all.bets = f.bets;
   all.staked = f.staked;
   all.pl = f.pl;
-  std::string out = "THE BETS BY SIDE\n" + MoneyHeading("");
-  out += MoneyLine("All bets", all);
-  out += MoneyLine("On the home team", f.sides.home);
-  out += MoneyLine("On the visitor", f.sides.visitor);
-  out += MoneyLine("On the favourite", f.sides.favourite);
-  out += MoneyLine("On the underdog", f.sides.underdog);
+  const ReportColumns<MoneyLine> sides = MoneyColumns("On", "");
+  std::string out = "THE BETS BY SIDE\n" + TextHeading(sides);
+  const MoneyLine lines[] = {{"all", "All bets", all},
+                             {"home", "On the home team", f.sides.home},
+                             {"visitor", "On the visitor", f.sides.visitor},
+                             {"favourite", "On the favourite", f.sides.favourite},
+                             {"underdog", "On the underdog", f.sides.underdog}};
+  for (const MoneyLine& line : lines) out += TextLine(sides, line);
   out +=
       "ROI: the profit or loss for each dollar staked; a bet at a pick 'em is on\n"
       "neither the favourite nor the underdog.\n\n";
   out += "THE BETS BY TEAM BET ON\n";
   if (f.teamBets.empty()) return out + "No bet settled yet.\n\n";
-  out += MoneyHeading("Team");
-  for (const TeamBets& t : f.teamBets) out += MoneyLine(t.name, t.money);
+  const ReportColumns<MoneyLine> teams = MoneyColumns("Team bet on", "Team");
+  out += TextHeading(teams);
+  for (const TeamBets& t : f.teamBets)
+    out += TextLine(teams, MoneyLine{std::to_string(t.team), t.name, t.money});
   return out + "\n";
 }
 
@@ -126,14 +106,15 @@ std::string UnderOver(const ReportFigures& f) {
 
 std::string TeamsAts(const ReportFigures& f) {
   std::string out = "EVERY TEAM AGAINST THE SPREAD\n";
-  out += Format("%-15s %7s         %-15s %7s\n", "NFC", "W-L-T", "AFC", "W-L-T");
+  const ReportColumns<TeamLine> nfc = TeamColumns("NFC"), afc = TeamColumns("AFC");
+  const auto joined = [](std::string left, const std::string& right) {
+    left.pop_back();  // its line end
+    return left + std::string(9, ' ') + right;
+  };
+  out += joined(TextHeading(nfc), TextHeading(afc));
   const size_t half = f.teams.size() / 2;
-  for (size_t i = 0; i < half; ++i) {
-    const TeamLine& a = f.teams[i];
-    const TeamLine& b = f.teams[i + half];
-    out += Format("%-15s %7s         %-15s %7s\n", a.name.c_str(), RecordText(a.ats).c_str(),
-                  b.name.c_str(), RecordText(b.ats).c_str());
-  }
+  for (size_t i = 0; i < half; ++i)
+    out += joined(TextLine(nfc, f.teams[i]), TextLine(afc, f.teams[i + half]));
   return out + "\n";
 }
 

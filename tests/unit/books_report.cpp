@@ -8,6 +8,7 @@
 
 #include "books/csv.h"
 #include "books/ledger.h"
+#include "books/report_columns.h"
 #include "books/report_figures.h"
 #include "books/report_opinions.h"
 #include "books/report_output.h"
@@ -325,6 +326,52 @@ TEST(BooksReport, OversizedAndHostileTextsAreCut) {
   EXPECT_EQ(shown.find('\x1b'), std::string::npos);
   EXPECT_NE(shown.find("\\x1B[2J"), std::string::npos);
   EXPECT_NE(ReportCsv(l.games, l.weeks, EloFigures{}).find("\x1b[2J"), std::string::npos);
+}
+
+// One list of columns draws every form: a column names where it shows, its
+// text place, its CSV name and its page cell, and a missing figure is an
+// empty field in the CSV and "-" in the text and on the page.
+TEST(BooksReport, AColumnListDrawsEveryForm) {
+  struct Row {
+    std::string name;
+    std::optional<double> figure;
+  };
+  const ReportColumns<Row> columns = {
+      {"Name", "", [](const Row& r) { return r.name; }, kInEvery, {2, -6}, nullptr, "name"},
+      {"Figure",
+       "n",
+       [](const Row& r) { return r.figure ? Format("%.1f", *r.figure) : ReportCell(); },
+       kInEvery,
+       {1, 7},
+       [](const Row& r) { return "<td data-f>" + std::to_string(r.name.size()) + "</td>"; }},
+      {"only_csv", "", [](const Row&) { return "=1+1"; }, kInCsv},
+      {"Words", "", [](const Row&) { return "a<b"; }, kInPage},
+      {"More", "n", [](const Row&) { return "x"; }, kInTextSecond, {1, 3}, nullptr, nullptr, "M"},
+  };
+  const Row rows[] = {{"Jets", 1.25}, {"a,b", std::nullopt}};
+  std::string csv = CsvHeader(columns);
+  for (const Row& r : rows) AppendCsvRow(csv, columns, r);
+  EXPECT_EQ(csv, "name,Figure,only_csv\r\nJets,1.2,'=1+1\r\n\"a,b\",,'=1+1\r\n");
+  EXPECT_EQ(TextHeading(columns), "  Name    Figure\n");
+  EXPECT_EQ(TextLine(columns, rows[0]), "  Jets       1.2\n");
+  EXPECT_EQ(TextLine(columns, rows[1]), "  a,b          -\n");
+  EXPECT_EQ(TextHeading(columns, kInTextSecond), "   M\n");
+  EXPECT_EQ(PageHeadings(columns), "<th>Name</th><th class=\"n\">Figure</th><th>Words</th>");
+  EXPECT_EQ(PageCells(columns, rows[1]), "<td>a,b</td><td data-f>3</td><td>a&lt;b</td>");
+  EXPECT_EQ(PageWidth(columns), 3);
+  EXPECT_EQ(PlacedText("toolong", {1, 3}), " toolong");  // never cut
+}
+
+// The card's headings and cells come from its list: a game's line and its
+// result span every column of it.
+TEST(BooksReport, TheCardSpansItsColumns) {
+  test::TempFolder dir;
+  Loaded l = LoadFixture(dir);
+  const std::string html = CardHtml(Opinions(l), "1993-09-12");
+  const std::string span = Format("colspan=\"%d\"", PageWidth(CardColumns()));
+  EXPECT_NE(html.find("<th>Opinion</th><th class=\"n\">Margin</th>"), std::string::npos);
+  EXPECT_NE(html.find("<tr class=\"card-game\" data-game=\"1\"><th " + span), std::string::npos);
+  EXPECT_NE(html.find("<tr class=\"card-result\"><td " + span), std::string::npos);
 }
 
 TEST(BooksCsv, QuotingBothWays) {
