@@ -258,12 +258,14 @@ int main(int argc, char** argv) {
   if (const std::optional<int> done = ReadLedger(o, games, weeks)) return *done;
   const std::string path = o.dir + "/" + q::kLedgerFileName;
   const std::string previous = o.dir + "/1992STAT.DAT";
-  // The per-game CSV alone needs the ratings only, not the verdict or the tables.
+  // The per-game CSV alone needs the ratings and the chances only, not the
+  // verdict or the tables.
   if (o.ratings || (!o.csv.empty() && o.html.empty() && !o.summary)) {
     const q::EloFigures elo = q::ComputeElo(previous, games);
     if (o.ratings) return PutRatings(o, elo) ? 0 : 1;
     const bool terminal = o.csv == "-" && ::isatty(STDOUT_FILENO) == 1;
-    return Put(o.csv, q::ReportCsv(games, weeks, elo, terminal), o.dir) ? 0 : 1;
+    const q::ChanceFigures chances = q::ComputeChances(games, elo);
+    return Put(o.csv, q::ReportCsv(games, weeks, elo, chances, terminal), o.dir) ? 0 : 1;
   }
   const q::OpinionFigures opinions = q::ComputeOpinions(previous, games);
   if (o.week > 0) return PutCard(o, games, weeks, opinions);
@@ -275,7 +277,8 @@ int main(int argc, char** argv) {
   }
   const q::ReportFigures figures = q::ComputeReport(games, weeks);
   bool ok = true;
-  if (!o.csv.empty()) ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo), o.dir) && ok;
+  if (!o.csv.empty())
+    ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo, opinions.chances), o.dir) && ok;
   if (!o.html.empty()) ok = Put(o.html, q::ReportHtml(figures, opinions, path), o.dir) && ok;
   if (o.csv.empty() && o.html.empty()) {
     std::setlocale(LC_ALL, "");

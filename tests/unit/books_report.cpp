@@ -177,7 +177,8 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   // CSV: the header and one record per game, back through the reader.
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, Opinions(l).elo), records, error)) << error;
+  const OpinionFigures o = Opinions(l);
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, o.elo, o.chances), records, error)) << error;
   ASSERT_EQ(records.size(), 8u);
   EXPECT_EQ(records[0].fields, ReportCsvColumns());
   // The ledger's columns first, in its order.
@@ -275,7 +276,8 @@ TEST(BooksReport, CsvCellsASpreadsheetReadsAsText) {
   games[0].savedAt = "=HYPERLINK(\"http://x\",\"y\")";
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(games, {{1, "@now", 0, {}, {}}}, EloFigures{}), records, error))
+  ASSERT_TRUE(ParseCsv(ReportCsv(games, {{1, "@now", 0, {}, {}}}, EloFigures{}, ChanceFigures{}),
+                       records, error))
       << error;
   std::map<std::string, std::string> row;
   for (size_t i = 0; i < records[1].fields.size(); ++i)
@@ -322,10 +324,11 @@ TEST(BooksReport, OversizedAndHostileTextsAreCut) {
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
   EXPECT_EQ(ReportHtml(f, Opinions(l), "SEASON.DB").find('\x1b'), std::string::npos);
   // A CSV for a terminal shows them too; one for a file keeps the ledger's text.
-  const std::string shown = ReportCsv(l.games, l.weeks, EloFigures{}, true);
+  const std::string shown = ReportCsv(l.games, l.weeks, EloFigures{}, ChanceFigures{}, true);
   EXPECT_EQ(shown.find('\x1b'), std::string::npos);
   EXPECT_NE(shown.find("\\x1B[2J"), std::string::npos);
-  EXPECT_NE(ReportCsv(l.games, l.weeks, EloFigures{}).find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(ReportCsv(l.games, l.weeks, EloFigures{}, ChanceFigures{}).find("\x1b[2J"),
+            std::string::npos);
 }
 
 // One list of columns draws every form: a column names where it shows, its
@@ -414,7 +417,7 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
 
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, o.elo), records, error)) << error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, o.elo, o.chances), records, error)) << error;
   std::map<std::string, std::string> first;  // 1/1: Chicago at San Francisco -3, 17-24
   for (size_t i = 0; i < records[1].fields.size(); ++i)
     first[ReportCsvColumns()[i]] = records[1].fields[i];
@@ -426,7 +429,26 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   EXPECT_EQ(first["elo_result"], e.margin - 3 > 0 ? "W" : "L");  // home covered
   // Points/Yard 27-20 against -3: Phi((7 - 3) / 13.86).
   EXPECT_EQ(first["py_home_cover"], Format("%.4f", NormalCdf(4 / 13.86)));
-  EXPECT_EQ(records[7].fields[ReportCsvColumns().size() - 5], "");  // 2/4: no result yet
+  const auto column = [](const char* name) {
+    const std::vector<std::string>& c = ReportCsvColumns();
+    return static_cast<size_t>(std::find(c.begin(), c.end(), name) - c.begin());
+  };
+  EXPECT_EQ(records[7].fields[column("elo_result")], "");  // 2/4: no result yet
+  // Anchored on the line: week 1 at 50 % (-$5.00 at 10 %); week 2 from week
+  // 1, where Points/Yard stood 4, -1.5 and 0 beyond the line and the home
+  // team came out 4, 1.5 and 0 beyond it: P = 1/0.35^2 + 18.25/13.86^2 =
+  // 8.258268, weight (13.75/13.86^2)/P = 0.0086674. At 2/2 (e = -4) the home
+  // team covers with Phi(-0.0346695 / sqrt(13.86^2 + 16/P)) = 0.4990071.
+  for (const char* name : {"py_weight", "sa_weight", "elo_weight"})
+    EXPECT_EQ(first[name], "0.0000");
+  EXPECT_EQ(first["py_home_cover_fit"], "0.5000");
+  EXPECT_EQ(first["py_ev"], "-5.00");
+  EXPECT_EQ(records[3].fields[column("py_ev")], "");           // 1/3: on the line, no pick
+  const std::vector<std::string>& pickEm = records[5].fields;  // 2/2
+  EXPECT_EQ(pickEm[column("py_weight")], "0.0087");
+  EXPECT_EQ(pickEm[column("py_home_cover_fit")], "0.4990");
+  EXPECT_EQ(pickEm[column("py_ev")], "0.20");  // on the visitor at 0 %
+  EXPECT_EQ(records[0].fields.back(), "elo_ev");
 
   ASSERT_EQ(o.cardWeek, 2);
   ASSERT_EQ(o.card.size(), 4u);
@@ -469,7 +491,8 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   EXPECT_TRUE(none.anyReviewed);
   const ReportFigures f = ComputeReport(l.games, l.weeks);
   EXPECT_NE(ReportText(f, none, "SEASON.DB", false).find(none.elo.need), std::string::npos);
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, none.elo), records, error)) << error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, none.elo, none.chances), records, error))
+      << error;
   EXPECT_EQ(records[1].fields[GamesColumns().size()], "");      // elo_visitor
   EXPECT_NE(records[1].fields[GamesColumns().size() + 6], "");  // py_home_cover still there
   const std::string html = ReportHtml(f, none, "SEASON.DB");
