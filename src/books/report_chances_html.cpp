@@ -27,7 +27,7 @@ std::string Td(const std::string& text) { return "<td class=\"n\">" + HtmlEscape
 
 std::string BinRow(Opinion op, const Kind& kind, const ReliabilityBin& b) {
   std::string h =
-      Format("<tr data-opinion=\"%s\" data-kind=\"%s\" data-bin=\"%d\" data-games=\"%d\"",
+      Format("<tr data-opinion=\"%s\" data-kind=\"%s\" data-bin=\"%d\" data-count=\"%d\"",
              OpinionName(op), kind.id, b.low, b.games);
   if (b.share) h += Format(" data-said=\"%.4f\" data-covered=\"%.4f\"", b.said, *b.share);
   h += "><td>" + HtmlEscape(OpinionLabel(op)) + "</td><td>" + kind.label + "</td>" +

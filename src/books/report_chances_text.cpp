@@ -43,7 +43,7 @@ std::string ScoreWords(const OpinionChances& o) {
 }
 
 std::string BinText(const ReliabilityBin& b) {
-  return b.high ? Format("%d-%d %%", b.low, b.high) : Format("%d %% +", b.low);
+  return Format("%d-%d %%", b.low, b.high ? b.high : 100);
 }
 
 }  // namespace
@@ -83,9 +83,9 @@ std::string ReliabilityText(const ChanceFigures& c, bool anyReviewed) {
     }
   }
   return out +
-         "The reviewed games not pushed, by the chance each kind gave the side it favours\n"
-         "(at exactly 50 %, the opinion's pick): a chance that says what happens covers as\n"
-         "often as it says.\n";
+         "The reviewed games not pushed, binned by the chance given to the side favoured\n"
+         "(at exactly 50 %, the opinion's pick). A chance that says what happens is borne\n"
+         "out as often as it says: Covered near Said.\n";
 }
 
 }  // namespace q

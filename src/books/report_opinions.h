@@ -67,6 +67,17 @@ struct CardGame {
 std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFigures& elo,
                                const ChanceFigures& chances, int week);
 
+// The program's own pick as its screens gave it: "QUENTARO's pick:
+// San Francisco -3", "QUENTARO's pick: NY Jts at a pick 'em", "QUENTARO's
+// pick: no play".
+std::string QuentaroPickText(const LedgerGame& g);
+// Whether some opinion's pick has an expected value above 0.
+bool AnyPositiveValue(const CardGame& c);
+// The card's notes on the opinions with a margin that no reviewed game
+// weighs yet: "Points/Yard: no game yet weighs this opinion against the
+// line; each of its chances is 50 %."
+std::vector<std::string> CardNotes(const std::vector<CardGame>& card);
+
 // All the report says of the opinions.
 struct OpinionFigures {
   EloFigures elo;

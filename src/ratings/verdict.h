@@ -106,6 +106,13 @@ struct VerdictRow {
   std::optional<Interval> wilson;    // of percent
   std::optional<MaeComparison> mae;  // the opinions with a margin
   std::optional<double> brier;       // Elo and the line
+  // The opinions with a margin, from their chances anchored on the line (set
+  // by whoever works those out): the weight against the line over every
+  // reviewed game with its 95 % interval, and the Brier and log loss of the
+  // chances taken at their word (cover) and anchored (fit), pushes apart.
+  std::optional<double> weight;
+  std::optional<Interval> weight95;
+  std::optional<double> brierCover, logLossCover, brierFit, logLossFit;
 };
 // The eight rows, in the order of kOpinions. A game without both scores
 // counts nowhere.

@@ -112,7 +112,8 @@ class Season(unittest.TestCase):
     def test_csv_summary_card_and_text(self):
         games = rows(report("--dir", self.folder, "--csv", "-").stdout)
         header = games[0]
-        self.assertEqual(header[-len(ELO_COLUMNS):], ELO_COLUMNS)
+        start = header.index(ELO_COLUMNS[0])
+        self.assertEqual(header[start:start + len(ELO_COLUMNS)], ELO_COLUMNS)
         self.assertEqual(len(games) - 1, self.games)
         col = {name: i for i, name in enumerate(header)}
         reviewed = [g for g in games[1:] if g[col["ats"]]]
@@ -129,7 +130,9 @@ class Season(unittest.TestCase):
         verdict = rows(report("--dir", self.folder, "--summary", "--csv", "-").stdout)
         self.assertEqual(verdict[0], ["opinion", "games", "won", "lost", "tied", "percent",
                                       "low95", "high95", "mae", "line_mae", "mae_diff",
-                                      "mae_diff_low95", "mae_diff_high95", "brier"])
+                                      "mae_diff_low95", "mae_diff_high95", "brier", "weight",
+                                      "weight_low95", "weight_high95", "brier_cover",
+                                      "log_loss_cover", "brier_fit", "log_loss_fit"])
         named = {r[0]: r for r in verdict[1:]}
         self.assertEqual(list(named), ["points_per_yard", "sum_of_averages", "quentaro", "elo",
                                        "home", "favourite", "underdog", "line"])

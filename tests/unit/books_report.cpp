@@ -467,9 +467,16 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
 
   std::string verdict = VerdictText(o);
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // the words are wrapped
-  EXPECT_NE(verdict.find("quentaro: 50.0 % (95 %: 15.0 to 85.0 %): 4 picks cannot tell."),
-            std::string::npos)
-      << verdict;
+  for (const char* words :
+       {"QUENTARO's picks: 50.0 % (95 %: 15.0 to 85.0 %): 4 picks cannot tell.",
+        "Points/Yard: taken at its word, its chances scored better than a coin's (Brier 0.226 "
+        "against 0.250)",
+        "anchored on the line, Brier 0.250 and log loss 0.693 over the same 4 games; the season "
+        "so far gives it a weight of +0.01 (95 %: -0.67 to +0.69) against the line: no evidence "
+        "that it knows more than the line.",
+        "Opinion       Weight  95 % interval   Brier Log loss Fit Brier Fit log loss "
+        "Points/Yard    +0.01  -0.67 to +0.69 0.2261   0.6438    0.2499       0.6929"})
+    EXPECT_NE(verdict.find(words), std::string::npos) << words << "\n" << verdict;
   std::vector<CsvRecord> rows;
   ASSERT_TRUE(ParseCsv(VerdictCsv(o), rows, error)) << error;
   ASSERT_EQ(rows.size(), 9u);
@@ -477,6 +484,17 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   EXPECT_EQ(rows[3].fields[2] + "-" + rows[3].fields[3] + "-" + rows[3].fields[4], "2-2-1");
   EXPECT_EQ(rows[8].fields[0], "line");
   EXPECT_EQ(rows[8].fields[2], "");  // the line takes no side
+  const std::vector<std::string> chances = {"weight",      "weight_low95",   "weight_high95",
+                                            "brier_cover", "log_loss_cover", "brier_fit",
+                                            "log_loss_fit"};
+  ASSERT_TRUE(std::equal(chances.begin(), chances.end(), rows[0].fields.end() - 7));
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const std::vector<std::string>& r = rows[i].fields;
+    const bool margin = r[0] == "points_per_yard" || r[0] == "sum_of_averages" || r[0] == "elo";
+    for (size_t c = r.size() - 7; c < r.size(); ++c) EXPECT_EQ(r[c].empty(), !margin) << r[0];
+  }
+  EXPECT_EQ(rows[1].fields[rows[1].fields.size() - 7], Format("%.4f", *o.verdict[0].weight));
+  EXPECT_EQ(rows[1].fields.back(), "0.6929");  // Points/Yard's log loss on the line
 
   const std::string ratings = RatingsText(o.elo);
   EXPECT_NE(ratings.find("   1  Dallas           1664.85    +0.00"), std::string::npos) << ratings;
