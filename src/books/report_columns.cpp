@@ -123,7 +123,10 @@ ReportCell VerdictWeightRange(const R& r) {
 }
 ReportCell VerdictWeightLow(const R& r) { return End(r.weight95, &Interval::low, "%.4f"); }
 ReportCell VerdictWeightHigh(const R& r) { return End(r.weight95, &Interval::high, "%.4f"); }
-ReportCell VerdictScore(const std::optional<double>& v) { return Figure(v, "%.4f"); }
+ReportCell BrierWord(const R& r) { return Figure(r.brierCover, "%.4f"); }
+ReportCell LossWord(const R& r) { return Figure(r.logLossCover, "%.4f"); }
+ReportCell BrierLine(const R& r) { return Figure(r.brierFit, "%.4f"); }
+ReportCell LossLine(const R& r) { return Figure(r.logLossFit, "%.4f"); }
 
 }  // namespace
 
@@ -157,38 +160,10 @@ const ReportColumns<VerdictRow>& VerdictColumns() {
       {"weight_low95", "", VerdictWeightLow, kInCsv},
       {"weight_high95", "", VerdictWeightHigh, kInCsv},
       {"95 % interval", "n", VerdictWeightRange, kChances & ~kInCsv, {2, -14}},
-      {"Brier at its word",
-       "n",
-       [](const R& r) { return VerdictScore(r.brierCover); },
-       kChances,
-       {1, 6},
-       nullptr,
-       "brier_cover",
-       "Brier"},
-      {"Log loss at its word",
-       "n",
-       [](const R& r) { return VerdictScore(r.logLossCover); },
-       kChances,
-       {1, 8},
-       nullptr,
-       "log_loss_cover",
-       "Log loss"},
-      {"Brier on the line",
-       "n",
-       [](const R& r) { return VerdictScore(r.brierFit); },
-       kChances,
-       {1, 9},
-       nullptr,
-       "brier_fit",
-       "Fit Brier"},
-      {"Log loss on the line",
-       "n",
-       [](const R& r) { return VerdictScore(r.logLossFit); },
-       kChances,
-       {1, 12},
-       nullptr,
-       "log_loss_fit",
-       "Fit log loss"},
+      {"Brier, word", "n", BrierWord, kChances, {1, 6}, nullptr, "brier_cover", "Brier"},
+      {"Log loss, word", "n", LossWord, kChances, {1, 8}, nullptr, "log_loss_cover", "Log loss"},
+      {"Brier, line", "n", BrierLine, kChances, {1, 9}, nullptr, "brier_fit", "Fit Brier"},
+      {"Log loss, line", "n", LossLine, kChances, {1, 12}, nullptr, "log_loss_fit", "Fit log loss"},
   };
   return kColumns;
 }

@@ -9,9 +9,11 @@ chart in headless chromium."""
 import csv
 import io
 import os
+import random
 import subprocess
 import unittest
 
+import books_fixture as books
 import browser
 import harness
 import line_chances
@@ -19,6 +21,8 @@ import season_steps
 import startup
 from slate_fixture import replay_rest, store_slate, week_games
 from test_season_replay import WEEK1
+
+N = season_steps.TEAM_NAMES
 
 NEW_COLUMNS = ["py_weight", "sa_weight", "elo_weight", "py_home_cover_fit", "sa_home_cover_fit",
                "elo_home_cover_fit", "py_ev", "sa_ev", "elo_ev"]
@@ -135,8 +139,9 @@ class TwoWeeks(unittest.TestCase):
             with_margin = r["opinion"] in ("points_per_yard", "sum_of_averages", "elo")
             self.assertEqual(r["brier_fit"] != "", with_margin, r["opinion"])
         for name, figures in season.items():
-            # Week 1 at a coin's 50 %, week 2 near it.
-            self.assertLess(abs(figures["brier_fit"] - 0.25), 0.01, name)
+            # Week 1 at a coin's 50 %, week 2 from week 1's fourteen games alone: near it.
+            self.assertLess(abs(figures["brier_fit"] - 0.25), 0.005, name)
+            self.assertLess(abs(figures["log_loss_fit"] - 0.6931), 0.01, name)
 
     def test_the_cards_and_the_verdicts_words(self):
         week1 = report(self.folder, "--week", "1")
@@ -183,6 +188,46 @@ class TwoWeeks(unittest.TestCase):
         scored = sum(int(b["data-count"]) for b in bins if b["data-opinion"] == "elo")
         pushes = sum(1 for w in (1, 2) for v, h in scores_of(w) if h == v + 3)
         self.assertEqual(scored, sum(self.games.values()) - pushes)
+
+
+def whole_season(db):
+    """A whole season's ledger: the 224 games of the 1993 schedule and a
+    Super Bowl (week 22, on neutral ground), with spreads, the methods'
+    scores and final scores drawn from a seeded generator; every week
+    reviewed but the last regular one, week 18 (at 10 % vigorish)."""
+    rng = random.Random(1993)
+    sql = [books.manual_schema()]
+    weeks = {w: g for w, g in ((w, week_games(w)) for w in range(1, 19))}
+    weeks[22] = [(24, 17)]
+    for week, games in weeks.items():
+        vig = 0.1 if week in (1, 18) else 0
+        sql.append("INSERT INTO weeks (week, sunday, vigorish, previous_season) VALUES "
+                   "(%d, '1993-09-05', %s, 1);" % (week, vig))
+        for k, (visitor, home) in enumerate(games, start=1):
+            spread = rng.choice([-10.5, -7, -6, -3.5, -3, -2.5, -1, 0, 1, 2.5, 3, 4, 7])
+            pyv, pyh, sav, sah = (rng.randint(10, 34) for _ in range(4))
+            vs, hs = (None, None) if week == 18 else (rng.randint(0, 38), rng.randint(0, 41))
+            ats = None if hs is None else books.settle(hs, vs, spread, None)[0]
+            values = [week, k, visitor, home, N[visitor], N[home], float(spread), 3, 20, pyv, pyh,
+                      sav, sah, 41, None, None, None, vig, vs, hs, ats, None, None, None,
+                      "1993-09-10T20:00:00Z", None if hs is None else "1993-09-14T10:00:00Z"]
+            sql.append("INSERT INTO games VALUES (%s);" % ", ".join(books.quote(v)
+                                                                     for v in values))
+    books.run_sql(db, "\n".join(sql) + "\n")
+    return sum(len(g) for g in weeks.values())
+
+
+class WholeSeason(unittest.TestCase):
+    def test_a_whole_seasons_ledger_agrees_with_the_independent_reading(self):
+        folder = harness.play_folder()
+        games = whole_season(os.path.join(folder, "SEASON.DB"))
+        wrong, season = line_chances.differences(folder)
+        self.assertEqual(wrong, [])
+        _, rows_ = rows(report(folder, "--csv", "-"))
+        self.assertEqual(len(rows_), games)
+        weights = {r["py_weight"] for r in rows_ if r["week"] == "18"}
+        self.assertEqual(len(weights), 1)  # week 18 weighs weeks 1 to 17 alike
+        self.assertEqual(set(season), {"points_per_yard", "sum_of_averages", "elo"})
 
 
 if __name__ == "__main__":
