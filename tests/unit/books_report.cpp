@@ -521,6 +521,23 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   const OpinionFigures early = Opinions(l);
   EXPECT_NE(VerdictText(early).find("no reviewed game yet"), std::string::npos);
   EXPECT_EQ(early.card.size(), 4u);
+  // Every chance at 50 %, every EV at 10 % -$5.00, and the card says why.
+  for (const CardGame& c : WeekCard(l.games, early.elo, early.chances, 1))
+    for (const CardOpinion& op : c.opinions) {
+      if (!op.fit) continue;
+      EXPECT_DOUBLE_EQ(*op.fit, 0.5);
+      EXPECT_NEAR(*op.value, -5, 1e-9);
+    }
+  const std::string earlyCard = WeekCardText(early, early.card, 2, "1993-09-12");
+  EXPECT_NE(earlyCard.find("Elo: no game yet weighs this opinion against the line"),
+            std::string::npos)
+      << earlyCard;
+  EXPECT_NE(ReliabilityText(early.chances, early.anyReviewed).find("no reviewed game yet"),
+            std::string::npos);
+  const std::string earlyForms = VerdictCsv(early) + earlyCard +
+                                 ReportText(ComputeReport(l.games, l.weeks), early, "S", false) +
+                                 ReportCsv(l.games, l.weeks, early.elo, early.chances);
+  for (const char* bad : {"nan", "inf"}) EXPECT_EQ(earlyForms.find(bad), std::string::npos) << bad;
 }
 
 }  // namespace
