@@ -9,9 +9,20 @@ ARGS ?=
 
 .PHONY: all deps run report test golden unit e2e bench install clean format format-check
 
+# A build says what it compiles and links, and what the compiler warns: not
+# the directories make enters nor each target it finds up to date, so that a
+# build with nothing to do says one line. (pipefail: a failed build fails
+# the step even though its lines pass through grep.)
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
+QUIET := --no-print-directory | { grep --line-buffered -v -E '^\[ *[0-9]+%\] .*Built target ' || true; }
+# $(call build,DIR[,TARGETS]): the build of DIR, said as one line.
+build = @echo "cmake --build $(1) -j $(JOBS)$(if $(2), --target $(2))" && \
+  cmake --build $(1) -j $(JOBS) $(if $(2),--target $(2)) -- $(QUIET)
+
 all: deps
-	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
+	@cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF >/dev/null
+	$(call build,$(BUILD))
 
 deps:
 	@tools/ensure-deps.sh build
@@ -34,10 +45,10 @@ report: all
 test:
 	@tools/ensure-deps.sh test
 	cmake -S . -B $(ASAN) -DQUENTARO_SANITIZE=ON -DQUENTARO_E2E=OFF -DQUENTARO_WERROR=ON >/dev/null
-	cmake --build $(ASAN) -j $(JOBS)
+	$(call build,$(ASAN))
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD) -DQUENTARO_TESTS=OFF -DQUENTARO_E2E=ON -DQUENTARO_WERROR=ON >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
+	$(call build,$(BUILD))
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: all
@@ -50,7 +61,7 @@ bench: all
 golden:
 	@tools/ensure-deps.sh test
 	cmake -S . -B $(ASAN) -DQUENTARO_SANITIZE=ON -DQUENTARO_E2E=OFF -DQUENTARO_WERROR=ON >/dev/null
-	cmake --build $(ASAN) -j $(JOBS) --target unit_tests screens_tests
+	$(call build,$(ASAN),unit_tests screens_tests)
 	rm -f tests/golden/*.screen tests/golden/*.terminal
 	QUENTARO_UPDATE_GOLDEN=1 $(ASAN)/unit_tests --gtest_brief=1
 	QUENTARO_UPDATE_GOLDEN=1 $(ASAN)/screens_tests --gtest_brief=1

@@ -4,9 +4,11 @@
 //   quentaro-dump -h|--help, -V|--version
 //
 // The kind follows from the file's name (FOOTBALL.DAT, SCHEDULE.*, *STAT.DAT,
-// in any case) unless --kind names it. Exit status 0, or 2 for bad usage or a
-// file that cannot be read. Reads past the end of a short file give zeros,
-// as in the program.
+// in any case) unless --kind names it; FILE - is standard input, whose kind
+// --kind names. A file is printed only when it has its kind's size (1440,
+// 2820 or 2830 bytes): another size is refused with both sizes. Exit status
+// 0; 1 for a file that is not there, cannot be read or has another size; 2
+// for bad usage (an unknown kind among it) or a kind that cannot be told.
 //
 // Output, one line per record; numbers as printf's %g; texts in double
 // quotes at their full width, with \" \\ and \xNN for a quote, a backslash
@@ -27,7 +29,6 @@
 //       home_field_advantage N bet_amount N pick_bet_code N review_mark "XXXX"
 //   season: season_text_a "XXXXXXXX" bets_ytd N bet_ties_ytd N pick_ties_ytd N
 //       picks_won_ytd N plays_ytd N season_text_b "XXXX"
-//   extra OFFSET: hex B B ...      (bytes past record 45, 32 to a line)
 // (each record is one line; the wrapped lines above are continuations.)
 // Team lines are T = 1..28, slate lines K = 1..14; pick_bet_code is printed as
 // stored (readers take anything but a whole 1-9 as 1).
@@ -36,7 +37,6 @@
 //   date W: sunday_date N (MM/DD/YY) reserved B B          W = 1..22
 //   week W game G: record R visitor_team N (NAME) home_team N (NAME)
 //       visitor_games_played N home_games_played N reserved N N [monday N (MM/DD/YY)]
-//   extra OFFSET: hex B B ...      (bytes past 2820)
 // The "monday" tail marks each week's last game, the Monday-night game, with
 // its date.
 //
@@ -46,17 +46,21 @@
 //   spare S: hex B B B B B B                                S = 22..24
 //   game G: week W visitor N (NAME) home N (NAME) visitor_score N
 //       home_score N home_spread_tenths N                   G = 1..235
-//   extra OFFSET: hex B B ...      (bytes past 2830)
 #include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/basic.h"
 #include "common/option_refusal.h"
+#include "common/shown_text.h"
 #include "season/calendar.h"
 #include "season/file_image.h"
 #include "season/football_file.h"
@@ -117,13 +121,6 @@ std::string NamedNumber(float v) {
   return Number(v) + " (" + name + ")";
 }
 
-void Extra(const Bytes& b, size_t from) {
-  for (size_t at = from; at < b.size(); at += 32) {
-    size_t n = b.size() - at < 32 ? b.size() - at : 32;
-    std::printf("extra %zu: hex %s\n", at, Hex(b, at, n).c_str());
-  }
-}
-
 // A field that holds a team number is printed with the team's name.
 bool HoldsTeam(const q::RecordField& field) {
   return field.name == "home_team" || field.name == "visitor_team" || field.name == "home" ||
@@ -176,7 +173,6 @@ void DumpFootball(const Bytes& bytes) {
                 Fields(bytes, L::RecordStart(L::SlateRecordNumber(k)), L::kSlateFields).c_str());
   std::printf("season:%s\n",
               Fields(bytes, L::RecordStart(L::kSeasonRecord), L::kSeasonFields).c_str());
-  Extra(bytes, L::kFileBytes);
 }
 
 void DumpSchedule(const Bytes& bytes) {
@@ -211,22 +207,20 @@ void DumpSchedule(const Bytes& bytes) {
           q::ReadInt16(bytes, at + L::kGameFields[L::kGameReservedB].offset), tail.c_str());
     }
   }
-  Extra(bytes, L::kFileBytes);
 }
 
-void DumpPrevious(const Bytes& bytes, const std::string& path) {
+void DumpPrevious(const Bytes& bytes) {
   namespace L = q::previous_layout;
   for (int t = 1; t <= L::kTotalsRecords; ++t)
     std::printf("totals %d %s:%s\n", t, q::TeamName(t).c_str(),
                 Fields(bytes, L::TotalsStart(t), L::kTotalsFields).c_str());
-  q::PreviousSeason s = q::ReadPreviousSeason(path);
+  q::PreviousSeason s = q::PreviousSeasonOf(bytes);
   for (size_t w = 1; w <= L::kWeeks; ++w) std::printf("week %zu: date %d\n", w, s.weekDate[w]);
   for (int k = L::kWeeks + 1; k <= L::kWeeks + L::kSpareWeekSlots; ++k)
     std::printf("spare %d: hex %s\n", k, Hex(bytes, L::WeekStart(k), L::kWeekBytes).c_str());
   for (int g = 1; g <= L::kGames; ++g)
     std::printf("game %d: week %d%s\n", g, q::WeekOfGame(g),
                 Fields(bytes, L::GameStart(g), L::kGameFields).c_str());
-  Extra(bytes, L::kFileBytes);
 }
 
 std::string KindOfName(const std::string& path) {
@@ -238,11 +232,30 @@ std::string KindOfName(const std::string& path) {
   return "";
 }
 
+// Each kind, the size of a complete file of it and how it is printed.
+struct Kind {
+  const char* name;
+  size_t bytes;
+  void (*dump)(const Bytes& bytes);
+};
+const Kind kKinds[] = {
+    {"football", q::football_layout::kFileBytes, DumpFootball},
+    {"schedule", q::schedule_layout::kFileBytes, DumpSchedule},
+    {"previous", q::previous_layout::kFileBytes, DumpPrevious},
+};
+
+const Kind* KindNamed(const std::string& name) {
+  for (const Kind& k : kKinds)
+    if (name == k.name) return &k;
+  return nullptr;
+}
+
 const char* kUsage =
     "usage: quentaro-dump [--kind football|schedule|previous] FILE\n"
     "  --kind KIND    the file's kind, when its name does not tell it\n"
     "  -h, --help     print this usage and end\n"
     "  -V, --version  print the version and end\n"
+    "  FILE           the file; - for standard input (with --kind)\n"
     "Prints FOOTBALL.DAT, SCHEDULE.93 or 1992STAT.DAT record by record.\n";
 
 // A wrong command line: why, and the usage's first line.
@@ -264,10 +277,15 @@ int ParseCommandLine(int argc, char** argv, std::string& kind, std::string& path
   for (int c; (c = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1;) {
     const std::string word = argv[optind - 1];
     switch (c) {
-      case kKind: kind = optarg; break;
+      case kKind:
+        kind = optarg;
+        if (!KindNamed(kind))
+          return Usage("unknown kind \"" + q::QuotedText(kind) +
+                       "\" (the kinds are football, schedule and previous)");
+        break;
       case 'h': return std::fputs(kUsage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
       case 'V': return std::printf("quentaro-dump %s\n", QUENTARO_VERSION) > 0 ? 0 : 2;
-      case ':': return Usage(word + " needs a value");
+      case ':': return Usage(q::QuotedText(word) + " needs a value");
       default: return Usage(q::RefusedOption(word, optopt, kKind));
     }
   }
@@ -277,25 +295,66 @@ int ParseCommandLine(int argc, char** argv, std::string& kind, std::string& path
   return -1;
 }
 
+// Standard input read to its end, at most kMaxImageBytes of it.
+bool ReadStandardInput(Bytes& bytes, std::string& error) {
+  uint8_t buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(0, buf, sizeof buf);
+    if (n == 0) return true;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::string("cannot read standard input: ") + std::strerror(errno);
+      return false;
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
+    if (bytes.size() > q::kMaxImageBytes) {
+      error = "cannot read standard input: more than a data file holds";
+      return false;
+    }
+  }
+}
+
+// The file's bytes; 0 to go on, else the exit status (with its message).
+int ReadInput(const std::string& path, const std::string& shown, Bytes& bytes) {
+  std::string error;
+  if (path == "-") {
+    if (ReadStandardInput(bytes, error)) return 0;
+  } else if (struct stat st{}; ::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+    error = shown + ": no such file";
+  } else if (q::ReadFileImage(path, bytes, &error)) {
+    return 0;
+  }
+  std::fprintf(stderr, "quentaro-dump: %s\n", error.c_str());
+  return 1;
+}
+
+// A file of another size than its kind's is not printed: a short one is
+// said as QUENTARO says it, a longer one is of another kind or damaged.
+bool SizeFits(const Kind& kind, const std::string& shown, size_t size) {
+  if (size == kind.bytes) return true;
+  if (size < kind.bytes)
+    std::fprintf(stderr, "quentaro-dump: %s\n", q::ShortFileText(shown, size, kind.bytes).c_str());
+  else
+    std::fprintf(stderr,
+                 "quentaro-dump: %s is %zu bytes, not the %zu of a %s file (give --kind its "
+                 "own kind)\n",
+                 shown.c_str(), size, kind.bytes, kind.name);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string kind, path;
-  if (const int status = ParseCommandLine(argc, argv, kind, path); status >= 0) return status;
-  if (kind.empty()) kind = KindOfName(path);
-  if (kind != "football" && kind != "schedule" && kind != "previous") {
-    std::fprintf(stderr, "quentaro-dump: cannot tell the kind of %s; give --kind\n", path.c_str());
-    return 2;
-  }
+  std::string kindName, path;
+  if (const int status = ParseCommandLine(argc, argv, kindName, path); status >= 0) return status;
+  const std::string shown = path == "-" ? "standard input" : q::QuotedText(path);
+  if (kindName.empty()) kindName = path == "-" ? "" : KindOfName(path);
+  const Kind* kind = KindNamed(kindName);
+  if (!kind) return Usage("cannot tell the kind of " + shown + "; give --kind");
   Bytes bytes;
-  std::string error;
-  if (!q::ReadFileImage(path, bytes, &error)) {
-    std::fprintf(stderr, "quentaro-dump: %s\n", error.c_str());
-    return 2;
-  }
-  std::printf("file %s kind %s size %zu\n", path.c_str(), kind.c_str(), bytes.size());
-  if (kind == "football") DumpFootball(bytes);
-  if (kind == "schedule") DumpSchedule(bytes);
-  if (kind == "previous") DumpPrevious(bytes, path);
+  if (const int status = ReadInput(path, shown, bytes)) return status;
+  if (!SizeFits(*kind, shown, bytes.size())) return 1;
+  std::printf("file %s kind %s size %zu\n", q::QuotedText(path).c_str(), kind->name, bytes.size());
+  kind->dump(bytes);
   return std::fflush(stdout) == 0 ? 0 : 2;
 }

@@ -34,6 +34,7 @@
 #include "season/file_image.h"
 #include "season/folder_lock.h"
 #include "season/football_file.h"
+#include "season/football_layout.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
       case kAgain: o.again = true; break;
       case 'h': return std::fputs(kUsage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
       case 'V': return std::printf("quentaro-import %s\n", QUENTARO_VERSION) > 0 ? 0 : 1;
-      case ':': return Usage(word + " needs a value");
+      case ':': return Usage(q::QuotedText(word) + " needs a value");
       default: return Usage(q::RefusedOption(word, optopt, kDir));
     }
   }
@@ -99,7 +100,7 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
   o.file = argv[optind];
   struct stat st {};
   if (::stat(o.dir.c_str(), &st) != 0 ? errno == ENOENT || errno == ENOTDIR : !S_ISDIR(st.st_mode))
-    return Usage("--dir " + o.dir + ": no such folder");
+    return Usage("--dir " + q::QuotedText(o.dir) + ": no such folder");
   return -1;
 }
 
@@ -111,9 +112,9 @@ enum class Reading { Done, TooLarge, Failed };
 Reading ReadInput(const std::string& file, std::string& text, std::string& error) {
   const bool standardInput = file == "-";
   const int fd = standardInput ? 0 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  const std::string shown = standardInput ? "standard input" : file;
+  const std::string shown = standardInput ? "standard input" : q::QuotedText(file);
   if (fd < 0) {
-    error = "cannot open " + file + ": " + std::strerror(errno);
+    error = "cannot open " + shown + ": " + std::strerror(errno);
     return Reading::Failed;
   }
   auto done = [&](Reading r, int err = 0) {
@@ -168,8 +169,9 @@ bool LockSeason(const std::string& dir, q::FolderLock& own, q::FolderLock& seaso
     q::FolderLockResult r = q::AcquireLockFile(dir, name);
     if (r.outcome == q::FolderLockOutcome::Busy) {
       Failed(name == q::kImportLockName
-                 ? "another import holds the season in " + dir + " (" + name + ")"
-                 : "QUENTARO is running on " + dir + " (" + name + " holds its lock)");
+                 ? "another import holds the season in " + q::QuotedText(dir) + " (" + name + ")"
+                 : "QUENTARO is running on " + q::QuotedText(dir) + " (" + name +
+                       " holds its lock)");
       return false;
     }
     if (r.outcome != q::FolderLockOutcome::Held) {
@@ -222,9 +224,11 @@ bool OpenSeason(const std::string& football, q::FootballFile& f) {
     std::fprintf(stderr, "quentaro-import: %s\n", error.c_str());
     return false;
   }
-  if (f.bytes.size() < 45 * 32) {
-    std::fprintf(stderr, "quentaro-import: %s is %zu bytes, shorter than a season's file (1440)\n",
-                 football.c_str(), f.bytes.size());
+  if (f.bytes.size() < q::football_layout::kFileBytes) {
+    std::fprintf(
+        stderr, "quentaro-import: %s\n",
+        q::ShortFileText(q::QuotedText(football), f.bytes.size(), q::football_layout::kFileBytes)
+            .c_str());
     return false;
   }
   return true;
@@ -240,7 +244,7 @@ int main(int argc, char** argv) {
   Options o;
   if (const int status = ParseCommandLine(argc, argv, o); status >= 0) return status;
   const q::ImportKind kind = o.totals ? q::ImportKind::Totals : q::ImportKind::Weekly;
-  const std::string shown = o.file == "-" ? "standard input" : o.file;
+  const std::string shown = o.file == "-" ? "standard input" : q::QuotedText(o.file);
 
   std::string text, error;
   const Reading reading = ReadInput(o.file, text, error);
@@ -277,8 +281,9 @@ int main(int argc, char** argv) {
   q::ApplyImport(f, changes);
   if (!q::CommitFootballFile(f, error)) return Failed(error);
   // The file is written whether or not its table can be shown.
-  if (!Shown(table + "quentaro-import: " + count + " written to " + football + "\n"))
-    std::fprintf(stderr, "quentaro-import: %s written to %s\n", count.c_str(), football.c_str());
+  if (!Shown(table + "quentaro-import: " + count + " written to " + q::QuotedText(football) + "\n"))
+    std::fprintf(stderr, "quentaro-import: %s written to %s\n", count.c_str(),
+                 q::QuotedText(football).c_str());
   const q::LedgerImport kept{sha256, o.file, static_cast<int>(changes.size()), q::NowUtc()};
   if (ledger.RecordImport(kept, error)) return 0;
   std::fprintf(stderr,

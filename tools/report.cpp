@@ -109,17 +109,18 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       case 'r': o.ratings = true; break;
       case 'w':
         o.week = WeekOf(value);
-        if (o.week == 0) return Usage("--week needs a week from 1 to 22, not \"" + value + "\"");
+        if (o.week == 0)
+          return Usage("--week needs a week from 1 to 22, not \"" + q::QuotedText(value) + "\"");
         break;
       case 'h': std::fputs(kUsage, stdout); return 0;
       case 'V': std::printf("quentaro-report %s\n", QUENTARO_VERSION); return 0;
-      case ':': return Usage(std::string(argv[optind - 1]) + " needs a value");
+      case ':': return Usage(q::QuotedText(argv[optind - 1]) + " needs a value");
       default:
         return Usage("unknown option " + (optopt ? "-" + std::string(1, static_cast<char>(optopt))
-                                                 : std::string(argv[optind - 1])));
+                                                 : q::QuotedText(argv[optind - 1])));
     }
   }
-  if (optind < argc) return Usage("unexpected argument " + std::string(argv[optind]));
+  if (optind < argc) return Usage("unexpected argument " + q::QuotedText(argv[optind]));
   return CheckOptions(o);
 }
 
@@ -148,7 +149,8 @@ bool PutInto(const std::string& path, const std::string& text) {
     err = errno;
   }
   if (written) return true;
-  std::fprintf(stderr, "quentaro-report: cannot write %s: %s\n", path.c_str(), std::strerror(err));
+  std::fprintf(stderr, "quentaro-report: cannot write %s: %s\n", q::QuotedText(path).c_str(),
+               std::strerror(err));
   return false;
 }
 
@@ -173,7 +175,7 @@ bool Put(const std::string& path, const std::string& text, const std::string& di
         std::fprintf(stderr,
                      "quentaro-report: %s is a season folder's %s; it is left as it is (give "
                      "the report a file of its own)\n",
-                     path.c_str(), own);
+                     q::QuotedText(path).c_str(), own);
         return false;
       }
     }
@@ -188,7 +190,7 @@ bool Put(const std::string& path, const std::string& text, const std::string& di
   }
   std::string error;
   if (q::WriteNewFile(target, std::vector<uint8_t>(text.begin(), text.end()), error)) return true;
-  std::fprintf(stderr, "quentaro-report: %s\n", error.c_str());
+  std::fprintf(stderr, "quentaro-report: %s\n", q::ShownText(error).c_str());
   return false;
 }
 
@@ -202,7 +204,7 @@ std::optional<int> ReadLedger(const Options& o, std::vector<q::LedgerGame>& game
   if (status == q::LedgerStatus::Missing) {
     if (o.ratings) return std::nullopt;  // the ratings after the previous season alone
     std::fprintf(stderr, "quentaro-report: there is no ledger: looked for %s\n",
-                 q::ShownText(path).c_str());
+                 q::QuotedText(path).c_str());
     return 1;
   }
   // The checks passed, the rows are read in bounded memory.
@@ -214,7 +216,7 @@ std::optional<int> ReadLedger(const Options& o, std::vector<q::LedgerGame>& game
     // Standard output that is to carry the CSV carries none of the words.
     std::fprintf(o.csv == "-" ? stderr : stdout,
                  "quentaro-report: %s holds no games yet: nothing to report\n",
-                 q::ShownText(path).c_str());
+                 q::QuotedText(path).c_str());
     return 0;
   }
   return std::nullopt;

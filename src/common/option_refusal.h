@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/shown_text.h"
+
 namespace q {
 
 // `word` is the command-line word refused; `refused` is getopt_long's optopt
@@ -14,10 +16,10 @@ inline std::string RefusedOption(const std::string& word, int refused, int first
   const bool isLong = word.rfind("--", 0) == 0;
   const std::string named = isLong ? word.substr(0, word.find('=')) : word;
   if (refused >= firstLongCode && word.find('=') != std::string::npos)
-    return "option " + named + " takes no value";
+    return "option " + QuotedText(named) + " takes no value";
   if (refused > 0 && refused < 256 && !isLong)
     return std::string("unknown option -") + static_cast<char>(refused);
-  return "unknown option " + named;
+  return "unknown option " + QuotedText(named);
 }
 
 }  // namespace q

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/shown_text.h"
 #include "platform/cp437.h"
 
 namespace q {
@@ -21,7 +22,7 @@ uint32_t Le32(std::string_view b, size_t at) {
 }
 
 [[noreturn]] void NotPsf(const std::string& path, const std::string& why) {
-  throw FontError(path + " is not a PSF console font (" + why + ")");
+  throw FontError(QuotedText(path) + " is not a PSF console font (" + why + ")");
 }
 
 // PSF1's table: 16-bit code points per glyph, 0xFFFF after each glyph's;
@@ -127,7 +128,7 @@ PsfFont ReadPsfFile(const std::string& path) {
   errno = 0;
   gzFile in = gzopen(path.c_str(), "rb");
   if (in == nullptr) {
-    throw FontError("cannot open the console font " + path + ": " +
+    throw FontError("cannot open the console font " + QuotedText(path) + ": " +
                     (errno != 0 ? std::strerror(errno) : "out of memory"));
   }
   std::string bytes;
@@ -139,7 +140,7 @@ PsfFont ReadPsfFile(const std::string& path) {
       const char* msg = gzerror(in, &code);
       std::string why = code == Z_ERRNO ? std::strerror(errno) : msg;
       gzclose(in);
-      throw FontError("cannot read the console font " + path + ": " + why);
+      throw FontError("cannot read the console font " + QuotedText(path) + ": " + why);
     }
     if (n == 0) break;
     bytes.append(buf, static_cast<size_t>(n));
@@ -192,11 +193,13 @@ std::array<int, 256> Cp437GlyphIndex(const PsfFont& f) {
 
 VgaGlyphs VgaGlyphsOf(const PsfFont& f, const std::string& path) {
   if (f.width != 8 || f.height != 16) {
-    throw FontError("the console font " + path + " has glyphs of " + std::to_string(f.width) +
-                    " x " + std::to_string(f.height) + "; the window needs an 8 x 16 font");
+    throw FontError("the console font " + QuotedText(path) + " has glyphs of " +
+                    std::to_string(f.width) + " x " + std::to_string(f.height) +
+                    "; the window needs an 8 x 16 font");
   }
   if (f.unicode.empty() && f.glyphCount < 256) {
-    throw FontError("the console font " + path + " has too few glyphs for code page 437");
+    throw FontError("the console font " + QuotedText(path) +
+                    " has too few glyphs for code page 437");
   }
   const std::array<int, 256> index = Cp437GlyphIndex(f);
   VgaGlyphs out{};
@@ -208,7 +211,7 @@ VgaGlyphs VgaGlyphsOf(const PsfFont& f, const std::string& path) {
 }
 
 std::string MissingFontMessage(const std::string& path) {
-  std::string msg = "the console font " + path + " is missing";
+  std::string msg = "the console font " + QuotedText(path) + " is missing";
   if (path == kConsoleFontPath) {
     msg += std::string("; it comes with Debian's ") + kConsoleFontPackage +
            " package (the kbd project's console fonts): apt-get install " + kConsoleFontPackage;

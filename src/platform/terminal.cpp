@@ -110,9 +110,15 @@ void OnFatal(int sig) {
     LeaveTerminalModes();
   }
   errno = saved;
-  // End the way the signal would have ended us (a crash still dumps core).
+  // End the way the signal would have ended us (a crash still dumps core):
+  // raised while it is held back in its own handler, it is let through
+  // alone, before any other signal waiting behind it.
   signal(sig, SIG_DFL);
   raise(sig);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
 }
 
 void OnResize(int) {
@@ -145,10 +151,13 @@ void OnSuspend(int) {
   errno = saved;
 }
 
+// While one handler runs, every other signal that can be held back waits:
+// a ^C arriving inside the suspend, or a ^Z inside the end, would otherwise
+// run one handler inside another (and stop a program that is ending).
 void Install(int sig, void (*handler)(int), struct sigaction* old) {
   struct sigaction sa {};
   sa.sa_handler = handler;
-  sigemptyset(&sa.sa_mask);
+  sigfillset(&sa.sa_mask);
   sa.sa_flags = 0;
   sigaction(sig, &sa, old);
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <string_view>
 
+#include "common/shown_text.h"
 #include "platform/key_decoder.h"
 
 namespace q {
@@ -108,7 +109,7 @@ bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& 
   // The entry is only read here, never used to drive the terminal.
   if (setupterm(term.c_str(), STDOUT_FILENO, &err) != OK) {
     set_curterm(saved);
-    error = "the terminal type '" + term +
+    error = "the terminal type '" + QuotedText(term) +
             "' is not known here (no terminfo entry); set TERM to the terminal's type, for "
             "example TERM=xterm-256color";
     return false;
@@ -151,7 +152,7 @@ bool LoadTerminalCaps(const std::string& term, TerminalCaps& caps, std::string& 
   del_curterm(cur_term);
   set_curterm(saved);
   if (!ok) {
-    error = "the terminal type '" + term +
+    error = "the terminal type '" + QuotedText(term) +
             "' cannot move the cursor; QUENTARO needs a full-screen terminal (for example "
             "TERM=xterm-256color)";
     return false;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/shown_text.h"
+
 namespace q {
 
 namespace {
@@ -48,7 +50,7 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 bool SyncFolder(const std::string& folder, std::string& error) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    error = Reason("cannot open folder " + folder, errno);
+    error = Reason("cannot open folder " + QuotedText(folder), errno);
     return false;
   }
   int rc = ::fsync(fd);
@@ -56,7 +58,7 @@ bool SyncFolder(const std::string& folder, std::string& error) {
   ::close(fd);
   // Some file systems cannot flush a folder at all; the rename stands.
   if (rc != 0 && err != EINVAL && err != ENOTSUP) {
-    error = Reason("cannot flush folder " + folder, err);
+    error = Reason("cannot flush folder " + QuotedText(folder), err);
     return false;
   }
   return true;
@@ -70,7 +72,7 @@ bool WriteBesideAndRename(const std::string& target, const std::vector<uint8_t>&
   std::string temp = folder + "/." + BaseOf(target) + ".new-XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    error = Reason("cannot create a new file in " + folder, errno);
+    error = Reason("cannot create a new file in " + QuotedText(folder), errno);
     return false;
   }
   auto fail = [&](const std::string& what) {
@@ -84,19 +86,19 @@ bool WriteBesideAndRename(const std::string& target, const std::vector<uint8_t>&
     // Keep the owner where this process may; a failure here is not an error.
     [[maybe_unused]] int kept = ::fchown(fd, old->st_uid, old->st_gid);
   }
-  if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of " + temp);
-  if (!WriteAll(fd, bytes)) return fail("cannot write " + temp);
-  if (::fsync(fd) != 0) return fail("cannot flush " + temp);
+  if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of " + QuotedText(temp));
+  if (!WriteAll(fd, bytes)) return fail("cannot write " + QuotedText(temp));
+  if (::fsync(fd) != 0) return fail("cannot flush " + QuotedText(temp));
   if (::close(fd) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
-    error = Reason("cannot write " + temp, err);
+    error = Reason("cannot write " + QuotedText(temp), err);
     return false;
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
-    error = Reason("cannot replace " + target, err);
+    error = Reason("cannot replace " + QuotedText(target), err);
     return false;
   }
   return SyncFolder(folder, error);
@@ -110,19 +112,19 @@ bool ReadFileImage(const std::string& path, std::vector<uint8_t>& bytes, std::st
   // Non-blocking, so that a pipe or device in the file's place cannot hang us.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (error) *error = Reason("cannot open " + path, errno);
+    if (error) *error = Reason("cannot open " + QuotedText(path), errno);
     return false;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    if (error) *error = "cannot read " + path + ": not a regular file";
+    if (error) *error = "cannot read " + QuotedText(path) + ": not a regular file";
     return false;
   }
   size_t want = static_cast<size_t>(st.st_size);
   if (limit == 0 && want > kMaxImageBytes) {
     ::close(fd);
-    if (error) *error = "cannot read " + path + ": file too large";
+    if (error) *error = "cannot read " + QuotedText(path) + ": file too large";
     return false;
   }
   if (limit != 0 && want > limit) want = limit;
@@ -135,7 +137,7 @@ bool ReadFileImage(const std::string& path, std::vector<uint8_t>& bytes, std::st
       int err = errno;
       ::close(fd);
       bytes.clear();
-      if (error) *error = Reason("cannot read " + path, err);
+      if (error) *error = Reason("cannot read " + QuotedText(path), err);
       return false;
     }
     if (n == 0) break;  // the file shrank while we read it
@@ -151,24 +153,24 @@ bool ReplaceFileImage(const std::string& path, const std::vector<uint8_t>& bytes
   // Through a symbolic link the link's target is the file to replace.
   char resolved[PATH_MAX];
   if (!::realpath(path.c_str(), resolved)) {
-    error = Reason("cannot find " + path, errno);
+    error = Reason("cannot find " + QuotedText(path), errno);
     return false;
   }
   std::string target = resolved;
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0) {
-    error = Reason("cannot find " + path, errno);
+    error = Reason("cannot find " + QuotedText(path), errno);
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
-    error = "cannot write " + path + ": not a regular file";
+    error = "cannot write " + QuotedText(path) + ": not a regular file";
     return false;
   }
   // A rename would replace a file we may not write to; refuse it as the file
   // itself would refuse the write.
   int probe = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (probe < 0) {
-    error = Reason("cannot write " + path, errno);
+    error = Reason("cannot write " + QuotedText(path), errno);
     return false;
   }
   ::close(probe);
@@ -208,6 +210,13 @@ int RemoveLeftoverImages(const std::string& folder, const std::string& name) {
 
 bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
   return WriteBesideAndRename(path, bytes, 0644, nullptr, error);
+}
+
+std::string ShortFileText(const std::string& shown, size_t size, size_t complete,
+                          const std::string& outcome) {
+  return shown + " is " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+         ", a complete one is " + std::to_string(complete) + outcome +
+         " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)";
 }
 
 int16_t ReadInt16(const std::vector<uint8_t>& bytes, size_t offset) {

@@ -38,6 +38,15 @@ int RemoveLeftoverImages(const std::string& folder, const std::string& name);
 // Writes a new file (or replaces one), all or nothing, with mode 0644.
 bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 
+// The words for a season file shorter than a complete one: `shown` (the
+// file as a message names it, already filtered), its size, a complete one's
+// size, what comes of it when `outcome` says so ("; ..."), and what to do,
+// e.g. "FOOTBALL.DAT in /home/ann/football is 100 bytes, a complete one is
+// 1440 (restore it from a copy, or make a new season folder with:
+// quentaro-newseason DIR)".
+std::string ShortFileText(const std::string& shown, size_t size, size_t complete,
+                          const std::string& outcome = "");
+
 // Bytes of a little-endian 16-bit signed integer at offset; 0 past the end.
 int16_t ReadInt16(const std::vector<uint8_t>& bytes, size_t offset);
 void PutInt16(std::vector<uint8_t>& bytes, size_t offset, int16_t value);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/shown_text.h"
+
 namespace q {
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
@@ -43,17 +45,17 @@ FolderLockResult AcquireLockFile(const std::string& folder, const std::string& n
   }
   if (fd < 0) {
     int err = errno;
-    r.error = "cannot open " + path + ": " + std::strerror(err);
+    r.error = "cannot open " + QuotedText(path) + ": " + std::strerror(err);
     bool noFolder =
         err == ENOENT || err == ENOTDIR || err == EROFS || err == EACCES || err == EPERM;
     r.outcome = noFolder ? FolderLockOutcome::NoFolder : FolderLockOutcome::Failed;
-    if (err == ELOOP) r.error = path + " is a symbolic link";
+    if (err == ELOOP) r.error = QuotedText(path) + " is a symbolic link";
     return r;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    r.error = path + " is not a regular file";
+    r.error = QuotedText(path) + " is not a regular file";
     return r;
   }
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -62,9 +64,9 @@ FolderLockResult AcquireLockFile(const std::string& folder, const std::string& n
     ::close(fd);
     if (err == EWOULDBLOCK) {
       r.outcome = FolderLockOutcome::Busy;
-      r.error = "the season in " + dir + " is already open";
+      r.error = "the season in " + QuotedText(dir) + " is already open";
     } else {
-      r.error = "cannot lock " + path + ": " + std::strerror(err);
+      r.error = "cannot lock " + QuotedText(path) + ": " + std::strerror(err);
     }
     return r;
   }

@@ -118,8 +118,11 @@ std::array<int16_t, 6> ReadTeamTotals(const std::string& path, int team) {
 }
 
 PreviousSeason ReadPreviousSeason(const std::string& path) {
+  return PreviousSeasonOf(PreviousImage(path));
+}
+
+PreviousSeason PreviousSeasonOf(const std::vector<uint8_t>& bytes) {
   PreviousSeason s;
-  std::vector<uint8_t> bytes = PreviousImage(path);
   for (int w = 1; w <= P::kWeeks; ++w)
     s.weekDate[static_cast<size_t>(w)] =
         Clng(SingleAt(bytes, P::WeekStart(w) + P::kWeekFields[P::kWeekDate].offset));

@@ -62,6 +62,8 @@ struct PreviousSeason {
   std::array<PreviousGame, previous_layout::kGames + 1> games{};  // entries 1-235
 };
 PreviousSeason ReadPreviousSeason(const std::string& path);
+// The same from the file's bytes.
+PreviousSeason PreviousSeasonOf(const std::vector<uint8_t>& bytes);
 // Week (1-21) of 1992 game 1-235; 0 outside.
 int WeekOfGame(int game);
 

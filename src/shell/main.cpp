@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/shown_text.h"
 #include "platform/sdl_plugin.h"
 #include "platform/terminal.h"
 #include "season/file_image.h"
@@ -25,12 +26,17 @@
 
 namespace {
 
+// What the program tells the shell quotes its paths, options and TERM cut
+// and filtered already; the whole line goes through the filter once more, so
+// that nothing outside can end it early or drive the terminal.
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "quentaro: %s\nTry 'quentaro --help'.\n", message.c_str());
+  std::fprintf(stderr, "quentaro: %s\nTry 'quentaro --help'.\n", q::ShownText(message).c_str());
   return 2;
 }
 
-void TellShell(const std::string& line) { std::fprintf(stderr, "quentaro: %s\n", line.c_str()); }
+void TellShell(const std::string& line) {
+  std::fprintf(stderr, "quentaro: %s\n", q::ShownText(line).c_str());
+}
 
 // One program per season folder, checked before the screen is touched: the
 // lock, or the exit status when the run cannot go on.
@@ -40,7 +46,7 @@ int TakeFolder(const std::string& folder, q::FolderLock& lock) {
   // start-up to show.
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
-    return UsageError("--dir " + folder + ": no such folder");
+    return UsageError("--dir " + q::QuotedText(folder) + ": no such folder");
 
   q::FolderLockResult locking = q::AcquireFolderLock(folder);
   if (locking.outcome == q::FolderLockOutcome::Busy) {
@@ -49,7 +55,7 @@ int TakeFolder(const std::string& folder, q::FolderLock& lock) {
     char* real = ::realpath(folder.c_str(), nullptr);
     const std::string shown = real != nullptr ? real : folder;
     std::free(real);
-    TellShell("the season in " + shown +
+    TellShell("the season in " + q::QuotedText(shown) +
               " is already open in another QUENTARO (end that one first)");
     return 1;
   }

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "common/option_refusal.h"
+#include "common/shown_text.h"
 
 namespace q {
 
@@ -39,7 +40,8 @@ const OptionRow kOptions[] = {
     {"date", 0, true,
      [](Options& o, const std::string& v) -> std::string {
        if (v != "next" && !ValidDate(v))
-         return "--date wants a real date written MM-DD-YYYY or next, not \"" + v + "\"";
+         return "--date wants a real date written MM-DD-YYYY or next, not \"" + QuotedText(v) +
+                "\"";
        o.date = v;
        return "";
      }},
@@ -76,7 +78,7 @@ const OptionRow kOptions[] = {
        if (v == "card") o.sound = SoundMode::Card;
        else if (v == "bell") o.sound = SoundMode::Bell;
        else if (v == "off") o.sound = SoundMode::Off;
-       else return "--sound wants card, bell or off, not \"" + v + "\"";
+       else return "--sound wants card, bell or off, not \"" + QuotedText(v) + "\"";
        return "";
      }},
     {"no-ledger", 0, false,
@@ -147,7 +149,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (kOptions[i].letter == c) index = i;
     }
     if (c == ':') {
-      o.error = "option " + Written(arg) + " needs a value";
+      o.error = "option " + QuotedText(Written(arg)) + " needs a value";
       return o;
     }
     if (index < 0) {

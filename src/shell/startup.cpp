@@ -2,9 +2,14 @@
 
 #include <sys/stat.h>
 
+#include "common/shown_text.h"
 #include "screen/colours.h"
+#include "season/file_image.h"
 #include "season/football_file.h"
+#include "season/football_layout.h"
+#include "season/previous_layout.h"
 #include "season/schedule.h"
+#include "season/schedule_layout.h"
 #include "shell/stored_week.h"
 #include "shell/vigorish.h"
 #include "shell/week_select.h"
@@ -28,7 +33,7 @@ void TellShell(Program& p, const std::string& line) { p.context.stderrLines.push
   Screen& s = p.screen;
   ErrorHeading(s, "ERROR:");
   PrintText(s, " File `" + name + "' Is Not Found.", true);
-  const std::string folder = FolderShown(p.context.folder);
+  const std::string folder = QuotedText(FolderShown(p.context.folder));
   struct stat st {};
   const bool isFolder = ::stat(p.context.folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   std::string advice;
@@ -49,21 +54,52 @@ void TellShell(Program& p, const std::string& line) { p.context.stderrLines.push
   PrintText(s, first, true);
   MoveCursor(s, 21, 45);
   PrintText(s, "Is Not A Regular File.");
-  TellShell(p, name + " in " + FolderShown(p.context.folder) +
+  TellShell(p, name + " in " + QuotedText(FolderShown(p.context.folder)) +
                    " is not a regular file (put the season's file there in its place)");
   AbortProgram(s);
 }
 
-[[noreturn]] void CannotRead(Program& p, const std::string& name, const std::string& reason) {
+// The screen's words for a file that is there but cannot be used, and the
+// line for the shell.
+[[noreturn]] void CannotUse(Program& p, const std::string& name, const std::string& line) {
   Screen& s = p.screen;
   ErrorHeading(s, "ERROR:");
   PrintText(s, " Cannot Read " + name, true);
   MoveCursor(s, 22, 51);
   PrintText(s, "Please Correct... ");
-  TellShell(
-      p, "cannot read " + name + " in " + FolderShown(p.context.folder) + ": " + reason +
-             " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)");
+  TellShell(p, line);
   AbortProgram(s);
+}
+
+[[noreturn]] void CannotRead(Program& p, const std::string& name, const std::string& reason) {
+  CannotUse(
+      p, name,
+      "cannot read " + name + " in " + QuotedText(FolderShown(p.context.folder)) + ": " + reason +
+          " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)");
+}
+
+size_t FileSize(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
+// A FOOTBALL.DAT or SCHEDULE.93 shorter than a complete file is a copy cut
+// short or a disk that filled: the season is not run on zeros, and the file
+// is left as it is. A short 1992STAT.DAT reads as zeros past its end (the
+// previous season is only shown), with a word for the shell.
+void CheckFileSizes(Program& p) {
+  const std::string folder = QuotedText(FolderShown(p.context.folder));
+  for (const auto& [name, complete] :
+       {std::pair<const char*, size_t>{"FOOTBALL.DAT", football_layout::kFileBytes},
+        {"SCHEDULE.93", schedule_layout::kFileBytes}}) {
+    const size_t size = FileSize(p.FilePath(name));
+    if (size < complete)
+      CannotUse(p, name, ShortFileText(std::string(name) + " in " + folder, size, complete));
+  }
+  const size_t size = FileSize(p.FilePath("1992STAT.DAT"));
+  if (size < previous_layout::kFileBytes)
+    TellShell(p, ShortFileText("1992STAT.DAT in " + folder, size, previous_layout::kFileBytes,
+                               "; the previous season's figures past its end read as zeros"));
 }
 
 [[noreturn]] void WriteProtected(Program& p) {
@@ -73,7 +109,7 @@ void TellShell(Program& p, const std::string& line) { p.context.stderrLines.push
   MoveCursor(s, 22, 51);
   PrintText(s, "Please Correct... ");
   TellShell(
-      p, "cannot write in " + FolderShown(p.context.folder) +
+      p, "cannot write in " + QuotedText(FolderShown(p.context.folder)) +
              " (let this user write the folder, or start in a season folder that can be written)");
   AbortProgram(s);
 }
@@ -95,7 +131,7 @@ bool TakenByAnother(const std::string& path) {
 
 void ReadWeekDatesInto(Program& p) {
   ScheduleFile schedule;
-  OpenScheduleFile(schedule, p.FilePath("SCHEDULE.93"));  // a short file reads as zeros
+  OpenScheduleFile(schedule, p.FilePath("SCHEDULE.93"));
   std::array<float, 22> dates = ReadWeekDates(schedule);
   for (int w = 1; w <= 22; ++w)
     p.calendar.weekDate[static_cast<size_t>(w)] = dates[static_cast<size_t>(w - 1)];
@@ -110,6 +146,7 @@ void StartUp(Program& p) {
     if (TakenByAnother(p.FilePath(name))) NotAFile(p, name);
     MissingFile(p, name);
   }
+  CheckFileSizes(p);
 
   PrintScreenKey(s, false);
   p.pickState.fill(PickState::Free);
@@ -133,8 +170,7 @@ void StartUp(Program& p) {
   ReadWeekDatesInto(p);
 
   // A file that cannot be read whole (too large, a read error) ends the run
-  // here, before an empty season is shown that could never be saved. An
-  // empty or short file reads as zeros.
+  // here, before an empty season is shown that could never be saved.
   FootballFile football;
   std::string error;
   if (!OpenFootballFile(football, p.FilePath("FOOTBALL.DAT"), &error))

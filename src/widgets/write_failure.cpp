@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/shown_text.h"
 #include "screen/colours.h"
 
 namespace q {
@@ -33,8 +34,8 @@ void ReportWriteFailure(Program& p, std::string_view file, std::string_view reas
   centred(14, prompt, 207);
   MoveCursor(s, 24, 1, 0);
   p.context.stderrLines.push_back(
-      "cannot save " + std::string(file) + " in " + FolderShown(p.context.folder) + ": " +
-      std::string(reason) +
+      "cannot save " + std::string(file) + " in " + QuotedText(FolderShown(p.context.folder)) +
+      ": " + std::string(reason) +
       " (the change was not saved; make room or mend the folder, then start again)");
   FlushKeys(s);
   while (ReadKey(s).empty()) {

@@ -53,6 +53,22 @@ class Install(unittest.TestCase):
         self.assertIn('"QUENTARO %s"' % version.split()[1], installed.splitlines()[0])
         for section in (".SH ENVIRONMENT", ".SH FILES", ".SH SEE ALSO", "QUENTARO.LCK"):
             self.assertIn(section, page)
+        # Every page's SEE ALSO names each command with its section, and the
+        # import's and the report's pages say which files they use.
+        files = {"quentaro-import": ("FOOTBALL.DAT", "SEASON.DB", "IMPORT.LCK"),
+                 "quentaro-report": ("SEASON.DB", "1992STAT.DAT", "FOOTBALL.DAT")}
+        for name in ("quentaro", "quentaro-dump", "quentaro-import", "quentaro-newseason",
+                     "quentaro-report"):
+            with open(os.path.join(p, "share/man/man1/%s.1" % name)) as f:
+                text = f.read()
+            see_also = text.split(".SH SEE ALSO", 1)[1].split(".SH", 1)[0]
+            entries = [line for line in see_also.splitlines()
+                       if line.startswith(".BR ") and "QUENTAR5.DOC" not in line]
+            self.assertTrue(entries, name)
+            for line in entries:
+                self.assertRegex(line, r"^\.BR \S+ \(\d\)[,.]?$", name)
+            for needed in files.get(name, ()):
+                self.assertIn(needed, text.split(".SH FILES", 1)[1].split(".SH SEE ALSO")[0], name)
 
         play = os.path.join(tempfile.mkdtemp(prefix="quentaro-play-"), "season")
         self.addCleanup(shutil.rmtree, os.path.dirname(play), True)

@@ -7,6 +7,7 @@ and so is the sound card's library sizing its shared memory at the start.
 """
 
 import os
+import random
 import shutil
 import signal
 import termios
@@ -111,6 +112,46 @@ class Signals(unittest.TestCase):
         t.wait_text(11, 33, "6")
         t.key("F10")
         self.assertEqual(t.wait_exit(), 0)
+
+    def test_a_flood_of_interrupts_quits_and_suspends(self):
+        # Stopped by ^Z, then ^C and ^\ while stopped: once continued, the
+        # first of them ends the program, its handler never run inside
+        # another's.
+        t = startup.at_week_prompt(self)
+        t.send(b"\x1a")
+        t.wait_for(lambda t: process_state(t.pid) == "T", what="the program to stop")
+        os.kill(t.pid, signal.SIGINT)
+        os.kill(t.pid, signal.SIGQUIT)
+        os.kill(t.pid, signal.SIGCONT)
+        self.assertEqual(t.wait_exit(), -signal.SIGINT)
+        t.quiet(0.1)
+        self.assert_put_back(t)
+
+        # A flood of all three, continued whenever it stops: it ends by one
+        # of the two that end it, with the terminal put back.
+        for seed in range(3):
+            with self.subTest(seed=seed):
+                t = startup.at_week_prompt(self)
+                rng = random.Random(seed)
+                flood = [signal.SIGINT, signal.SIGQUIT, signal.SIGTSTP] * 100
+                rng.shuffle(flood)
+                for sig in flood:
+                    try:
+                        os.kill(t.pid, sig)
+                    except ProcessLookupError:
+                        break
+                end = time.monotonic() + 10
+                while t.poll_exit() is None and time.monotonic() < end:
+                    try:
+                        if process_state(t.pid) == "T":
+                            os.kill(t.pid, signal.SIGCONT)
+                    except (FileNotFoundError, ProcessLookupError):
+                        pass
+                    time.sleep(0.02)
+                self.assertIn(t.wait_exit(), (-signal.SIGINT, -signal.SIGQUIT))
+                t.quiet(0.1)
+                self.assert_put_back(t)
+
 
 
 class FileSizeLimit(unittest.TestCase):

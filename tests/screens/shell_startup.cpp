@@ -272,16 +272,50 @@ TEST(ShellRules, SlateStateOnceTheWeekIsKnown) {
   }
 }
 
-TEST(ShellStartUp, ShortFootballFileDoesNotStopTheRun) {
-  for (const char* bytes : {"1", ""}) {  // a 0-byte file reads as zeros too
+// A FOOTBALL.DAT or SCHEDULE.93 cut short ends the start, untouched, with
+// one line for the shell; a longer file is read as it is, and a short
+// 1992STAT.DAT only gets its line.
+TEST(ShellStartUp, ShortDataFiles) {
+  struct Case {
+    const char* name;
+    long change;  // bytes added (cut when negative); -100000: an empty file
+    bool refused;
+    const char* line;
+  } cases[] = {
+      {"FOOTBALL.DAT", -100000, true, "FOOTBALL.DAT in DIR is 0 bytes, a complete one is 1440"},
+      {"FOOTBALL.DAT", -1439, true, "FOOTBALL.DAT in DIR is 1 byte, a complete one is 1440"},
+      {"FOOTBALL.DAT", -1, true, "FOOTBALL.DAT in DIR is 1439 bytes, a complete one is 1440"},
+      {"SCHEDULE.93", -1, true, "SCHEDULE.93 in DIR is 2819 bytes, a complete one is 2820"},
+      {"FOOTBALL.DAT", 3, false, nullptr},
+      {"SCHEDULE.93", 3, false, nullptr},
+      {"1992STAT.DAT", -830, false,
+       "1992STAT.DAT in DIR is 2000 bytes, a complete one is 2830; the previous season's figures "
+       "past its end read as zeros"},
+  };
+  const std::string restore =
+      " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)";
+  for (const Case& c : cases) {
     ShellRun r;
-    WriteWholeFile(r.folder.File("FOOTBALL.DAT"), bytes);
+    const std::string path = r.folder.File(c.name);
+    std::string bytes = ReadWholeFile(path);
+    if (c.change < 0) bytes.resize(c.change == -100000 ? 0 : bytes.size() + c.change);
+    else bytes += std::string(static_cast<size_t>(c.change), 'x');
+    WriteWholeFile(path, bytes);
     r.con.SetDate("09-05-1993");
     r.con.Key(kF10);
-    EXPECT_EQ(r.Run(), 0);
-    EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ");
-    EXPECT_EQ(ReadWholeFile(r.folder.File("FOOTBALL.DAT")), bytes);
-    EXPECT_TRUE(r.stderrLines.empty());
+    EXPECT_EQ(r.Run(), c.refused ? 1 : 0) << c.name << " " << c.change;
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    std::string line = c.line ? std::string(c.line) + restore : "";
+    const std::string folder = std::filesystem::canonical(r.folder.path()).string();
+    if (c.line) line.replace(line.find("DIR"), 3, folder);
+    EXPECT_EQ(r.stderrLines, c.line ? std::vector<std::string>{line} : std::vector<std::string>{});
+    if (c.refused) {
+      const std::string error = std::string("ERROR: Cannot Read ") + c.name;
+      EXPECT_EQ(r.Text(20, 38, static_cast<int>(error.size())), error) << r.Dump();
+      EXPECT_EQ(r.Text(22, 51, 18), "Please Correct... ");
+    } else {
+      EXPECT_EQ(r.Text(22, 56, 22), " Last Week Run Was  0 ") << r.Dump();
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "support/run_tool.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +10,8 @@
 
 namespace q::test {
 
-ToolRun RunTool(const std::string& name, const std::vector<std::string>& args) {
+ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
+                const std::string& input) {
   ToolRun r;
   const std::string path = BinaryDir() + "/" + name;
   std::vector<char*> argv;
@@ -25,6 +27,12 @@ ToolRun RunTool(const std::string& name, const std::vector<std::string>& args) {
     return r;
   }
   if (pid == 0) {
+    if (!input.empty()) {
+      const int in = open(input.c_str(), O_RDONLY);
+      if (in < 0) _exit(126);
+      dup2(in, STDIN_FILENO);
+      close(in);
+    }
     dup2(out[1], STDOUT_FILENO);
     dup2(out[1], STDERR_FILENO);
     close(out[0]);

@@ -12,7 +12,9 @@ struct ToolRun {
   std::string output;  // what it wrote to stdout and stderr, in order
 };
 
-// Runs the tool `name` of the build folder with the arguments.
-ToolRun RunTool(const std::string& name, const std::vector<std::string>& args);
+// Runs the tool `name` of the build folder with the arguments; its standard
+// input is the file `input` when one is named.
+ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
+                const std::string& input = "");
 
 }  // namespace q::test

@@ -1,5 +1,8 @@
 // The dump tool's lines, which the end-to-end tests read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -25,9 +28,6 @@ TEST(SeasonDump, FootballFileLines) {
   const std::string path = folder.File("FOOTBALL.DAT");
   std::string bytes = test::ReadWholeFile(test::SeasonDataDir() + "/FOOTBALL.DAT");
   bytes[football_layout::RecordStart(football_layout::kUnusedRecord)] = '\x01';
-  bytes +=
-      "\xff"
-      "AB";
   FootballFile f;
   f.bytes.assign(bytes.begin(), bytes.end());
   f.open = true;
@@ -49,7 +49,7 @@ TEST(SeasonDump, FootballFileLines) {
   DumpRun r = Dump({path});
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string& out = r.output;
-  EXPECT_EQ(out.substr(0, out.find('\n')), "file " + path + " kind football size 1443");
+  EXPECT_EQ(out.substr(0, out.find('\n')), "file " + path + " kind football size 1440");
   EXPECT_TRUE(HasLine(out,
                       "team 2 Chicago: ats \"0-0-0   \" rushing_yards_offense 0 "
                       "passing_yards_offense 0 rushing_yards_defense 0 passing_yards_defense 0 "
@@ -72,7 +72,6 @@ TEST(SeasonDump, FootballFileLines) {
   EXPECT_TRUE(HasLine(out,
                       "season: season_text_a \"        \" bets_ytd 0 bet_ties_ytd 0 "
                       "pick_ties_ytd 0 picks_won_ytd 0 plays_ytd 0 season_text_b \"    \""));
-  EXPECT_TRUE(HasLine(out, "extra 1440: hex ff 41 42"));
 }
 
 TEST(SeasonDump, ScheduleAndPreviousLines) {
@@ -101,15 +100,83 @@ TEST(SeasonDump, KindAndUsage) {
   test::WriteWholeFile(folder.File("copy.bin"),
                        test::ReadWholeFile(test::SeasonDataDir() + "/SCHEDULE.93"));
   DumpRun r = Dump({folder.File("copy.bin")});
-  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(WEXITSTATUS(r.status), 2);
   EXPECT_NE(r.output.find("--kind"), std::string::npos);
   r = Dump({"--kind", "schedule", folder.File("copy.bin")});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.output.find("kind schedule size 2820"), std::string::npos);
-  r = Dump({"--kind", "football", folder.File("missing.dat")});
-  EXPECT_NE(r.status, 0);
   r = Dump({});
-  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(WEXITSTATUS(r.status), 2);
+}
+
+// What the dump refuses, with its exit status and its one line: a file that
+// is not there or cannot be read, a kind it does not know, and a file of
+// another size than its kind's (a short one in QUENTARO's own words).
+TEST(SeasonDump, RefusedFiles) {
+  test::TempFolder folder;
+  const std::string football = test::ReadWholeFile(test::SeasonDataDir() + "/FOOTBALL.DAT");
+  test::WriteWholeFile(folder.File("FOOTBALL.DAT"), football.substr(0, 100));
+  test::WriteWholeFile(folder.File("empty.dat"), "");
+  test::WriteWholeFile(folder.File("LONG.DAT"), football + "AB");
+  ASSERT_EQ(::mkdir(folder.File("SCHEDULE.93").c_str(), 0755), 0);
+  const std::string schedule = test::SeasonDataDir() + "/SCHEDULE.93";
+  const std::string restore =
+      " (restore it from a copy, or make a new season folder with: quentaro-newseason DIR)";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string line;
+  } cases[] = {
+      {{folder.File("missing.dat"), "--kind=football"},
+       1,
+       folder.File("missing.dat") + ": no such file"},
+      {{"--kind", "bogus", schedule},
+       2,
+       "unknown kind \"bogus\" (the kinds are football, schedule and previous)"},
+      {{folder.File("SCHEDULE.93")},
+       1,
+       "cannot read " + folder.File("SCHEDULE.93") + ": not a regular file"},
+      {{folder.File("FOOTBALL.DAT")},
+       1,
+       folder.File("FOOTBALL.DAT") + " is 100 bytes, a complete one is 1440" + restore},
+      {{"--kind", "previous", folder.File("empty.dat")},
+       1,
+       folder.File("empty.dat") + " is 0 bytes, a complete one is 2830" + restore},
+      {{"--kind", "football", schedule},
+       1,
+       schedule + " is 2820 bytes, not the 1440 of a football file (give --kind its own kind)"},
+      {{"--kind", "football", folder.File("LONG.DAT")},
+       1,
+       folder.File("LONG.DAT") +
+           " is 1442 bytes, not the 1440 of a football file (give --kind its own kind)"},
+      {{"-"}, 2, "cannot tell the kind of standard input; give --kind"},
+  };
+  for (const Case& c : cases) {
+    DumpRun r = Dump(c.args);
+    EXPECT_EQ(WEXITSTATUS(r.status), c.status) << c.line;
+    EXPECT_EQ(r.output.substr(0, r.output.find('\n')), "quentaro-dump: " + c.line);
+  }
+  EXPECT_EQ(test::ReadWholeFile(folder.File("FOOTBALL.DAT")), football.substr(0, 100));
+
+  if (::geteuid() != 0) {  // root reads any file
+    test::WriteWholeFile(folder.File("locked.dat"), football);
+    ::chmod(folder.File("locked.dat").c_str(), 0);
+    DumpRun r = Dump({"--kind", "football", folder.File("locked.dat")});
+    EXPECT_EQ(WEXITSTATUS(r.status), 1) << r.output;
+    EXPECT_NE(r.output.find("Permission denied"), std::string::npos) << r.output;
+  }
+}
+
+TEST(SeasonDump, StandardInput) {
+  DumpRun r = test::RunTool("quentaro-dump", {"--kind", "schedule", "-"},
+                            test::SeasonDataDir() + "/SCHEDULE.93");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.substr(0, r.output.find('\n')), "file - kind schedule size 2820");
+  EXPECT_TRUE(HasLine(r.output, "date 9: sunday_date 931031 (10/31/93) reserved 00 00"));
+  r = test::RunTool("quentaro-dump", {"--kind", "previous", "-"}, "/dev/null");
+  EXPECT_EQ(WEXITSTATUS(r.status), 1);
+  EXPECT_NE(r.output.find("standard input is 0 bytes, a complete one is 2830"), std::string::npos)
+      << r.output;
 }
 
 }  // namespace
