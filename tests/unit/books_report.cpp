@@ -449,6 +449,14 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   EXPECT_EQ(pickEm[column("py_home_cover_fit")], "0.4990");
   EXPECT_EQ(pickEm[column("py_ev")], "0.20");  // on the visitor at 0 %
   EXPECT_EQ(records[0].fields.back(), "elo_ev");
+  // A game the engine never ran has no Points/Yard chance of either kind.
+  std::vector<LedgerGame> unrun = l.games;
+  unrun[4].pyVisitor.reset();
+  ASSERT_TRUE(
+      ParseCsv(ReportCsv(unrun, l.weeks, o.elo, ComputeChances(unrun, o.elo)), records, error));
+  for (const char* name : {"py_home_cover", "py_weight", "py_home_cover_fit", "py_ev"})
+    EXPECT_EQ(records[5].fields[column(name)], "") << name;
+  EXPECT_NE(records[5].fields[column("sa_home_cover_fit")], "");
 
   ASSERT_EQ(o.cardWeek, 2);
   ASSERT_EQ(o.card.size(), 4u);
