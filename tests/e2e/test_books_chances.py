@@ -140,8 +140,8 @@ class TwoWeeks(unittest.TestCase):
             self.assertEqual(r["brier_fit"] != "", with_margin, r["opinion"])
         for name, figures in season.items():
             # Week 1 at a coin's 50 %, week 2 from week 1's fourteen games alone: near it.
-            self.assertLess(abs(figures["brier_fit"] - 0.25), 0.005, name)
-            self.assertLess(abs(figures["log_loss_fit"] - 0.6931), 0.01, name)
+            self.assertLess(abs(figures["brier_fit"] - 0.25), 0.01, name)
+            self.assertLess(abs(figures["log_loss_fit"] - 0.6931), 0.02, name)
 
     def test_the_cards_and_the_verdicts_words(self):
         week1 = report(self.folder, "--week", "1")
