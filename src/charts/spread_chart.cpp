@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
+#include "screen/layout.h"
 #include "season/football_file.h"
 #include "widgets/screen_copy.h"
 
@@ -29,10 +30,7 @@ SeasonTexts ReadSeasonTexts(Program& p) {
 }
 
 void DrawFrame(Screen& s) {
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  ClearKeyRow(s, kBlank);  // nothing of the screen before stays on row 25
+  StartScreen(s, kWhite, kBlack, kBlank);  // nothing of the screen before stays on row 25
   DrawBox(s, 1, 14, 22, 67, 2, kHeading);
   FillBox(s, 2, 15, 21, 66, kFrame);
   ShowPointer(s);
@@ -40,17 +38,12 @@ void DrawFrame(Screen& s) {
 
 void DrawBody(Screen& s, bool afc, const SeasonTexts& texts) {
   HidePointer(s);
-  MoveCursor(s, 1, 28);
-  WriteAttr(s, "│  Teams vs. The Spread  │", kHeading);
-  MoveCursor(s, 3, 39);
-  WriteAttr(s, afc ? "AFC" : "NFC", kHeading);
-  MoveCursor(s, 4, 39);
-  WriteAttr(s, "---", kHeading);
+  WriteAt(s, 1, 28, "│  Teams vs. The Spread  │", kHeading);
+  WriteAt(s, 3, 39, afc ? "AFC" : "NFC", kHeading);
+  WriteAt(s, 4, 39, "---", kHeading);
   SetColours(s, kWhite, kBlue);
-  MoveCursor(s, 5, 19);
-  WriteAttr(s, "Team          1990     1991     1992     1993", kFrame);
-  MoveCursor(s, 6, 19);
-  WriteAttr(s, "----          ----     ----     ----     ----", kFrame);
+  WriteAt(s, 5, 19, "Team          1990     1991     1992     1993", kFrame);
+  WriteAt(s, 6, 19, "----          ----     ----     ----     ----", kFrame);
   for (int pos = 1; pos <= 14; ++pos) {
     int position = afc ? 14 + pos : pos;
     int team = ConferenceTeam(position);

@@ -9,6 +9,7 @@
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
+#include "screen/layout.h"
 #include "season/calendar.h"
 #include "season/schedule.h"
 #include "widgets/screen_copy.h"
@@ -26,10 +27,7 @@ void LeaveGrid(Program& p) { SetZones(p.screen, Slot::Grid, {}); }
 
 void DrawChoiceScreen(Program& p) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  ClearKeyRow(s, kBlank);  // the schedule's menu does not stay behind
+  StartScreen(s, kWhite, kBlack, kBlank);  // the schedule's menu does not stay behind
   DrawBox(s, 1, 17, 3, 59, 1, kBanner);
   MoveCursor(s, 2, 19);
   SetColours(s, kBlack, kWhite);
@@ -41,8 +39,7 @@ void DrawChoiceScreen(Program& p) {
   SetColours(s, kBlinking + kBlack, kWhite);
   PrintText(s, "F10");
   WriteAttr(s, " Exit QNT", kKeyCaption);
-  MoveCursor(s, 23, 17);
-  WriteAttr(s, "Press The Corresponding Key To Choose A Team", kPrompt);
+  WriteAt(s, 23, 17, "Press The Corresponding Key To Choose A Team", kPrompt);
   DrawBox(s, 22, 15, 24, 62, 1, kPrompt);
   SetColours(s, kCyan, kBlack);
   ShowPointer(s);
@@ -89,10 +86,8 @@ void DrawScores(Screen& s, int week, const ScheduleGame& game, int team,
       const std::string digits = std::to_string(points);
       return std::string(3 - digits.size(), ' ') + digits;
     };
-    MoveCursor(s, row, 41);
-    WriteAttr(s, score(k.visitorScore), game.visitor == team ? kHeading : kFrame);
-    MoveCursor(s, row, 61);
-    WriteAttr(s, score(k.homeScore), game.home == team ? kHeading : kFrame);
+    WriteAt(s, row, 41, score(k.visitorScore), game.visitor == team ? kHeading : kFrame);
+    WriteAt(s, row, 61, score(k.homeScore), game.home == team ? kHeading : kFrame);
     return;
   }
 }
@@ -112,8 +107,7 @@ void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team,
     MoveCursor(s, row, 15);
     PrintText(s, DateText(date));
     if (monday) WriteAttr(s, "m", kHeading);
-    MoveCursor(s, row, 26);
-    WriteAttr(s, TeamName(game.visitor), game.visitor == team ? 31 : 23);
+    WriteAt(s, row, 26, TeamName(game.visitor), game.visitor == team ? 31 : 23);
     MoveCursor(s, row, 47);
     SetColours(s, game.home == team ? 15 : 7, kBlue);
     PrintText(s, UCase(TeamName(game.home)), true);
@@ -130,20 +124,15 @@ void DrawScheduleLine(Program& p, const ScheduleFile& f, int week, int team,
 
 void DrawSchedule(Program& p, const ScheduleFile& f, int team) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  ClearKeyRow(s, kBlank);
+  StartScreen(s, kWhite, kBlack, kBlank);
   SetColours(s, kWhite, kBlue);
   DrawBox(s, 1, 12, 23, 67, 2, kHeading);
   FillBox(s, 2, 13, 22, 66, kFrame);
   const std::string& name = TeamName(team);
-  MoveCursor(s, 1, 27 - static_cast<int>(name.size()) / 2);
-  WriteAttr(s, "│  " + name + " 1993 Team Schedule  │", kHeading);
-  MoveCursor(s, 3, 17);
-  WriteAttr(s, "Date       Visitor     Score   Home Team   Score", kFrame);
-  MoveCursor(s, 4, 17);
-  WriteAttr(s, "----       -------     -----   ---- ----   -----", kFrame);
+  WriteAt(s, 1, 27 - static_cast<int>(name.size()) / 2, "│  " + name + " 1993 Team Schedule  │",
+          kHeading);
+  WriteAt(s, 3, 17, "Date       Visitor     Score   Home Team   Score", kFrame);
+  WriteAt(s, 4, 17, "----       -------     -----   ---- ----   -----", kFrame);
   MoveCursor(s, 5, 1);
   const std::vector<LedgerScore> scores = BooksTeamScores(p.books, team, p.context.stderrLines);
   for (int w = 1; w <= kLastRegularWeek; ++w) DrawScheduleLine(p, f, w, team, scores);

@@ -8,6 +8,7 @@
 
 #include "common/basic.h"
 #include "entry/entry_figures.h"
+#include "entry/entry_layouts.h"
 #include "screen/colours.h"
 #include "screen/modal.h"
 #include "season/football_file.h"
@@ -20,9 +21,8 @@ namespace q {
 namespace {
 
 const std::string kFootballFile = "FOOTBALL.DAT";
-const std::string kMarker = "►    ◄";
-constexpr int kFirstRow = 7;
-constexpr int kLastRow = 12;
+constexpr int kFirstRow = kFormFirstRow;
+constexpr int kLastRow = kFormLastRow;
 constexpr int kWeeklyEnd = 47;        // the weekly figure's last digit is in column 46
 constexpr int kTotalEnd = 59;         // the new total's last digit is in column 58
 constexpr int kBoxPressed = kNormal;  // the white choice box goes dark while pressed
@@ -33,52 +33,28 @@ int ChooseDataType(Program& p) {
   SectionIntro(p, IntroEnd::DrawOnly, "       Data Entry Section       ",
                "       Select Data Type To Be Entered       ", std::string(44, ' '),
                std::string(44, ' '));
-  MoveCursor(s, 14, 20);
-  WriteAttr(s, "  Weekly Data  ", kHighlight);
-  MoveCursor(s, 14, 39);
-  WriteAttr(s, " Year To Date Data ", kHighlight);
-  DrawBox(s, 13, 19, 15, 35, 1, kChoiceBlinking);
-  FillBox(s, 16, 20, 16, 36, kShadow);
-  FillBox(s, 14, 36, 15, 36, kShadow);
-  DrawBox(s, 13, 38, 15, 58, 1, kHighlight);
-  FillBox(s, 16, 39, 16, 59, kShadow);
-  FillBox(s, 14, 59, 15, 59, kShadow);
-  MoveCursor(s, 25, 57);
-  WriteAttr(s, " Tab ", kKeyName);
-  MoveCursor(s, 25, 63);
-  WriteAttr(s, "Change Selection", kHeading);
-  if (s.mousePresent) {
-    const std::array<Zone, 2> zones = {Zone{13, 19, 15, 35, 1}, Zone{13, 38, 15, 58, 2}};
-    LoadZones(s, Slot::Screen, zones.data(), 2);
-  }
-
-  const std::array<std::array<int, 4>, 3> box = {
-      {{0, 0, 0, 0}, {13, 19, 15, 35}, {13, 38, 15, 58}}};
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = 2;
-  clicks.keyOf = [](int code) { return code == 1 || code == 2 ? kEnter : Key(); };
-  clicks.right = RightButton::EscAfterPause;
+  const Layout layout = DataTypeLayout();
+  ClickZones clicks = DrawLayout(s, layout);
   int choice = 1;
   clicks.onClick = [&choice](const Input& in) { choice = in.zone; };
   return RunModal<int>(s, clicks, [&](const Input& in) -> Verdict<int> {
     const Key& key = in.key;
     if (key == kEsc) return Done(0);
+    auto box = [&layout](int n) { return layout.items[static_cast<size_t>(n - 1)].zone; };
     if (key == kTab) {
       choice = 3 - choice;
-      const auto& on = box[static_cast<size_t>(choice)];
-      const auto& off = box[static_cast<size_t>(3 - choice)];
+      const Rect on = box(choice), off = box(3 - choice);
       HidePointer(s);
-      DrawBox(s, on[0], on[1], on[2], on[3], 1, kChoiceBlinking);
-      DrawBox(s, off[0], off[1], off[2], off[3], 1, kHighlight);
+      DrawBox(s, on.top, on.left, on.bottom, on.right, 1, kChoiceBlinking);
+      DrawBox(s, off.top, off.left, off.bottom, off.right, 1, kHighlight);
       ShowPointer(s);
       return kHandled;
     }
     if (key != kEnter) return kRefused;
-    const auto& b = box[static_cast<size_t>(choice)];
-    Recolour(s, b[0], b[1], b[2], b[3], kBoxPressed);
+    const Rect b = box(choice);
+    Recolour(s, b.top, b.left, b.bottom, b.right, kBoxPressed);
     Pause(s, 5);
-    Recolour(s, b[0], b[1], b[2], b[3], kHighlight);
+    Recolour(s, b.top, b.left, b.bottom, b.right, kHighlight);
     return Done(choice);
   });
 }
@@ -95,7 +71,12 @@ struct Form {
   int marker = 42;  // the marker's column: 42 weekly, 54 year to date
   std::array<FormRow, 6> rows{};
   std::array<float, 6> totals{};
+  Layout layout;  // its items are the rows
 };
+
+const LayoutItem& ItemOfRow(const Form& form, int row) {
+  return form.layout.items[static_cast<size_t>(row - kFirstRow)];
+}
 
 // Reads one entry into the field after the marker; F10 ends the run.
 std::string ReadEntry(Program& p, const Form& form, int row) {
@@ -111,42 +92,36 @@ void ShowFigures(Program& p, Form& form, int row, const std::string& typed, bool
   EntryFigures fig = FiguresOf(form.type, r.stored, typed, firstPass);
   form.totals[static_cast<size_t>(row - kFirstRow)] = static_cast<float>(fig.total);
 
-  MoveCursor(s, row, form.marker);
-  WriteAttr(s, "  ", kBlank);
+  WriteAt(s, row, form.marker, "  ", kBlank);
   std::string weekly = NumberText(fig.weekly) + " ";
   r.weeklyStart = RightAlignedStart(weekly, kWeeklyEnd);
-  MoveCursor(s, row, r.weeklyStart);
-  WriteAttr(s, weekly, kNormal);
+  WriteAt(s, row, r.weeklyStart, weekly, kNormal);
   std::string total = NumberText(fig.total) + " ";
   r.totalStart = RightAlignedStart(total, kTotalEnd);
-  MoveCursor(s, row, r.totalStart);
-  WriteAttr(s, total, kNormal);
+  WriteAt(s, row, r.totalStart, total, kNormal);
   SetColours(s, kCyan, kBlack);
 }
 
+// The row's marker: its two arrows at the ends of its zone, or blanked.
 void DrawPointer(Screen& s, const Form& form, int row, bool visible) {
-  MoveCursor(s, row, form.marker);
-  if (visible) {
-    WriteAttr(s, "►", kCue);
-  } else {
-    WriteAttr(s, " ", kBlank);
-  }
-  MoveCursor(s, row, form.marker + 5);
-  if (visible) {
-    WriteAttr(s, "◄", kCue);
-  } else {
-    WriteAttr(s, " ", kBlank);
-  }
+  const Rect& zone = ItemOfRow(form, row).zone;
+  WriteAt(s, row, zone.left, visible ? "►" : " ", visible ? kCue : kBlank);
+  WriteAt(s, row, zone.right, visible ? "◄" : " ", visible ? kCue : kBlank);
+}
+
+// The row's marker whole, where the typed figure goes.
+void DrawMarker(Screen& s, const Form& form, int row) {
+  const LayoutItem& item = ItemOfRow(form, row);
+  const LayoutText& marker = item.texts.back();
+  WriteAt(s, marker.row, marker.col, marker.text, marker.attr);
 }
 
 void CorrectRow(Program& p, Form& form, int row) {
   Screen& s = p.screen;
   HidePointer(s);
-  MoveCursor(s, 24, 24);
-  WriteAttr(s, "     Enter Correct Data    ", kKeyHelp);
+  WriteAt(s, 24, 24, "     Enter Correct Data    ", kKeyHelp);
   FillBox(s, 25, 30, 25, 46, kBlank);
-  MoveCursor(s, row, form.marker);
-  WriteAttr(s, kMarker, kCue);
+  DrawMarker(s, form, row);
   if (s.mousePresent) ShowKeypad(s);
   MoveCursor(s, row, form.marker + 1);
   ShowPointer(s);
@@ -173,27 +148,15 @@ void ConfirmForm(Program& p, Form& form) {
     ShowPointer(s);
     if (AskYesNo(s) == YesNo::Yes) return;
 
-    if (s.mousePresent) {
-      std::array<Zone, 6> zones{};
-      for (int n = kFirstRow; n <= kLastRow; ++n)
-        zones[static_cast<size_t>(n - kFirstRow)] = Zone{
-            static_cast<int16_t>(n), static_cast<int16_t>(form.marker), static_cast<int16_t>(n),
-            static_cast<int16_t>(form.marker + 5), static_cast<int16_t>(n)};
-      LoadZones(s, Slot::Screen, zones.data(), 6);
-    }
+    LoadLayoutZones(s, form.layout);
     HidePointer(s);
     FillBox(s, 15, 15, 23, 48, kBlank);
-    MoveCursor(s, 24, 24);
-    WriteAttr(s, "  Use (↑ ↓) To Move Pointer  ", kKeyHelp);
+    WriteAt(s, 24, 24, "  Use (↑ ↓) To Move Pointer  ", kKeyHelp);
     ShowPointer(s);
     int row = kFirstRow;
     DrawPointer(s, form, row, true);
 
-    ClickZones clicks;
-    clicks.slot = Slot::Screen;
-    clicks.count = 6;
-    clicks.keyOf = [](int code) { return code >= kFirstRow && code <= kLastRow ? kEnter : Key(); };
-    clicks.right = RightButton::EscAfterPause;
+    ClickZones clicks = LayoutClicks(form.layout);
     clicks.onClick = [&](const Input& in) {  // the row clicked is the row to correct
       DrawPointer(s, form, row, false);
       row = in.zone;
@@ -233,33 +196,19 @@ void EnterTeam(Program& p, DataType type, int team) {
   HidePointer(s);
   ClearScreen(s);
   ClearKeyRow(s, kBlank);
-  DrawBox(s, 1, 31, 3, 49, 1, kBanner);
-  FillBox(s, 2, 33, 2, 47, kHighlight);
-  const std::string& name = TeamName(team);
-  MoveCursor(s, 2, 40 - static_cast<int>(name.size()) / 2);
-  WriteAttr(s, name, kHighlight);
-  MoveCursor(s, 5, 42);
-  WriteAttr(s, "Weekly   Year To Date", kPrompt);
-  MoveCursor(s, 6, 42);
-  WriteAttr(s, "──────   ────────────", kPrompt);
-  DrawBox(s, 22, 66, 24, 80, 1, kClock);
-  Clock(s, 23, 68, kClock, 1);
-  if (s.mousePresent) ShowKeypad(s);
-
   Form form;
   form.type = type;
   form.marker = type == DataType::Weekly ? 42 : 54;
+  std::array<int, 6> stored{};
+  for (size_t i = 0; i < 6; ++i) stored[i] = form.rows[i].stored = Cint(record.stats[i]);
+  form.layout = StatisticsFormLayout(TeamName(team), type, stored);
+  DrawLayoutFrame(s, form.layout);
+  Clock(s, 23, 68, kClock, 1);
+  if (s.mousePresent) ShowKeypad(s);
+
   for (int n = kFirstRow; n <= kLastRow; ++n) {
-    const size_t i = static_cast<size_t>(n - kFirstRow);
     SetColours(s, kCyan, kBlack);
-    MoveCursor(s, n, 10);
-    PrintText(s, StatLabel(static_cast<int>(i)));
-    form.rows[i].stored = Cint(record.stats[i]);
-    MoveCursor(s, n, 33);
-    PrintNumber(s, form.rows[i].stored);
-    PrintText(s, "]? ");
-    MoveCursor(s, n, form.marker);
-    WriteAttr(s, kMarker, kCue);
+    DrawLayoutItem(s, form.layout, static_cast<size_t>(n - kFirstRow));
     MoveCursor(s, n, form.marker + 1);
     ShowPointer(s);
     std::string typed = ReadEntry(p, form, n);
@@ -302,9 +251,7 @@ Next RunDataEntry(Program& p) {
     ClearScreen(s);
     ClearKeyRow(s, kBlank);
     DrawBox(s, 1, 17, 3, 59, 1, kBanner);
-    MoveCursor(s, 2, 19);
-    SetColours(s, kBlack, kWhite);
-    PrintText(s, " * * * *  D A T A   E N T R Y  * * * * ");
+    WriteAt(s, 2, 19, " * * * *  D A T A   E N T R Y  * * * * ", kHighlight);
     SetColours(s, kCyan, kBlack);
     if (s.mousePresent)
       SetZones(s, Slot::Grid, ZonesOfPicks(TeamGridZones(6), p.pickState, kTeams));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/colours.h"
+#include "screen/layout.h"
 
 namespace q {
 
@@ -11,9 +12,9 @@ namespace {
 constexpr const char* kPercent = "###.#";
 constexpr const char* kMoney = "+$$##,###.##";
 
-void Label(Screen& s, int row, int col, const std::string& text) {
+// Text in the frame's colours where the cursor stands, after a figure.
+void Then(Screen& s, const std::string& text) {
   SetColours(s, kWhite, kBlue);
-  MoveCursor(s, row, col);
   PrintText(s, text);
 }
 
@@ -54,18 +55,18 @@ float PlYearToDate(const ReviewVisit& v) { return v.week.plWeek + v.weekAtOpen.p
 void DrawPlayerArea(Program& p, const ReviewVisit& v) {
   Screen& s = p.screen;
   if (p.week.resultsMode == 1) {
-    Label(s, 19, 6, std::string("Player ") + WeekWord(p) + " % : ");
+    WriteAt(s, 19, 6, std::string("Player ") + WeekWord(p) + " % : ", kFrame);
     Percent(s, 19, 27, WeekPercentShown(v.percentages.weekBet), " %");
-    Label(s, 21, 6, "Player Year To Date % : ");
+    WriteAt(s, 21, 6, "Player Year To Date % : ", kFrame);
     Percent(s, 21, 30, static_cast<double>(v.percentages.ytdBet), " %");
   } else {
-    Label(s, 19, 6, std::string("P/L ") + WeekWord(p) + ": ");
+    WriteAt(s, 19, 6, std::string("P/L ") + WeekWord(p) + ": ", kFrame);
     // The blanks follow the figure, however wide it came out.
     Money(s, 19, 21, v.week.plWeek);
-    Label(s, 19, CursorColumn(s), "  ");
-    Label(s, 21, 6, "P/L YTD: ");
+    Then(s, "  ");
+    WriteAt(s, 21, 6, "P/L YTD: ", kFrame);
     Money(s, 21, 15, PlYearToDate(v));
-    Label(s, 21, CursorColumn(s), std::string(11, ' '));
+    Then(s, std::string(11, ' '));
   }
   SetColours(s, kWhite, kBlue);
 }
@@ -76,26 +77,26 @@ void DrawResultsPanel(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   UpdatePercentages(v.percentages, v.week, FoldedOf(v));
 
-  Label(s, 15, 6, "Games Bet: ");
+  WriteAt(s, 15, 6, "Games Bet: ", kFrame);
   RightAligned(s, 15, 21, p.week.gamesBet);
-  Label(s, 15, CursorColumn(s), "   Stake: ");
+  Then(s, "   Stake: ");
   SetColours(s, kBrightWhite, kBlue);
   PrintText(s, "$");
   PrintNumber(s, static_cast<double>(p.week.stakeTotal));
 
-  Label(s, 15, 44, "Picks: ");
+  WriteAt(s, 15, 44, "Picks: ", kFrame);
   RightAligned(s, 15, 55, p.week.playsCount);
-  Label(s, 15, CursorColumn(s), "   Games Reviewed: ");
+  Then(s, "   Games Reviewed: ");
   SetColours(s, kBrightWhite, kBlue);
   PrintNumber(s, static_cast<double>(p.week.gamesReviewed));
 
-  Label(s, 17, 6, "# Of Correct Bets:        of ");
-  Label(s, 17, 44, "QNT Correct Picks:        of");
+  WriteAt(s, 17, 6, "# Of Correct Bets:        of ", kFrame);
+  WriteAt(s, 17, 44, "QNT Correct Picks:        of", kFrame);
   WeeklyCounts(s, v.week);
 
-  Label(s, 19, 44, std::string("QNT ") + WeekWord(p) + " % :  ");
+  WriteAt(s, 19, 44, std::string("QNT ") + WeekWord(p) + " % :  ", kFrame);
   Percent(s, 19, 63, WeekPercentShown(v.percentages.weekPlay), " %");
-  Label(s, 21, 44, "QNT Year To Date % :  ");
+  WriteAt(s, 21, 44, "QNT Year To Date % :  ", kFrame);
   Percent(s, 21, 66, static_cast<double>(v.percentages.ytdPlay), " %");
 
   DrawBox(s, 14, 17, 16, 22, 1, kFrame);
@@ -132,7 +133,7 @@ void RefreshResultsPanel(Program& p, ReviewVisit& v) {
 void ToggleResultsMode(Program& p, const ReviewVisit& v) {
   Screen& s = p.screen;
   p.week.resultsMode = p.week.resultsMode == 1 ? 0 : 1;
-  Label(s, 25, 38, p.week.resultsMode == 1 ? "$" : "%");
+  WriteAt(s, 25, 38, p.week.resultsMode == 1 ? "$" : "%", kFrame);
   DrawPlayerArea(p, v);
 }
 

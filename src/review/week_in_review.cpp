@@ -7,10 +7,12 @@
 
 #include "common/basic.h"
 #include "review/results_panel.h"
+#include "review/review_menus.h"
 #include "review/season_update.h"
 #include "review/settlement.h"
 #include "review/visit.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 #include "season/calendar.h"
 #include "season/football_file.h"
@@ -22,65 +24,15 @@ namespace q {
 
 namespace {
 
-const char* const kShade = "▒▒▒▒▒▒▒▒▒";
+const char* const kShade = "▒▒▒▒▒▒▒▒▒";                   // the message box at rest
 constexpr int kBetPlayLine = Attribute(kMagenta, kBlue);  // under "Bet:" and "Play:"
-
-void Put(Screen& s, int row, int col, int fg, int bg, const std::string& text) {
-  SetColours(s, fg, bg);
-  MoveCursor(s, row, col);
-  PrintText(s, text);
-}
-
-// The click rule of the review's boxes and menus: a click on zone i of the
-// dialog list (loaded by the caller) gives keys[i - 1] after flashing the
-// zone; an empty key there ignores the click.
-ClickZones ReviewClicks(const std::vector<Key>& keys, int pressed, int normal) {
-  ClickZones clicks;
-  clicks.slot = Slot::Dialog;
-  clicks.count = static_cast<int>(keys.size());
-  clicks.keyOf = [&keys](int code) {
-    return code > 0 && code <= static_cast<int>(keys.size()) ? keys[static_cast<size_t>(code - 1)]
-                                                             : Key();
-  };
-  clicks.pressedAttr = pressed;
-  clicks.normalAttr = normal;
-  clicks.flashTicks = 4;
-  return clicks;
-}
-
-// Zones that report their own position in the list.
-void LoadPositionZones(Screen& s, std::vector<Zone> zones) {
-  for (Zone& z : zones) z.code = -1;
-  LoadZones(s, Slot::Dialog, zones);
-}
 
 void DrawFrame(Program& p) {
   Screen& s = p.screen;
   SetColours(s, kWhite, kBlue);
   ClearScreen(s);
   ClearKeyRow(s, kFrame);
-  DrawBox(s, 2, 27, 4, 54, 1, kBody);
-  FillBox(s, 3, 55, 4, 56, kShadow);
-  FillBox(s, 5, 29, 5, 56, kShadow);
-  Put(s, 3, 28, kWhite, kRed, "    The Week In Review    ");
-  // Rows 6-8: each team's name box, then its score box.
-  constexpr int kBoxes[4][2] = {{7, 25}, {28, 35}, {46, 64}, {67, 74}};  // left, right
-  for (const auto& b : kBoxes) DrawBox(s, 6, b[0], 8, b[1], 1, kFrame);
-  FillBox(s, 7, 9, 7, 23, kHighlight);
-  FillBox(s, 7, 48, 7, 62, kHighlight);
-  Put(s, 7, 38, kWhite, kBlue, "- VS -");
-  Put(s, 2, 6, kWhite, kBlue, "Week #");
-  SetColours(s, kBrightWhite, kBlue);
-  PrintNumber(s, p.calendar.lastWeekRun);
-  Put(s, 2, 64, kWhite, kBlue, "Game #");
-  Put(s, 10, 8, kWhite, kBlue, "Bet:  ");
-  Put(s, 10, 47, kWhite, kBlue, "Play:  ");
-  Put(s, 13, 6, kWhite, kBlue, "Vig:");
-  SetColours(s, kBrightWhite, kBlue);
-  PrintNumber(s, static_cast<double>(p.week.storedVigorish * 100.0f));
-  PrintText(s, "%");
-  DrawBox(s, 12, 34, 14, 46, 1, kFrame);
-  Put(s, 13, 36, kWhite, kBlue, kShade);
+  DrawLayoutCells(s, ReviewFrameLayout(p));
 }
 
 // A team's spread as the Bet and Play lines show it.
@@ -106,12 +58,12 @@ void DrawBetAndPlay(Screen& s, int code, float homeSpread, float amount, const G
     case 2: bet = stake + visitor; break;
     default: bet = code == 1 ? "None  {" + home + "}" : "None"; break;
   }
-  Put(s, 10, 13, kWhite, kBlue, bet);
+  WriteAt(s, 10, 13, bet, kFrame);
 
   switch (PlaySideOf(code)) {
-    case 1: Put(s, 10, 53, kWhite, kBlue, home); break;
-    case 2: Put(s, 10, 53, kWhite, kBlue, visitor); break;
-    default: Put(s, 10, code == 1 ? 54 : 53, kWhite, kBlue, "None"); break;
+    case 1: WriteAt(s, 10, 53, home, kFrame); break;
+    case 2: WriteAt(s, 10, 53, visitor, kFrame); break;
+    default: WriteAt(s, 10, code == 1 ? 54 : 53, "None", kFrame); break;
   }
 }
 
@@ -120,12 +72,9 @@ void DrawGame(Program& p, int k, int code, float homeSpread, float amount, const
   HidePointer(s);
   FillBox(s, 7, 9, 7, 23, kHighlight);
   FillBox(s, 7, 48, 7, 62, kHighlight);
-  Put(s, 7, 16 - static_cast<int>(n.home.size()) / 2, kBlack, kWhite, n.home);
-  Put(s, 7, 55 - static_cast<int>(n.visitor.size()) / 2, kBlack, kWhite, n.visitor);
-  SetColours(s, kBrightWhite, kBlue);
-  MoveCursor(s, 2, 70);
-  PrintNumber(s, k);
-  SetColours(s, kWhite, kBlue);
+  WriteAt(s, 7, 16 - static_cast<int>(n.home.size()) / 2, n.home, kHighlight);
+  WriteAt(s, 7, 55 - static_cast<int>(n.visitor.size()) / 2, n.visitor, kHighlight);
+  WriteAt(s, 2, 70, NumberText(k) + " ", kHeading);
   FillBox(s, 10, 13, 10, 46, kBetPlayLine);
   FillBox(s, 10, 53, 10, 79, kBetPlayLine);
   DrawBetAndPlay(s, code, homeSpread, amount, n);
@@ -150,26 +99,11 @@ Answer ConfirmScores(Program& p) {
   Screen& s = p.screen;
   HidePointer(s);
   SaveBox(s, 13, 22, 16, 60, 0);
-  FillBox(s, 13, 22, 15, 58, kBody);
-  Recolour(s, 14, 59, 15, 60, kShadowOver);
-  Recolour(s, 16, 24, 16, 60, kShadowOver);
-  DrawBox(s, 13, 22, 15, 58, 2, kBody);
   MoveCursor(s, 14, 25, 0);
-  Put(s, 14, 25, kBrightWhite, kRed, "Scores Correct ?");
-  Put(s, 14, 43, kWhite, kRed, "( es/ o/ kip)");
-  const struct {
-    int col;
-    const char* letter;
-  } kLetters[3] = {{44, "Y"}, {48, "N"}, {51, "S"}};  // the answers' keys, lit
-  for (const auto& l : kLetters) Put(s, 14, l.col, kBrightWhite, kRed, l.letter);
+  const ClickZones clicks = DrawLayout(s, ScoresConfirmLayout());
   SetColours(s, kWhite, kBlue);
   ShowPointer(s);
-  std::vector<Key> keys;
-  if (s.mousePresent) {
-    LoadPositionZones(s, {{14, 44, 14, 46, 0}, {14, 48, 14, 49, 0}, {14, 51, 14, 54, 0}});
-    keys = {Key('Y'), Key('N'), Key('S')};
-  }
-  return RunModal<Answer>(s, ReviewClicks(keys, 112, 71), [&s](const Input& in) -> Verdict<Answer> {
+  return RunModal<Answer>(s, clicks, [&s](const Input& in) -> Verdict<Answer> {
     const Key& key = in.key;
     if (!(key == kEsc || key.Is('N') || key.Is('Y') || key.Is('S'))) return kRefused;
     RestoreBox(s, 13, 22, 16, 60, 0);
@@ -182,8 +116,8 @@ Answer ConfirmScores(Program& p) {
 Step EnterScores(Program& p, int& home, int& visitor) {
   Screen& s = p.screen;
   for (;;) {
-    Put(s, 7, 31, kWhite, kBlue, "0 ");
-    Put(s, 7, 70, kWhite, kBlue, "0 ");
+    WriteAt(s, 7, 31, "0 ", kFrame);
+    WriteAt(s, 7, 70, "0 ", kFrame);
     if (s.mousePresent) {
       SaveBox(s, 11, 67, 21, 79, 0);
       ShowKeypad(s);
@@ -199,41 +133,15 @@ Step EnterScores(Program& p, int& home, int& visitor) {
   }
 }
 
-// The menu line of row 25 item: a key label in black on white, its name.
-void MenuItem(Screen& s, int col, const std::string& key, const std::string& name) {
-  Put(s, 25, col, kBlack, kWhite, key);
-  Put(s, 25, CursorColumn(s), kWhite, kBlue, name);
-}
-
-void TabItem(Program& p) {
-  MenuItem(p.screen, 32, " Tab ", p.week.resultsMode == 1 ? " $ Statistics " : " % Statistics ");
-}
-
-void Prompt(Screen& s, int col, const std::string& key) {
-  Put(s, 23, col, kBrightWhite, kBlue, "Please enter your choice ");
-  WriteAttr(s, key, kChoiceBlinking);
-  SetColours(s, kWhite, kBlue);
-}
-
-const std::vector<Zone> kMenuZones = {
-    {25, 21, 25, 23, 0}, {25, 32, 25, 36, 0}, {25, 52, 25, 54, 0}, {25, 67, 25, 69, 0}};
-
 // After a reviewed game that is not the slate's last.
 void GameMenu(Program& p, ReviewVisit& v) {
   Screen& s = p.screen;
   HidePointer(s);
   MoveCursor(s, s.row, s.col, 0);
-  TabItem(p);
-  MenuItem(s, 52, " N ", " Next Game ");
-  MenuItem(s, 67, "F10", " Quit ");
-  Prompt(s, 26, " N ");
+  const ClickZones clicks = DrawLayout(s, GameMenuLayout(p));
+  SetColours(s, kWhite, kBlue);
   ShowPointer(s);
-  std::vector<Key> keys;
-  if (s.mousePresent) {
-    LoadPositionZones(s, kMenuZones);
-    keys = {Key('P'), kTab, Key('N'), kF10};
-  }
-  RunModal<bool>(s, ReviewClicks(keys, 31, 112), [&](const Input& in) -> Verdict<bool> {
+  RunModal<bool>(s, clicks, [&](const Input& in) -> Verdict<bool> {
     const Key& key = in.key;
     if (key.IsScan()) return kHandled;  // other extended keys
     if (key.Is('N') || key == kEnter) return Done(true);
@@ -243,18 +151,14 @@ void GameMenu(Program& p, ReviewVisit& v) {
   });
   HidePointer(s);
   FillBox(s, 23, 26, 25, 74, kFrame);
-  Put(s, 13, 36, kWhite, kBlue, kShade);
+  WriteAt(s, 13, 36, kShade, kFrame);
   ShowPointer(s);
 }
 
-void DrawEndMenu(Program& p, bool mainMenu) {
-  Screen& s = p.screen;
+void DrawEndMenu(Screen& s, const Layout& menu) {
   HidePointer(s);
-  MenuItem(s, 21, " P ", " Print ");
-  TabItem(p);
-  if (mainMenu) MenuItem(s, 52, " M ", " Main Menu ");
-  MenuItem(s, 67, "F10", " Quit ");
-  Prompt(s, 16, " P ");
+  DrawLayoutCells(s, menu);
+  SetColours(s, kWhite, kBlue);
   ShowPointer(s);
 }
 
@@ -264,25 +168,21 @@ Next EndMenu(Program& p, ReviewVisit& v) {
   MoveCursor(s, s.row, s.col, 0);
   const bool mainMenu = !(p.calendar.currentWeek == p.calendar.lastWeekRun &&
                           p.week.gamesReviewed == p.week.slateGames);
-  std::vector<Key> keys;
-  if (s.mousePresent) {
-    LoadPositionZones(s, kMenuZones);
-    keys = {Key('P'), kTab, mainMenu ? Key('M') : Key(), kF10};
-  }
-  DrawEndMenu(p, mainMenu);
-  return RunModal<Next>(s, ReviewClicks(keys, 31, 112), [&](const Input& in) -> Verdict<Next> {
+  const Layout menu = EndMenuLayout(p, mainMenu);
+  LoadLayoutZones(s, menu);
+  DrawEndMenu(s, menu);
+  return RunModal<Next>(s, LayoutClicks(menu), [&](const Input& in) -> Verdict<Next> {
     const Key& key = in.key;
     if (key.Is('P') || key == kEnter) {
-      Put(s, 23, 42, kBlack, kWhite, "P");
-      SetColours(s, kWhite, kBlue);
+      WriteAt(s, 23, 42, "P", kHighlight);
       Pause(s, 9);
-      DrawEndMenu(p, mainMenu);
+      DrawEndMenu(s, menu);
       PrintScreenCopy(s);
       SetColours(s, kWhite, kBlue);
-      DrawEndMenu(p, mainMenu);
+      DrawEndMenu(s, menu);
       return kHandled;
     }
-    if (mainMenu && key.Is('M')) return Done(GoTo(Place::MainMenu));
+    if (key.Is('M')) return Done(GoTo(Place::MainMenu));
     if (key != kTab) return kRefused;
     ToggleResultsMode(p, v);
     return kHandled;
@@ -324,7 +224,7 @@ Next RunWeekInReview(Program& p) {
                                     p.week.storedVigorish, v.week);
     g.letter = settled.letter;
     g.outcome = settled.outcome;
-    Put(s, 13, 36, kWhite, kBlue, settled.message);
+    WriteAt(s, 13, 36, settled.message, kFrame);
     p.week.gamesReviewed += 1;
     RefreshResultsPanel(p, v);
     RecordReviewedGame(p, v, g);

@@ -3,6 +3,7 @@
 
 #include "screen/colours.h"
 #include "screen/internal.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 #include "screen/screen.h"
 
@@ -100,9 +101,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
       Pause(s, 1);
     }
     PlayMusic(s, "MFT250L64o0A");
-    DrawBox(s, r + 21, 43, r + 23, 74, 2, kAlert);
-    Recolour(s, r + 22, 75, r + 23, 76, kShadowOver);
-    Recolour(s, r + 24, 45, r + 24, 76, kShadowOver);
+    DrawShadowedBox(s, {r + 21, 43, r + 23, 74}, 2, kAlert, Shadow::Over);
     MoveCursor(s, r + 22, 47, 0);
     WriteAttr(s, "  Printer Not Ready...  ", kAlertBlinking);
     ShowPointer(s);

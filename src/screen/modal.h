@@ -53,6 +53,10 @@ struct ClickZones {
   // key line); nothing when empty.
   std::function<void()> showQuit;
   bool mouse = true;  // false: the keyboard alone answers, the mouse is not read
+  // Whether the screen offers this key now (a declared layout's rule): a key
+  // it does not offer is refused before RunModal's handler sees it (ReadInput
+  // gives every key). Empty: every key goes to the handler.
+  std::function<bool(const Key&)> offers;
 };
 
 // One read of the loop: waits for a key or a click that gives one. Without
@@ -85,11 +89,17 @@ Verdict<T> Done(T value) {
   return Verdict<T>(Reply::Done, std::move(value));
 }
 
-// Reads until the handler is done, beeping once for each refused input.
+// Reads until the handler is done, beeping once for each refused input (a
+// key the zones' rule does not offer among them).
 template <typename T, typename Handler>
 T RunModal(Screen& s, const ClickZones& zones, Handler&& handle) {
   for (;;) {
-    Verdict<T> v = handle(ReadInput(s, zones));
+    Input in = ReadInput(s, zones);
+    if (zones.offers && !zones.offers(in.key)) {
+      Refuse(s);
+      continue;
+    }
+    Verdict<T> v = handle(in);
     if (v.reply == Reply::Done) return std::move(v.value);
     if (v.reply == Reply::Refused) Refuse(s);
   }

@@ -1,5 +1,9 @@
 #include "shell/menus.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "charts/charts.h"
 #include "entry/data_entry.h"
 #include "screen/colours.h"
@@ -9,19 +13,27 @@ namespace q {
 
 namespace {
 
-const Zone kMainZones[4] = {
-    {4, 20, 4, 24, 59}, {9, 20, 9, 24, 60}, {14, 20, 14, 24, 61}, {19, 20, 19, 24, 62}};
+bool SeasonOpen(const Program& p) { return p.calendar.currentWeek != 23; }
 
-// Where each main menu item's label text stands, to grey it out.
-struct LabelSpan {
-  int row, left, right;
+// One choice of the main menu: its label, the columns of its label row
+// greyed while it is not offered, the rule that offers it (none: always)
+// and where it goes.
+// Choice n is F<n>.
+struct MainChoice {
+  const char* label;
+  int dimLeft, dimRight;
+  bool (*offered)(const Program&);
+  Place place;
 };
-constexpr LabelSpan kMainLabels[4] = {{4, 34, 51}, {9, 32, 53}, {14, 33, 53}, {19, 34, 51}};
-
-void MarkUnavailable(Screen& s, int item) {
-  const LabelSpan& l = kMainLabels[item - 1];
-  Recolour(s, l.row, l.left, l.row, l.right, kUnavailable);
-}
+const MainChoice kMainChoices[] = {
+    {"      Data Section       ", 34, 51, SeasonOpen, Place::DataSection},
+    {" Game Selection Section  ", 32, 53, SeasonOpen, Place::GameSelection},
+    {"  Run This Weeks Games   ", 33, 53,
+     [](const Program& p) { return SeasonOpen(p) && p.week.slateState == 1; },
+     Place::RunThisWeeksGames},
+    {"   The Week In Review    ", 34, 51, [](const Program& p) { return p.week.slateState > 0; },
+     Place::WeekInReview},
+};
 
 struct Intro {
   const char* title;
@@ -40,40 +52,25 @@ Key ShowIntro(Program& p, const Intro& i) {
   return SectionIntro(p, IntroEnd::WaitForEnter, i.title, i.line1, i.line2, i.line3);
 }
 
-void DrawMainMenu(Program& p) {
-  Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlue);
-  ClearScreen(s);
-  ClearKeyRow(s, kFrame);
-  DrawBox(s, 2, 16, 22, 61, 1, kBody);
-  FillBox(s, 3, 17, 21, 60, kBody);
-  FillBox(s, 3, 62, 22, 63, kShadow);
-  const char* labels[4] = {"      Data Section       ", " Game Selection Section  ",
-                           "  Run This Weeks Games   ", "   The Week In Review    "};
-  for (int n = 1; n <= 4; ++n) DrawMenuItem(s, 3, n, labels[n - 1]);
-
-  int state = p.week.slateState;
-  if (state == 2) MarkUnavailable(s, 3);
-  if (state == 0) {
-    MarkUnavailable(s, 4);
-    MarkUnavailable(s, 3);
-  }
-  if (p.calendar.currentWeek == 23) {
-    MarkUnavailable(s, 1);
-    MarkUnavailable(s, 2);
-    MarkUnavailable(s, 3);
-  }
-  FillBox(s, 23, 18, 23, 63, kShadow);
-  SetColours(s, kWhite, kBlack);
-  if (s.mousePresent) LoadZones(s, Slot::Screen, kMainZones, 4);
-}
-
 }  // namespace
 
+Layout MainMenuLayout(const Program& p) {
+  std::vector<std::string> labels;
+  for (const MainChoice& c : kMainChoices) labels.push_back(c.label);
+  Layout l = MenuLayout(3, labels, false);
+  for (size_t i = 0; i < std::size(kMainChoices); ++i) {
+    const MainChoice& c = kMainChoices[i];
+    LayoutItem& item = l.items[i];
+    if (c.offered != nullptr) item.offered = [&p, &c] { return c.offered(p); };
+    item.dim = {item.zone.top, c.dimLeft, item.zone.top, c.dimRight};
+  }
+  return l;
+}
+
 Next DataSection(Program& p) {
-  Key key = SectionMenu(p, "    Data   Section    ", "       Data Entry        ",
-                        "  Teams vs. The Spread   ", "     Team Schedules      ");
+  Key key = SectionMenu(
+      p, "    Data   Section    ",
+      {"       Data Entry        ", "  Teams vs. The Spread   ", "     Team Schedules      "});
   if (key == kEsc) return GoTo(Place::MainMenu);
   if (key == kF1) return RunDataEntry(p);
   const Intro& intro = key == kF2 ? kSpreadIntro : kSchedulesIntro;
@@ -84,15 +81,14 @@ Next DataSection(Program& p) {
 
 Next MainMenu(Program& p) {
   Screen& s = p.screen;
-  DrawMainMenu(p);
-  return RunModal<Next>(s, MenuClicks(4, false), [&p](const Input& in) -> Verdict<Next> {
-    const Key& key = in.key;
-    const bool open = p.calendar.currentWeek != 23;
-    if (open && key == kF1) return Done(GoTo(Place::DataSection));
-    if (open && key == kF2) return Done(GoTo(Place::GameSelection));
-    if (open && key == kF3 && p.week.slateState == 1) return Done(GoTo(Place::RunThisWeeksGames));
-    if (key == kF4 && p.week.slateState > 0) return Done(GoTo(Place::WeekInReview));
-    return kRefused;
+  StartScreen(s, kWhite, kBlue, kFrame);
+  const Layout layout = MainMenuLayout(p);
+  const ClickZones clicks = DrawLayout(s, layout);
+  SetColours(s, kWhite, kBlack);
+  return RunModal<Next>(s, clicks, [&layout](const Input& in) -> Verdict<Next> {
+    const int choice = ItemIndexOf(layout, in.key);
+    if (choice < 0) return kRefused;
+    return Done(GoTo(kMainChoices[choice].place));
   });
 }
 

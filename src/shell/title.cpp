@@ -2,6 +2,7 @@
 
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 
 namespace q {
 
@@ -13,11 +14,8 @@ void TitleScreen(Program& p) {
 
   // The line is one column wider than the box's inside: the frame drawn
   // after it takes its last blank.
-  MoveCursor(s, 3, 27);
-  WriteAttr(s, kTitleLine, kBody);
-  DrawBox(s, 2, 26, 4, 57, 1, kBody);
-  FillBox(s, 3, 58, 4, 59, kShadow);
-  FillBox(s, 5, 28, 5, 59, kShadow);
+  WriteAt(s, 3, 27, kTitleLine, kBody);
+  DrawShadowedBox(s, {2, 26, 4, 57}, 1, kBody);
 
   ClearKeyRow(s, kTitleBar);
 
@@ -31,22 +29,14 @@ void TitleScreen(Program& p) {
   }
   Pause(s, 45);
 
-  DrawBox(s, 17, 9, 22, 32, 2, kHighlight);
-  FillBox(s, 18, 10, 21, 31, kHighlight);
-  FillBox(s, 18, 33, 22, 34, kShadow);
-  FillBox(s, 23, 11, 23, 34, kShadow);
-  MoveCursor(s, 18, 13);
-  WriteAttr(s, "SUPER BOWL XXVII", kHighlight);
-  MoveCursor(s, 19, 9);
-  WriteAttr(s, "╟──────────────────────╢", kHighlight);
-  MoveCursor(s, 20, 11);
-  WriteAttr(s, "Buffalo Bills     17", kHighlight);
-  MoveCursor(s, 21, 11);
-  WriteAttr(s, "Dallas Cowboys    52", kHighlight);
+  DrawShadowedBox(s, {17, 9, 22, 32}, 2, kHighlight, Shadow::Blank, kHighlight);
+  WriteAt(s, 18, 13, "SUPER BOWL XXVII", kHighlight);
+  WriteAt(s, 19, 9, "╟──────────────────────╢", kHighlight);
+  WriteAt(s, 20, 11, "Buffalo Bills     17", kHighlight);
+  WriteAt(s, 21, 11, "Dallas Cowboys    52", kHighlight);
 
   Pause(s, 18);
-  MoveCursor(s, 20, 50);
-  WriteAttr(s, "Loading Data...", kFrame);
+  WriteAt(s, 20, 50, "Loading Data...", kFrame);
 
   SetColours(s, kWhite, kBlack);
   FlushKeys(s);

@@ -1,17 +1,17 @@
 #include "shell/vigorish.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 
 namespace q {
 
 namespace {
 
-// The "  OK  " and "Change" buttons.
-const Zone kVigorishZones[2] = {{16, 56, 16, 63, 1}, {16, 68, 16, 75, 2}};
 constexpr int kButtonPressed = kNormal;  // the white button goes dark while pressed
 
 void DrawVigorishScreen(Screen& s) {
@@ -21,10 +21,8 @@ void DrawVigorishScreen(Screen& s) {
   MoveCursor(s, 10, 20, 0);
   PrintText(s, " Enter Vigorish % :     0", true);
   DrawBox(s, 9, 40, 11, 47, 1, kNormal);
-  MoveCursor(s, 24, 24);
-  WriteAttr(s, "Use (Tab) To Change  0% / 10%", kKeyHelp);
-  MoveCursor(s, 25, 24);
-  WriteAttr(s, "      ( ◄─┘ ) To Select", kKeyHelp);
+  WriteAt(s, 24, 24, "Use (Tab) To Change  0% / 10%", kKeyHelp);
+  WriteAt(s, 25, 24, "      ( ◄─┘ ) To Select", kKeyHelp);
 
   DrawBox(s, 13, 2, 21, 47, 1, kHighlight);
   FillBox(s, 14, 3, 20, 46, kHighlight);
@@ -34,24 +32,34 @@ void DrawVigorishScreen(Screen& s) {
       "to track bets with Oddsmakers, enter 10%.",  "If your bets are with friends, enter 0%.",
       "MORE: See QUENTAR5.DOC file - Page 5."};
   for (int i = 0; i < 7; ++i) {
-    MoveCursor(s, 14 + i, 4);
-    WriteAttr(s, help[i], kHighlight);
+    WriteAt(s, 14 + i, 4, help[i], kHighlight);
   }
 }
 
-void DrawButtons(Screen& s) {
-  LoadZones(s, Slot::Screen, kVigorishZones, 2);
-  HidePointer(s);
-  DrawBox(s, 14, 53, 18, 78, 2, kHighlight);
-  FillBox(s, 15, 54, 17, 77, kHighlight);
-  MoveCursor(s, 16, 57);
-  WriteAttr(s, "  OK  ", kHighlight);
-  DrawBox(s, 15, 55, 17, 64, 1, kHighlight);
-  MoveCursor(s, 16, 69);
-  WriteAttr(s, "Change", kHighlight);
-  DrawBox(s, 15, 67, 17, 76, 1, kHighlight);
-  ShowPointer(s);
+LayoutItem Button(Key key, const Rect& box, int col, const std::string& label) {
+  LayoutItem item;
+  item.key = key;
+  item.zone = {box.top + 1, box.left + 1, box.bottom - 1, box.right - 1};
+  item.boxes = {{box, 1, kHighlight}};
+  item.texts = {{box.top + 1, col, label, kHighlight}};
+  return item;
 }
+
+}  // namespace
+
+Layout VigorishButtonsLayout() {
+  Layout l;
+  l.boxes = {{{14, 53, 18, 78}, 2, kHighlight, kHighlight}};
+  l.items = {Button(kEnter, {15, 55, 17, 64}, 57, "  OK  "),
+             Button(kTab, {15, 67, 17, 76}, 69, "Change")};
+  l.clicks.slot = Slot::Screen;
+  l.clicks.pressedAttr = kButtonPressed;
+  l.clicks.normalAttr = kHighlight;
+  l.clicks.flashTicks = 5;
+  return l;
+}
+
+namespace {
 
 // The vigorish in percent, 0 or 10, as the user confirmed it.
 float AskVigorish(Program& p) {
@@ -59,16 +67,15 @@ float AskVigorish(Program& p) {
   DrawVigorishScreen(s);
   // Open on the vigorish stored with the last slate.
   if (p.week.storedVigorish == 0.1f) StuffKeys(s, kTab.Console());
-  if (s.mousePresent) DrawButtons(s);
+  const Layout buttons = VigorishButtonsLayout();
+  if (s.mousePresent) {
+    HidePointer(s);
+    DrawLayout(s, buttons);
+    ShowPointer(s);
+  }
 
   float percent = 0;
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = 2;
-  clicks.keyOf = [](int code) { return code == 1 ? kEnter : code == 2 ? kTab : Key(); };
-  clicks.pressedAttr = kButtonPressed;
-  clicks.normalAttr = kHighlight;
-  clicks.flashTicks = 5;
+  const ClickZones clicks = LayoutClicks(buttons);
   return RunModal<float>(s, clicks, [&](const Input& in) -> Verdict<float> {
     if (in.key == kEnter) return Done(percent);
     if (in.key != kTab) return kRefused;

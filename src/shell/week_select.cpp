@@ -1,7 +1,10 @@
 #include "shell/week_select.h"
 
+#include <string>
+
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 #include "season/schedule.h"
 
@@ -9,8 +12,6 @@ namespace q {
 
 namespace {
 
-// The arrow buttons and the week number in the table.
-const Zone kWeekZones[3] = {{9, 54, 9, 56, -1}, {11, 54, 11, 56, -1}, {11, 29, 11, 36, -1}};
 constexpr int kZoneLit = Attribute(kBlack, kCyan);  // a clicked button or week number
 constexpr int kMondayBlinking = kPrompt + kBlinkAttr;
 
@@ -25,8 +26,7 @@ void DrawSelection(Screen& s, const Calendar& c, bool monday) {
   MoveCursor(s, 5, 20);
   PrintText(s, "Please Enter ");
   if (monday) {
-    MoveCursor(s, 11, 20);
-    WriteAttr(s, "Monday", kMondayBlinking);
+    WriteAt(s, 11, 20, "Monday", kMondayBlinking);
     MoveCursor(s, 5, 33);
     PrintText(s, "Last");
   } else {
@@ -44,51 +44,61 @@ void DrawSelection(Screen& s, const Calendar& c, bool monday) {
   SetColours(s, kWhite, kBlack);
 
   DrawBox(s, 20, 25, 23, 51, 1, kFrame);
-  MoveCursor(s, 21, 26);
-  WriteAttr(s, " ↑ ↓ Changes Week Number ", kFrame);
-  MoveCursor(s, 22, 26);
-  WriteAttr(s, " ◄─┘ Selects             ", kFrame);
+  WriteAt(s, 21, 26, " ↑ ↓ Changes Week Number ", kFrame);
+  WriteAt(s, 22, 26, " ◄─┘ Selects             ", kFrame);
 
   DrawBox(s, 21, 55, 23, 78, 1, kFrame);
-  MoveCursor(s, 22, 56);
-  WriteAttr(s, " Last Week Run Was " + Right(NumberText(c.lastWeekRun), 2) + " ", kFrame);
+  WriteAt(s, 22, 56, " Last Week Run Was " + Right(NumberText(c.lastWeekRun), 2) + " ", kFrame);
 }
 
-void DrawArrowButtons(Screen& s) {
-  DrawBox(s, 8, 53, 12, 57, 2, kHighlight);
-  MoveCursor(s, 9, 54);
-  WriteAttr(s, " ↑ ", kHighlight);
-  MoveCursor(s, 10, 53);
-  WriteAttr(s, "╟───╢", kHighlight);
-  MoveCursor(s, 11, 54);
-  WriteAttr(s, " ↓ ", kHighlight);
+LayoutItem ArrowButton(Key key, int code, int row, const std::string& arrow) {
+  LayoutItem item;
+  item.key = key;
+  item.code = code;
+  item.zone = TextRect(row, 54, arrow);
+  item.texts = {{row, 54, arrow, kHighlight}};
+  return item;
 }
+
+}  // namespace
+
+Layout WeekChoiceLayout(const Calendar& c, int week, bool arrows) {
+  Layout l;
+  l.texts = {{11, 39, WeekDateText(c, week), kBody}};
+  LayoutItem number;  // the week number's cell in the table
+  number.key = kEnter;
+  number.code = 3;
+  number.zone = {11, 29, 11, 36};
+  number.texts = {{11, 29, "   " + Right(NumberText(week), 2) + "   ", kBody}};
+  l.items = {number};
+  if (arrows) {
+    l.boxes = {{{8, 53, 12, 57}, 2, kHighlight}};
+    l.texts.push_back({10, 53, "╟───╢", kHighlight});
+    l.items.push_back(ArrowButton(kUp, 1, 9, " ↑ "));
+    l.items.push_back(ArrowButton(kDown, 2, 11, " ↓ "));
+  }
+  l.clicks.slot = Slot::Dialog;
+  return l;
+}
+
+namespace {
 
 // The loop of the selection screen; returns the week the user settled on.
 int ChooseWeek(Screen& s, const Calendar& c, int week, int highest) {
   for (;;) {
     MoveCursor(s, 11, 32, 0);
-    WriteAttr(s, Right(NumberText(week), 2), kBody);
-    MoveCursor(s, 11, 39);
-    WriteAttr(s, WeekDateText(c, week), kBody);
-    if (s.mousePresent) {
-      LoadZones(s, Slot::Dialog, kWeekZones, 3);
-      HidePointer(s);
-      DrawArrowButtons(s);
-      ShowPointer(s);
-    }
-
-    ClickZones clicks;
-    clicks.slot = Slot::Dialog;
-    clicks.count = 3;
-    clicks.keyOf = [](int code) {
-      return code == 1 ? kUp : code == 2 ? kDown : code == 3 ? kEnter : Key();
-    };
-    clicks.onClick = [&s](const Input& in) {  // the button, or the week number, lights up
-      const Zone& z = kWeekZones[in.zone - 1];
-      Recolour(s, z.top, z.left, z.bottom, z.right, kZoneLit);
-      Pause(s, 4);
-      Recolour(s, z.top, z.left, z.bottom, z.right, in.zone == 3 ? kBody : kHighlight);
+    const Layout layout = WeekChoiceLayout(c, week, s.mousePresent);
+    HidePointer(s);
+    ClickZones clicks = DrawLayout(s, layout);
+    ShowPointer(s);
+    clicks.onClick = [&s, &layout](const Input& in) {  // the button, or the week number, lights up
+      for (const LayoutItem& item : layout.items) {
+        if (item.code != in.zone) continue;
+        const Rect& z = item.zone;
+        Recolour(s, z.top, z.left, z.bottom, z.right, kZoneLit);
+        Pause(s, 4);
+        Recolour(s, z.top, z.left, z.bottom, z.right, item.key == kEnter ? kBody : kHighlight);
+      }
     };
     const Key key = ReadInput(s, clicks).key;
     if (key == kEnter) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "screen/layout.h"
 
 namespace q {
 
@@ -18,6 +19,10 @@ WeekProposal ProposeWeek(const Calendar& c);
 
 // MM/DD/YY of a week's date; week 23 shows today.
 std::string WeekDateText(const Calendar& c, int week);
+
+// The week's cells of the selection screen: its number in the table (which
+// stands for Enter) and its date, and for the mouse the arrow buttons.
+Layout WeekChoiceLayout(const Calendar& c, int week, bool arrows);
 
 // The selection screen and its confirmation. Returns the confirmed week;
 // F10 ends the run.

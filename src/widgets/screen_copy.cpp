@@ -1,4 +1,5 @@
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/screen.h"
 
 #include "widgets/screen_copy.h"
@@ -27,8 +28,7 @@ bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view me
   FillBox(s, 25, keysLeft, 25, keysRight, kBlank);
   int port = 1;
   PrintScreen(s, port);  // a printer error ends the copy early (port -1)
-  MoveCursor(s, 24, 47);
-  WriteAttr(s, message, kPrompt);
+  WriteAt(s, 24, 47, message, kPrompt);
   PrinterText(s, "\f", true);
   Pause(s, 36);
   int right = 47 + static_cast<int>(message.size()) + 1;

@@ -1,141 +1,133 @@
 #include "widgets/section_menu.h"
 
+#include <array>
+
 #include "screen/colours.h"
 
 namespace q {
 
 namespace {
 
-const Zone kSubmenuZones[3] = {{9, 20, 9, 24, 59}, {14, 20, 14, 24, 60}, {19, 20, 19, 24, 61}};
+// The last row a menu's body may take: its shadow lies on row 24, above the
+// key line.
+constexpr int kMenuLastRow = 23;
+
+int BodyBottom(int firstRow, int pitch, int count) { return firstRow + pitch * (count - 1) + 4; }
 
 }  // namespace
 
-void DrawMenuItem(Screen& s, int firstRow, int n, const std::string& label) {
-  int top = firstRow + 5 * (n - 1);
-  DrawBox(s, top, 19, top + 2, 25, 2, kFrame);
-  DrawBox(s, top, 30, top + 2, 56, 2, kFrame);
-  SetColours(s, kWhite, kBlue);
-  MoveCursor(s, top + 1, 20);
-  PrintText(s, " F" + std::to_string(n) + "  ");
-  MoveCursor(s, top + 1, 31);
-  PrintText(s, label);
-  FillBox(s, top + 1, 26, top + 3, 27, kShadow);
-  FillBox(s, top + 1, 57, top + 3, 58, kShadow);
-  FillBox(s, top + 3, 21, top + 3, 27, kShadow);
-  FillBox(s, top + 3, 32, top + 3, 58, kShadow);
+int MenuPitch(int firstRow, int count) {
+  for (int pitch : {5, 4})
+    if (BodyBottom(firstRow, pitch, count) <= kMenuLastRow) return pitch;
+  return 3;
 }
 
-ClickZones MenuClicks(int count, bool rightIsEsc) {
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = count;
-  clicks.keyOf = [](int code) { return Key(static_cast<Scan>(code)); };
-  clicks.right = rightIsEsc ? RightButton::EscAfterPause : RightButton::Ignored;
-  clicks.pressedAttr = kPressed;
-  clicks.normalAttr = kFrame;
-  clicks.flashTicks = 5;
-  return clicks;
+LayoutItem MenuItem(int top, int n, const std::string& label) {
+  const std::string name = " F" + std::to_string(n) + "  ";
+  LayoutItem item;
+  item.key = Key(static_cast<Scan>(static_cast<int>(Scan::F1) + n - 1));
+  item.zone = TextRect(top + 1, 20, name);
+  item.boxes = {{{top, 19, top + 2, 25}, 2, kFrame, -1, Shadow::Blank},
+                {{top, 30, top + 2, 56}, 2, kFrame, -1, Shadow::Blank}};
+  item.texts = {{top + 1, 20, name, kFrame}, {top + 1, 31, label, kFrame}};
+  return item;
 }
 
-Key SectionMenu(Program& p, const std::string& title, const std::string& label1,
-                const std::string& label2, const std::string& label3) {
+Layout MenuLayout(int firstRow, const std::vector<std::string>& labels, bool rightIsEsc) {
+  const int count = static_cast<int>(labels.size());
+  const int pitch = MenuPitch(firstRow, count);
+  Layout l;
+  l.boxes = {
+      {{firstRow - 1, 16, BodyBottom(firstRow, pitch, count), 61}, 1, kBody, kBody, Shadow::Blank}};
+  for (int n = 1; n <= count; ++n)
+    l.items.push_back(MenuItem(firstRow + pitch * (n - 1), n, labels[static_cast<size_t>(n - 1)]));
+  l.clicks.slot = Slot::Screen;
+  l.clicks.right = rightIsEsc ? RightButton::EscAfterPause : RightButton::Ignored;
+  l.clicks.pressedAttr = kPressed;
+  l.clicks.normalAttr = kFrame;
+  l.clicks.flashTicks = 5;
+  return l;
+}
+
+Layout SectionMenuLayout(const std::string& title, const std::vector<std::string>& labels) {
+  Layout l = MenuLayout(8, labels, true);
+  l.boxes.push_back({{2, 27, 4, 50}, 2, kTitleBar, -1, Shadow::Blank});
+  l.texts = {{3, 28, title, kTitleBar}};
+  return l;
+}
+
+Key SectionMenu(Program& p, const std::string& title, const std::vector<std::string>& labels) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlue);
-  ClearScreen(s);
-  ClearKeyRow(s, kFrame);
-  DrawBox(s, 7, 16, 22, 61, 1, kBody);
-  FillBox(s, 8, 17, 21, 60, kBody);
-  FillBox(s, 8, 62, 22, 63, kShadow);
-
-  DrawBox(s, 2, 27, 4, 50, 2, kTitleBar);
-  SetColours(s, kBlack, kCyan);
-  MoveCursor(s, 3, 28);
-  PrintText(s, title, true);
-  SetColours(s, kWhite, kBlue);
-  FillBox(s, 3, 51, 4, 52, kShadow);
-  FillBox(s, 5, 29, 5, 52, kShadow);
-
-  DrawMenuItem(s, 8, 1, label1);
-  DrawMenuItem(s, 8, 2, label2);
-  DrawMenuItem(s, 8, 3, label3);
-  FillBox(s, 23, 18, 23, 63, kShadow);
+  StartScreen(s, kWhite, kBlue, kFrame);
+  const Layout layout = SectionMenuLayout(title, labels);
+  const ClickZones clicks = DrawLayout(s, layout);
   SetColours(s, kWhite, kBlack);
-  if (s.mousePresent) LoadZones(s, Slot::Screen, kSubmenuZones, 3);
-
-  return RunModal<Key>(s, MenuClicks(3, true), [](const Input& in) -> Verdict<Key> {
-    const Key& key = in.key;
-    if (key == kEsc || key == kF1 || key == kF2 || key == kF3) return Done(key);
+  return RunModal<Key>(s, clicks, [&layout](const Input& in) -> Verdict<Key> {
+    if (in.key == kEsc || ItemOfKey(layout, in.key) != nullptr) return Done(in.key);
     return kRefused;
   });
+}
+
+LayoutItem PressBoxItem() {
+  LayoutItem item;
+  item.key = kEnter;
+  item.code = 13;
+  item.zone = {20, 48, 22, 61};
+  item.boxes = {{item.zone, 1, kBody, -1, Shadow::Blank}};
+  item.texts = {{21, 49, " Press  ◄─┘ ", kBody}};
+  return item;
+}
+
+Layout IntroLayout(const std::string& title, const std::array<std::string, 3>& lines) {
+  Layout l;
+  l.boxes = {{{4, 16, 17, 61}, 1, kBody, kBody, Shadow::Blank},
+             {{6, 22, 8, 55}, 2, kFrame, -1, Shadow::Blank}};
+  l.texts = {{7, 23, title, kFrame}};
+  for (size_t i = 0; i < lines.size(); ++i)  // rows 11, 13 and 15
+    l.texts.push_back({11 + 2 * static_cast<int>(i), 17, lines[i], kBody});
+  l.items = {PressBoxItem()};
+  l.clicks.slot = Slot::Dialog;
+  l.clicks.right = RightButton::EscAfterPause;
+  l.load = ZoneLoad::Quiet;
+  return l;
 }
 
 Key SectionIntro(Program& p, IntroEnd end, const std::string& title, const std::string& line1,
                  const std::string& line2, const std::string& line3) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlue);
-  ClearScreen(s);
-  ClearKeyRow(s, kFrame);
+  StartScreen(s, kWhite, kBlue, kFrame);
   SetColours(s, kWhite, kBlack);
-  FillBox(s, 5, 17, 16, 60, kBody);
-  DrawBox(s, 6, 22, 8, 55, 2, kFrame);
-  MoveCursor(s, 7, 23);
-  WriteAttr(s, title, kFrame);
-  FillBox(s, 7, 56, 8, 57, kShadow);
-  FillBox(s, 9, 24, 9, 57, kShadow);
-  DrawBox(s, 4, 16, 17, 61, 1, kBody);
-  const std::string* lines[3] = {&line1, &line2, &line3};  // rows 11, 13 and 15
-  for (int i = 0; i < 3; ++i) {
-    MoveCursor(s, 11 + 2 * i, 17);
-    WriteAttr(s, *lines[i], kBody);
+  const Layout layout = IntroLayout(title, {line1, line2, line3});
+  if (end == IntroEnd::DrawOnly) {
+    // The frame of the screen that follows: the Press box is not drawn, but
+    // its zone stands (the week warning over it answers there).
+    DrawLayoutFrame(s, layout);
+    LoadLayoutZones(s, layout);
+    return Key();
   }
-  FillBox(s, 5, 62, 17, 63, kShadow);
-  FillBox(s, 18, 18, 18, 63, kShadow);
-  if (s.mousePresent) SetZones(s, Slot::Dialog, {{20, 48, 22, 61, 13}});
-  if (end == IntroEnd::DrawOnly) return Key();
-
-  DrawBox(s, 20, 48, 22, 61, 1, kBody);
-  MoveCursor(s, 21, 49);
-  WriteAttr(s, " Press  ◄─┘ ", kBody);
-  FillBox(s, 21, 62, 22, 63, kShadow);
-  FillBox(s, 23, 50, 23, 63, kShadow);
+  const ClickZones clicks = DrawLayout(s, layout);
   ShowPointer(s);
-
-  ClickZones clicks;
-  clicks.slot = Slot::Dialog;
-  clicks.count = 1;
-  clicks.keyOf = [](int) { return kEnter; };
-  clicks.right = RightButton::EscAfterPause;
-  return RunModal<Key>(s, clicks, [&s](const Input& in) -> Verdict<Key> {
+  const Rect press = layout.items[0].zone;
+  return RunModal<Key>(s, clicks, [&s, press](const Input& in) -> Verdict<Key> {
     if (in.key == kEnter) {
-      Recolour(s, 20, 48, 22, 61, kPressed);
+      Recolour(s, press.top, press.left, press.bottom, press.right, kPressed);
       Pause(s, 5);
-      Recolour(s, 20, 48, 22, 61, kBody);
+      Recolour(s, press.top, press.left, press.bottom, press.right, kBody);
     }
     if (in.key == kEnter || in.key == kEsc) return Done(in.key);
     return kRefused;
   });
 }
 
-Key WeekWarning(Program& p, int variant) {
-  Screen& s = p.screen;
-  HidePointer(s);
-  FillBox(s, 8, 19, 14, 57, kFrame);
-  Recolour(s, 9, 58, 14, 59, kShadowOver);
-  Recolour(s, 15, 21, 15, 59, kShadowOver);
-  DrawBox(s, 8, 19, 14, 57, 2, kHeading);
-  MoveCursor(s, 9, 21, 0);
-
-  auto heading = [&s](const std::string& head, const std::string& rest) {
-    SetColours(s, kBlinking + kBrightWhite, kBlue);
-    PrintText(s, head);
-    SetColours(s, kBrightWhite, kBlue);
-    PrintText(s, rest, true);
+Layout WeekWarningLayout(const Program& p, int variant) {
+  Layout l;
+  l.boxes = {{{8, 19, 14, 57}, 2, kHeading, kFrame, Shadow::Over}};
+  auto heading = [&l](const std::string& head, const std::string& rest) {
+    l.texts.push_back({9, 21, head, kHeading + kBlinkAttr});
+    l.texts.push_back({9, 21 + static_cast<int>(head.size()), rest, kHeading});
   };
-  auto line = [&s](int row, int col, const std::string& text) {
-    MoveCursor(s, row, col);
-    PrintText(s, text, true);
+  auto line = [&l](int row, int col, const std::string& text) {
+    l.texts.push_back({row, col, text, kHeading});
   };
   if (variant == 1) {
     heading("WARNING:", " You Will Review Week #" + NumberText(p.calendar.lastWeekRun) + ".");
@@ -149,23 +141,29 @@ Key WeekWarning(Program& p, int variant) {
     line(10, 36, "NOT Recommended.");
     line(11, 34, "(See Manual - Page 7)  ");
   }
-  MoveCursor(s, 13, 22);
-  PrintText(s, "◄─┘ = Continue    Esc = Main Menu ");
+  line(13, 22, "◄─┘ = Continue    Esc = Main Menu ");
+  // It answers on the introduction's Press box below it, whose zone stands.
+  l.items = {PressBoxItem()};
+  l.clicks.slot = Slot::Dialog;
+  l.clicks.leftOnly = true;
+  l.clicks.right = RightButton::Esc;
+  l.clicks.pressedAttr = kPressed;
+  l.clicks.normalAttr = kBody;
+  l.clicks.flashTicks = 5;
+  return l;
+}
+
+Key WeekWarning(Program& p, int variant) {
+  Screen& s = p.screen;
+  HidePointer(s);
+  MoveCursor(s, 9, 21, 0);
+  const Layout layout = WeekWarningLayout(p, variant);
+  DrawLayoutFrame(s, layout);
   SetColours(s, kWhite, kBlack);
   ShowPointer(s);
   Effect(s, 3);
   Effect(s, 1);
-
-  ClickZones clicks;
-  clicks.slot = Slot::Dialog;
-  clicks.count = 1;
-  clicks.keyOf = [](int) { return kEnter; };
-  clicks.leftOnly = true;
-  clicks.right = RightButton::Esc;
-  clicks.pressedAttr = kPressed;
-  clicks.normalAttr = kBody;
-  clicks.flashTicks = 5;
-  return RunModal<Key>(s, clicks, [](const Input& in) -> Verdict<Key> {
+  return RunModal<Key>(s, LayoutClicks(layout), [](const Input& in) -> Verdict<Key> {
     if (in.key == kEnter || in.key == kEsc) return Done(in.key);
     return kRefused;
   });

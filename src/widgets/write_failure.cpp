@@ -6,6 +6,7 @@
 
 #include "common/shown_text.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 
 namespace q {
 
@@ -20,18 +21,14 @@ void ReportWriteFailure(Program& p, std::string_view file, std::string_view reas
   const std::string title = fit("ERROR: Cannot Save " + std::string(file));
   const std::string why = fit(std::string(reason));
   const std::string prompt = "Press Any Key To End";
-  FillBox(s, 10, 14, 15, 67, kAlert);
-  DrawBox(s, 10, 14, 15, 67, 2, kAlert);
-  FillBox(s, 11, 68, 16, 69, kShadow);
-  FillBox(s, 16, 16, 16, 69, kShadow);
+  DrawShadowedBox(s, {10, 14, 15, 67}, 2, kAlert, Shadow::Blank, kAlert);
   auto centred = [&](int row, const std::string& text, int attr) {
     const int col = 15 + std::max(0, (52 - static_cast<int>(text.size())) / 2);
-    MoveCursor(s, row, col);
-    WriteAttr(s, text, attr);
+    WriteAt(s, row, col, text, attr);
   };
-  centred(11, title, 79);
-  centred(12, why, 79);
-  centred(14, prompt, 207);
+  centred(11, title, kAlert);
+  centred(12, why, kAlert);
+  centred(14, prompt, kAlertBlinking);
   MoveCursor(s, 24, 1, 0);
   p.context.stderrLines.push_back(
       "cannot save " + std::string(file) + " in " + QuotedText(FolderShown(p.context.folder)) +

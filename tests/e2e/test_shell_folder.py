@@ -48,6 +48,7 @@ class Folder(unittest.TestCase):
             f.write("left by a crashed run")  # a stale lock file never blocks
         with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder) as first:
             first.wait_text(11, 32, " 5", timeout=20)
+            first.quiet()  # the prompt shows before the rest of the screen is drawn
             screen = first.rows()
             err = self.log("second")
             with harness.Term(args=["--date", "10-04-1993", "/S"], cwd=folder, stderr=err) as second:

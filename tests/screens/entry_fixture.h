@@ -64,6 +64,12 @@ struct EntryRun : ScreenRunOn<TriggerConsole> {
   void SetStats(int team, const std::array<float, 6>& stats) { SetTeamStats(folder, team, stats); }
 };
 
+// The walk to a team's year-to-date form: Tab to the year-to-date box,
+// Enter, then the team's letter on the picker.
+inline void ToYearToDateForm(HeadlessConsole& con, const std::string& teamLetter) {
+  con.Key(kTab).Key(kEnter).Type(teamLetter);
+}
+
 // The script of keys for one team's form: six entries and a yes.
 inline void TypeForm(HeadlessConsole& con, const std::array<std::string, 6>& entries) {
   for (const auto& e : entries) con.Type(e + "\r");

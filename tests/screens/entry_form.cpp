@@ -100,7 +100,7 @@ TEST_F(EntryForm, ConfirmedTeamIsWrittenAndKeptWhenTheRunEnds) {
 }
 
 TEST_F(EntryForm, YearToDateFiguresAndTheEmptyEntryOnBothPasses) {
-  run.con.Key(kTab).Key(kEnter).Type("b");
+  ToYearToDateForm(run.con, "b");
   run.con.Type("205\r\r\r\r\r\r");
   run.con.Key(kDown).Key(kEnter);  // NO
   run.con.Key(kUp);                // from row 7 to row 12
@@ -116,7 +116,7 @@ TEST_F(EntryForm, YearToDateFiguresAndTheEmptyEntryOnBothPasses) {
 }
 
 TEST_F(EntryForm, CorrectionScreen) {
-  run.con.Key(kTab).Key(kEnter).Type("b");
+  ToYearToDateForm(run.con, "b");
   run.con.Type("205\r\r\r\r\r\r");
   run.con.Key(kDown).Key(kEnter).Key(kUp).Key(kEnter);
   run.con.Type("4").Key(kF10);  // in the middle of the correction
@@ -131,7 +131,7 @@ TEST_F(EntryForm, CorrectionScreen) {
 }
 
 TEST_F(EntryForm, YearToDateCorrectionIsWritten) {
-  run.con.Key(kTab).Key(kEnter).Type("b");
+  ToYearToDateForm(run.con, "b");
   run.con.Type("205\r\r\r\r\r\r");
   run.con.Key(kDown).Key(kEnter).Key(kUp).Key(kEnter).Type("\r");
   run.con.Key(kEnter);  // YES

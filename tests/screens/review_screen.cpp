@@ -369,5 +369,29 @@ TEST(ReviewScreen, MouseClicksStandForKeys) {
   EXPECT_TRUE(flashed);
 }
 
+// A click on row 25 answers only where a key is drawn: the menu after a
+// game shows no Print, and the last menu no Main Menu while this week's
+// review is done, so a click there neither beeps nor paints the cells.
+TEST(ReviewScreen, MenuClicksAnswerOnlyOnTheKeysShown) {
+  ReviewRun game(true);
+  game.SaveSlate(5, {SavedGame(kDallas, kNyGiants, -3, 2, 100), SavedGame(kSanFrancisco, 2, 1, 3)});
+  game.Start(6);
+  game.con.Type("17\r3\rY").Click(25, 22).Click(25, 10);
+  game.RunToEnd();
+  EXPECT_EQ(game.Text(25, 52, 14), " N  Next Game ");
+  EXPECT_EQ(game.Beeps(), 0);
+  EXPECT_TRUE(game.AttrIs(25, 21, 23, kFrame));
+
+  ReviewRun end(true);
+  end.SaveSlate(22, {SavedGame(kDallas, kNyGiants, -3, 2, 100)});
+  end.Start(22);  // the Super Bowl's week, its one game reviewed now
+  end.con.Type("17\r3\rY").Click(25, 53).Type("m");
+  end.RunToEnd();
+  EXPECT_EQ(end.Text(25, 21, 10), " P  Print ");
+  EXPECT_EQ(end.Text(25, 52, 14), std::string(14, ' ')) << "no Main Menu";
+  EXPECT_EQ(end.Beeps(), 1) << "the click gives nothing; M typed beeps once";
+  EXPECT_TRUE(end.AttrIs(25, 52, 54, kFrame));
+}
+
 }  // namespace
 }  // namespace q::test

@@ -118,7 +118,10 @@ TEST(ShellMenus, RowTwentyFiveHoldsNothingOfTheScreenBefore) {
     std::function<void(Program&)> draw;
   } screens[] = {
       {"main menu", [](Program& p) { MainMenu(p); }},
-      {"submenu", [](Program& p) { SectionMenu(p, "T", "a", "b", "c"); }},
+      {"submenu",
+       [](Program& p) {
+         SectionMenu(p, "T", {"a", "b", "c"});
+       }},
       {"introduction",
        [](Program& p) { SectionIntro(p, IntroEnd::WaitForEnter, "T", "a", "b", "c"); }},
   };
@@ -145,10 +148,41 @@ TEST(ShellSubmenu, SectionMenuKeys) {
     ShellRun r;
     Keys(r.con, c.script);
     Key key;
-    const int ended = r.Until([&] { key = SectionMenu(r.p, "T", "a", "b", "c"); });
+    const int ended = r.Until([&] { key = SectionMenu(r.p, "T", {"a", "b", "c"}); });
     if (c.result == kF10) EXPECT_EQ(ended, 0) << "F10 ends the run";
     else EXPECT_EQ(key, c.result);
   }
+}
+
+// A section menu takes any number of items: its body grows five rows an
+// item, and only its own F-keys answer.
+TEST(ShellSubmenu, AnyNumberOfItems) {
+  ShellRun two;
+  two.con.Key(kF3).Click(14, 22);
+  Key key;
+  two.Until([&] { key = SectionMenu(two.p, "T", {"a", "b"}); });
+  EXPECT_EQ(key, kF2) << "the click on the second key box";
+  EXPECT_EQ(two.Beeps(), 1) << "F3 is not among two items";
+  EXPECT_EQ(two.Text(17, 16, 1), "└");
+  EXPECT_EQ(two.Text(18, 16, 1), " ");
+
+  ShellRun one;
+  one.con.Key(kF1);
+  one.Until([&] { key = SectionMenu(one.p, "T", {"only"}); });
+  EXPECT_EQ(key, kF1);
+  EXPECT_EQ(one.Text(12, 16, 1), "└");
+  EXPECT_EQ(one.Attr(13, 62), kShadow);
+  EXPECT_EQ(one.Text(9, 31, 4), "only");
+
+  // Four items come closer together to stay above the key line.
+  ShellRun four;
+  four.con.Key(kF4);
+  four.Until([&] { key = SectionMenu(four.p, "T", {"a", "b", "c", "d"}); });
+  EXPECT_EQ(key, kF4);
+  EXPECT_EQ(four.Text(18, 19, 7), "║ F4  ║");
+  EXPECT_EQ(four.Text(21, 16, 1), "└");
+  EXPECT_EQ(four.Attr(22, 62), kShadow);
+  EXPECT_EQ(four.Text(25, 1, 80), std::string(80, ' '));
 }
 
 TEST(ShellIntro, Screens) {
