@@ -19,7 +19,9 @@ the same kind of pseudo-terminal:
     program (none of the window's or the sound card's: SDL, X11, Wayland,
     the sound servers);
   - the private memory written (Private_Dirty of /proc/PID/smaps_rollup) at
-    the main menu with --sound off, beside dialog's at its menu.
+    the main menu with --sound off, beside dialog's at its menu;
+  - then the window (window_bench.py): `quentaro --window` under Xvfb beside
+    `xterm -e dialog` on the same kind of display.
 
     /usr/bin/python3 bench/bench.py BUILD_DIR
 """
@@ -38,6 +40,8 @@ import tempfile
 import termios
 import fcntl
 import time
+
+import window_bench
 
 UP = b"\x1b[A"
 DOWN = b"\x1b[B"
@@ -473,6 +477,8 @@ def main():
         print("%-50s %s" % (name, "met" if ok else "NOT MET"))
     if desktop:
         print("linked: " + " ".join(desktop))
+    print()
+    window_bench.run(build)
 
 
 if __name__ == "__main__":

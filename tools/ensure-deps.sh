@@ -6,7 +6,7 @@ set -euo pipefail
 
 build=(cmake g++ make pkg-config libncurses-dev libgtest-dev libsqlite3-dev libsdl2-dev zlib1g-dev console-data)
 test=("${build[@]}" git tmux python3 python3-pyte ncurses-bin util-linux sqlite3 chromium xvfb xdotool imagemagick openbox pulseaudio)
-bench=("${test[@]}" dialog)
+bench=("${test[@]}" dialog xterm xfonts-base)
 format=(git clang-format python3)
 
 case "${1:-build}" in

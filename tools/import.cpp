@@ -2,12 +2,14 @@
 // FOOTBALL.DAT in one all-or-nothing commit.
 //
 //   quentaro-import [--dir DIR] [--totals] [--dry-run] [--again] FILE
+//   quentaro-import --teams
 //
 // FILE (- for standard input; a named pipe is read to its end) has a header
 // line naming the columns team, rush_for, pass_for, rush_against,
 // pass_against (the week's yards, added to the season totals) or, with
 // --totals, those and points_for, points_against (the season totals,
-// replacing them). Anything wrong in the file is listed with its line and
+// replacing them), separated by commas, semicolons or tabs. --teams lists
+// every name a team is taken by. Anything wrong in the file is listed with its line and
 // column and nothing is written; so is a file over 1 MiB. The import does
 // not run while QUENTARO, or another import, holds the season folder.
 //
@@ -29,6 +31,7 @@
 #include "books/ledger.h"
 #include "books/sha256.h"
 #include "books/stat_import.h"
+#include "books/team_forms.h"
 #include "common/option_refusal.h"
 #include "common/shown_text.h"
 #include "season/file_image.h"
@@ -40,13 +43,16 @@ namespace {
 
 const char* kUsage =
     "usage: quentaro-import [--dir DIR] [--totals] [--dry-run] [--again] FILE\n"
+    "       quentaro-import --teams\n"
     "  --dir DIR      the season folder holding FOOTBALL.DAT (default: the current one)\n"
     "  --totals       FILE holds the six season totals instead of the week's yards\n"
     "  --dry-run      print the old and new totals; write nothing\n"
     "  --again        import a file whose content was imported before\n"
+    "  --teams        list every name a team is taken by, and end\n"
     "  -h, --help     print this usage and end\n"
     "  -V, --version  print the version and end\n"
-    "  FILE           CSV with a header line; - for standard input\n";
+    "  FILE           CSV with a header line (commas, semicolons or tabs);\n"
+    "                 - for standard input\n";
 
 // A week's file is a few kilobytes; anything over this is refused before it
 // is read whole.
@@ -58,6 +64,7 @@ struct Options {
   bool totals = false;
   bool dryRun = false;
   bool again = false;
+  bool teams = false;
 };
 
 // A wrong command line: why, and the usage's first line.
@@ -70,14 +77,12 @@ int Usage(const std::string& why) {
 
 // The command line into `o`; -1 to go on, else the exit status.
 int ParseCommandLine(int argc, char** argv, Options& o) {
-  enum { kDir = 256, kTotals, kDryRun, kAgain };
-  static const option kLong[] = {{"dir", required_argument, nullptr, kDir},
-                                 {"totals", no_argument, nullptr, kTotals},
-                                 {"dry-run", no_argument, nullptr, kDryRun},
-                                 {"again", no_argument, nullptr, kAgain},
-                                 {"help", no_argument, nullptr, 'h'},
-                                 {"version", no_argument, nullptr, 'V'},
-                                 {nullptr, 0, nullptr, 0}};
+  enum { kDir = 256, kTotals, kDryRun, kAgain, kTeams };
+  static const option kLong[] = {
+      {"dir", required_argument, nullptr, kDir},  {"totals", no_argument, nullptr, kTotals},
+      {"dry-run", no_argument, nullptr, kDryRun}, {"again", no_argument, nullptr, kAgain},
+      {"teams", no_argument, nullptr, kTeams},    {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0}};
   opterr = 0;
   for (int c; (c = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1;) {
     const std::string word = argv[optind - 1];
@@ -89,12 +94,14 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
       case kTotals: o.totals = true; break;
       case kDryRun: o.dryRun = true; break;
       case kAgain: o.again = true; break;
+      case kTeams: o.teams = true; break;
       case 'h': return std::fputs(kUsage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
       case 'V': return std::printf("quentaro-import %s\n", QUENTARO_VERSION) > 0 ? 0 : 1;
       case ':': return Usage(q::QuotedText(word) + " needs a value");
       default: return Usage(q::RefusedOption(word, optopt, kDir));
     }
   }
+  if (o.teams) return optind < argc ? Usage("--teams takes no FILE") : -1;
   if (optind >= argc) return Usage("FILE is missing");
   if (optind + 1 < argc) return Usage("one FILE only");
   o.file = argv[optind];
@@ -243,6 +250,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   Options o;
   if (const int status = ParseCommandLine(argc, argv, o); status >= 0) return status;
+  if (o.teams) return Shown(q::TeamFormsText()) ? 0 : 1;
   const q::ImportKind kind = o.totals ? q::ImportKind::Totals : q::ImportKind::Weekly;
   const std::string shown = o.file == "-" ? "standard input" : q::QuotedText(o.file);
 

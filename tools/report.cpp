@@ -26,6 +26,7 @@
 #include "books/report_opinions.h"
 #include "books/report_output.h"
 #include "books/report_reader.h"
+#include "common/option_refusal.h"
 #include "common/shown_text.h"
 #include "season/file_image.h"
 #include "season/folder_lock.h"
@@ -36,19 +37,26 @@ const char* kUsage =
     "usage: quentaro-report [options]\n"
     "The season's report from the ledger SEASON.DB.\n"
     "  --dir DIR      the season folder holding SEASON.DB (default: the current one)\n"
-    "  --csv FILE     every game of the ledger as CSV; - for standard output\n"
+    "  --csv FILE     every game of the ledger as CSV\n"
     "  --html FILE    the report as one self-contained HTML page\n"
     "  --summary      the verdict: every opinion against the spread (with --csv, as CSV)\n"
     "  --ratings      the teams' Elo ratings (with --csv, as CSV); needs no ledger\n"
     "  --week N       the card of week N (1-22): the opinions on each of its games\n"
+    "                 (with --csv, as CSV)\n"
     "  -h, --help     this text\n"
     "  -V, --version  the program's version\n"
-    "Without --csv or --html the report is printed as text.\n";
+    "Without --csv or --html the report is printed as text. A FILE of - is standard\n"
+    "output, and so is a lone - after the options.\n";
 
+// A wrong command line: why, in one line, and where the usage is.
 int Usage(const std::string& why) {
-  std::fprintf(stderr, "quentaro-report: %s\n%s", q::ShownText(why).c_str(), kUsage);
+  std::fprintf(stderr, "quentaro-report: %s\nTry 'quentaro-report --help'.\n",
+               q::ShownText(why).c_str());
   return 2;
 }
+
+// The long options' codes, beyond any letter's.
+enum : int { kDir = 256, kCsv, kHtml, kSummary, kRatings, kWeek };
 
 struct Options {
   std::string dir = ".", csv, html;
@@ -67,47 +75,47 @@ int WeekOf(const std::string& value) {
 
 // What the options say together; a status when they cannot go together.
 std::optional<int> CheckOptions(const Options& o) {
-  if (o.html == "-") return Usage("--html writes a file, not standard output");
+  if (o.csv == "-" && o.html == "-")
+    return Usage("--csv and --html cannot both write to standard output");
   if (o.summary + o.ratings + (o.week > 0) > 1)
     return Usage("--summary, --ratings and --week go one at a time");
   if ((o.summary || o.ratings) && !o.html.empty())
     return Usage("--summary and --ratings are text or CSV, not HTML");
-  if (o.week > 0 && (!o.csv.empty() || !o.html.empty()))
-    return Usage("--week prints its card as text");
+  if (o.week > 0 && !o.html.empty()) return Usage("--week gives its card as text or CSV, not HTML");
   return std::nullopt;
 }
 
 // The command line; a status to exit with when the run ends here.
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
-  static const option kLong[] = {{"dir", required_argument, nullptr, 'd'},
-                                 {"csv", required_argument, nullptr, 'c'},
-                                 {"html", required_argument, nullptr, 'H'},
+  static const option kLong[] = {{"dir", required_argument, nullptr, kDir},
+                                 {"csv", required_argument, nullptr, kCsv},
+                                 {"html", required_argument, nullptr, kHtml},
                                  {"help", no_argument, nullptr, 'h'},
                                  {"version", no_argument, nullptr, 'V'},
-                                 {"summary", no_argument, nullptr, 's'},
-                                 {"ratings", no_argument, nullptr, 'r'},
-                                 {"week", required_argument, nullptr, 'w'},
+                                 {"summary", no_argument, nullptr, kSummary},
+                                 {"ratings", no_argument, nullptr, kRatings},
+                                 {"week", required_argument, nullptr, kWeek},
                                  {nullptr, 0, nullptr, 0}};
   opterr = 0;
   optind = 1;
   for (int c; (c = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1;) {
     const std::string value = optarg ? optarg : "";
     switch (c) {
-      case 'd':
+      case kDir:
         if (value.empty()) return Usage("--dir needs a folder");
         o.dir = value;
         break;
-      case 'c':
+      case kCsv:
         if (value.empty()) return Usage("--csv needs a file name (or -)");
         o.csv = value;
         break;
-      case 'H':
-        if (value.empty()) return Usage("--html needs a file name");
+      case kHtml:
+        if (value.empty()) return Usage("--html needs a file name (or -)");
         o.html = value;
         break;
-      case 's': o.summary = true; break;
-      case 'r': o.ratings = true; break;
-      case 'w':
+      case kSummary: o.summary = true; break;
+      case kRatings: o.ratings = true; break;
+      case kWeek:
         o.week = WeekOf(value);
         if (o.week == 0)
           return Usage("--week needs a week from 1 to 22, not \"" + q::QuotedText(value) + "\"");
@@ -115,10 +123,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       case 'h': std::fputs(kUsage, stdout); return 0;
       case 'V': std::printf("quentaro-report %s\n", QUENTARO_VERSION); return 0;
       case ':': return Usage(q::QuotedText(argv[optind - 1]) + " needs a value");
-      default:
-        return Usage("unknown option " + (optopt ? "-" + std::string(1, static_cast<char>(optopt))
-                                                 : q::QuotedText(argv[optind - 1])));
+      default: return Usage(q::RefusedOption(q::QuotedText(argv[optind - 1]), optopt, kDir));
     }
+  }
+  // A lone "-": the text on standard output, where it goes anyway.
+  if (optind < argc && std::string(argv[optind]) == "-") {
+    if (!o.csv.empty() || !o.html.empty())
+      return Usage("a lone - is the text on standard output; --csv and --html name their own");
+    ++optind;
   }
   if (optind < argc) return Usage("unexpected argument " + q::QuotedText(argv[optind]));
   return CheckOptions(o);
@@ -214,7 +226,7 @@ std::optional<int> ReadLedger(const Options& o, std::vector<q::LedgerGame>& game
   }
   if (games.empty() && !o.ratings) {
     // Standard output that is to carry the CSV carries none of the words.
-    std::fprintf(o.csv == "-" ? stderr : stdout,
+    std::fprintf(o.csv == "-" || o.html == "-" ? stderr : stdout,
                  "quentaro-report: %s holds no games yet: nothing to report\n",
                  q::QuotedText(path).c_str());
     return 0;
@@ -229,7 +241,8 @@ bool PutRatings(const Options& o, const q::EloFigures& elo) {
   return !elo.available || PutOut(q::RatingsText(elo));
 }
 
-// --week N: the card, or exit 1 for a week the ledger does not hold.
+// --week N: the card as text or CSV, or exit 1 for a week the ledger does
+// not hold.
 int PutCard(const Options& o, const std::vector<q::LedgerGame>& games,
             const std::vector<q::LedgerWeek>& weeks, const q::OpinionFigures& opinions) {
   const std::vector<q::CardGame> card = q::WeekCard(games, opinions.elo, opinions.chances, o.week);
@@ -242,6 +255,7 @@ int PutCard(const Options& o, const std::vector<q::LedgerGame>& games,
   std::string sunday;
   for (const q::LedgerWeek& w : weeks)
     if (w.week == o.week) sunday = w.sunday;
+  if (!o.csv.empty()) return Put(o.csv, q::WeekCardCsv(card), o.dir) ? 0 : 1;
   return PutOut(q::WeekCardText(opinions, card, o.week, sunday)) ? 0 : 1;
 }
 
@@ -260,12 +274,13 @@ int main(int argc, char** argv) {
   if (const std::optional<int> done = ReadLedger(o, games, weeks)) return *done;
   const std::string path = o.dir + "/" + q::kLedgerFileName;
   const std::string previous = o.dir + "/1992STAT.DAT";
+  // A CSV for a terminal shows the ledger's control characters harmless.
+  const bool terminal = o.csv == "-" && ::isatty(STDOUT_FILENO) == 1;
   // The per-game CSV alone needs the ratings and the chances only, not the
   // verdict or the tables.
-  if (o.ratings || (!o.csv.empty() && o.html.empty() && !o.summary)) {
+  if (o.ratings || (!o.csv.empty() && o.html.empty() && !o.summary && o.week == 0)) {
     const q::EloFigures elo = q::ComputeElo(previous, games);
     if (o.ratings) return PutRatings(o, elo) ? 0 : 1;
-    const bool terminal = o.csv == "-" && ::isatty(STDOUT_FILENO) == 1;
     const q::ChanceFigures chances = q::ComputeChances(games, elo);
     return Put(o.csv, q::ReportCsv(games, weeks, elo, chances, terminal), o.dir) ? 0 : 1;
   }
@@ -280,7 +295,8 @@ int main(int argc, char** argv) {
   const q::ReportFigures figures = q::ComputeReport(games, weeks);
   bool ok = true;
   if (!o.csv.empty())
-    ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo, opinions.chances), o.dir) && ok;
+    ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo, opinions.chances, terminal), o.dir) &&
+         ok;
   if (!o.html.empty()) ok = Put(o.html, q::ReportHtml(figures, opinions, path), o.dir) && ok;
   if (o.csv.empty() && o.html.empty()) {
     std::setlocale(LC_ALL, "");

@@ -117,21 +117,27 @@ void ShowLines(Screen& s, int firstRow, const std::vector<Line>& lines) {
   MoveCursor(s, row, 1);
 }
 
-// A plain page: the heading naming the week, the lines, a form feed.
+// A plain page: the heading naming the week, the lines, a form feed. A
+// page the printer did not take whole goes back to the printer dialog
+// (Enter prints it again, Esc gives it up).
 void PrintPage(Program& p, const std::string& what, const std::vector<Line>& lines) {
   Screen& s = p.screen;
-  int ready = 0;
-  WaitForPrinter(s, ready, 0);
-  if (ready != 1) return;
   const int week = p.calendar.currentWeek;
   const float sunday = WeekDate(p.calendar, week);
   std::string heading = "QUENTARO  1993  Week #" + NumberText(week);
   if (sunday > 0) heading += "  (" + DateText(sunday) + ")";
   heading += "  " + what;
-  if (!PrinterText(s, heading, true) || !PrinterText(s, "", true)) return;
-  for (const Line& l : lines)
-    if (!PrinterText(s, l.Plain(), true)) return;  // the printer failed: stop the page
-  PrinterText(s, "\f");
+  auto send = [&] {
+    if (!PrinterText(s, heading, true) || !PrinterText(s, "", true)) return false;
+    for (const Line& l : lines)
+      if (!PrinterText(s, l.Plain(), true)) return false;  // the printer failed: stop the page
+    return PrinterText(s, "\f");
+  };
+  for (;;) {
+    int ready = 0;
+    WaitForPrinter(s, ready, 0);
+    if (ready != 1 || send()) return;
+  }
 }
 
 void StoreWeek(Program& p) {

@@ -2,7 +2,8 @@
 
 namespace q {
 
-bool ParseCsv(const std::string& text, std::vector<CsvRecord>& records, std::string& error) {
+bool ParseCsv(const std::string& text, std::vector<CsvRecord>& records, std::string& error,
+              char separator) {
   records.clear();
   size_t i = 0;
   // A byte-order mark at the start is not part of the first field.
@@ -40,12 +41,12 @@ bool ParseCsv(const std::string& text, std::vector<CsvRecord>& records, std::str
           error = "line " + std::to_string(opened) + ": a quoted field is not closed";
           return false;
         }
-        if (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+        if (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
           error = "line " + std::to_string(line) + ": text after a closing quote";
           return false;
         }
       } else {
-        while (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+        while (i < n && text[i] != separator && text[i] != '\n' && text[i] != '\r') {
           if (text[i] == '"') {
             error = "line " + std::to_string(line) + ": a quote inside a field that is not quoted";
             return false;
@@ -56,7 +57,7 @@ bool ParseCsv(const std::string& text, std::vector<CsvRecord>& records, std::str
       rec.fields.push_back(field);
       if (i >= n) {
         endOfRecord = true;
-      } else if (text[i] == ',') {
+      } else if (text[i] == separator) {
         ++i;
       } else {
         if (text[i] == '\r') ++i;

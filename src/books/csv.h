@@ -16,8 +16,10 @@ struct CsvRecord {
 
 // Reads every record of `text`; lines that are wholly empty are passed over.
 // false with the line and the reason when a quoted field is not closed or a
-// quote stands where it cannot.
-bool ParseCsv(const std::string& text, std::vector<CsvRecord>& records, std::string& error);
+// quote stands where it cannot. Another separator (';' or a tab, as
+// spreadsheets of some countries write) takes the comma's place.
+bool ParseCsv(const std::string& text, std::vector<CsvRecord>& records, std::string& error,
+              char separator = ',');
 
 // One field, quoted when it must be.
 std::string CsvField(const std::string& value);

@@ -63,25 +63,58 @@ ReportCell CardPick(const CardLine& r) {
   return o.margin ? ReportCell(PickTeamName(r.game, o.pick)) : std::nullopt;
 }
 ReportCell CardCovers(const CardLine& r) {
-  return r.opinion.cover ? ReportCell(Format("%.1f %%", *r.opinion.cover * 100)) : std::nullopt;
+  return r.opinion.cover ? ReportCell(PercentText(*r.opinion.cover * 100) + " %") : std::nullopt;
 }
 ReportCell CardFit(const CardLine& r) {
-  return r.opinion.fit ? ReportCell(Format("%.1f %%", *r.opinion.fit * 100)) : std::nullopt;
+  return r.opinion.fit ? ReportCell(PercentText(*r.opinion.fit * 100) + " %") : std::nullopt;
 }
 ReportCell CardValue(const CardLine& r) {
   return r.opinion.value ? ReportCell(MoneyText(*r.opinion.value)) : std::nullopt;
 }
 
+ReportCell CardWeek(const CardLine& r) { return std::to_string(r.game.week); }
+ReportCell CardGameNumber(const CardLine& r) { return std::to_string(r.game.game); }
+ReportCell CardVisitor(const CardLine& r) { return TeamName(r.game.visitor); }
+ReportCell CardHome(const CardLine& r) { return TeamName(r.game.home); }
+ReportCell CardSpread(const CardLine& r) { return PlainNumber(r.game.spread); }
+// The opinion as the verdict's CSV names it.
+ReportCell CardOpinionId(const CardLine& r) {
+  const std::string name = r.opinion.name;
+  if (name == "Points/Yard") return OpinionName(Opinion::PointsPerYard);
+  if (name == "Sum/Averages") return OpinionName(Opinion::SumOfAverages);
+  if (name == "Elo") return OpinionName(Opinion::Elo);
+  return name;
+}
+ReportCell CardMarginCsv(const CardLine& r) { return Figure(r.opinion.margin, "%.2f"); }
+ReportCell CardSide(const CardLine& r) {
+  const char* side = SideText(SideOfPick(r.opinion.pick));
+  return r.opinion.margin && *side ? ReportCell(side) : std::nullopt;
+}
+ReportCell CardCoverCsv(const CardLine& r) { return Figure(r.opinion.cover, "%.4f"); }
+ReportCell CardFitCsv(const CardLine& r) { return Figure(r.opinion.fit, "%.4f"); }
+ReportCell CardValueCsv(const CardLine& r) { return Figure(r.opinion.value, "%.2f"); }
+
 }  // namespace
 
 const ReportColumns<CardLine>& CardColumns() {
   static const ReportColumns<CardLine> kColumns = {
+      {"week", "n", CardWeek, kInCsv},
+      {"game", "n", CardGameNumber, kInCsv},
+      {"visitor_name", "", CardVisitor, kInCsv},
+      {"home_name", "", CardHome, kInCsv},
+      {"spread", "n", CardSpread, kInCsv},
+      {"opinion", "", CardOpinionId, kInCsv},
       {"Opinion", "", CardName, kShown, {4, -13}},
       {"Margin", "n", CardMargin, kShown, {1, 7}},
+      {"margin", "n", CardMarginCsv, kInCsv},
       {"Pick", "", CardPick, kShown, {2, -14}},
+      {"pick", "", CardSide, kInCsv},
       {"Covers, at its word", "n", CardCovers, kShown, {1, 8}, nullptr, nullptr, "Its word"},
+      {"pick_cover", "n", CardCoverCsv, kInCsv},
       {"Covers, on the line", "n", CardFit, kShown, {1, 8}, nullptr, nullptr, "On line"},
+      {"pick_cover_fit", "n", CardFitCsv, kInCsv},
       {"EV of $100", "n", CardValue, kShown, {1, 11}},
+      {"pick_ev", "n", CardValueCsv, kInCsv},
   };
   return kColumns;
 }
@@ -98,10 +131,19 @@ ReportCell VerdictRecord(const R& r) {
 ReportCell VerdictWon(const R& r) { return Tally(r, &PickTally::won); }
 ReportCell VerdictLost(const R& r) { return Tally(r, &PickTally::lost); }
 ReportCell VerdictTied(const R& r) { return Tally(r, &PickTally::tied); }
-ReportCell VerdictPercent(const R& r) { return Figure(r.percent, "%.1f"); }
-ReportCell VerdictWilson(const R& r) { return Range(r.wilson, "%.1f"); }
-ReportCell VerdictWilsonLow(const R& r) { return End(r.wilson, &Interval::low, "%.1f"); }
-ReportCell VerdictWilsonHigh(const R& r) { return End(r.wilson, &Interval::high, "%.1f"); }
+ReportCell VerdictPercent(const R& r) {
+  return r.percent ? ReportCell(PercentText(*r.percent)) : std::nullopt;
+}
+ReportCell VerdictWilson(const R& r) {
+  return r.wilson ? ReportCell(PercentText(r.wilson->low) + " to " + PercentText(r.wilson->high))
+                  : std::nullopt;
+}
+ReportCell VerdictWilsonLow(const R& r) {
+  return r.wilson ? ReportCell(PercentText(r.wilson->low)) : std::nullopt;
+}
+ReportCell VerdictWilsonHigh(const R& r) {
+  return r.wilson ? ReportCell(PercentText(r.wilson->high)) : std::nullopt;
+}
 ReportCell VerdictMae(const R& r) { return MaeFigure(r, &MaeComparison::mae, "%.2f"); }
 ReportCell VerdictLineMae(const R& r) { return MaeFigure(r, &MaeComparison::lineMae, "%.2f"); }
 ReportCell VerdictDiff(const R& r) { return MaeFigure(r, &MaeComparison::diff, "%+.2f"); }
@@ -194,7 +236,7 @@ ReportCell WeekShare(const W& w) { return ShareText(w.picks.Share()); }
 const ReportColumns<WeekLine>& WeekColumns() {
   static const ReportColumns<WeekLine> kColumns = {
       {"Week", "n", WeekNumber, kShown, {0, 4}},
-      {"Sunday", "", WeekSunday, kShown, {2, -10}},
+      {"Sunday", "date", WeekSunday, kShown, {2, -10}},
       {"Games", "n", WeekGames, kShown, {1, 5}},
       {"Vig", "n", WeekVigorish, kInPage},
       {"Bets W-L-T", "n", WeekBets, kShown, {1, 10}},
@@ -227,7 +269,7 @@ using M = MoneyLine;
 ReportCell MoneyName(const M& m) { return m.name; }
 ReportCell MoneyBets(const M& m) { return std::to_string(m.money.bets.Played()); }
 ReportCell MoneyRecord(const M& m) { return RecordText(m.money.bets); }
-ReportCell MoneyStaked(const M& m) { return AmountText(m.money.staked); }
+ReportCell MoneyRisked(const M& m) { return AmountText(m.money.risked); }
 ReportCell MoneyPl(const M& m) { return MoneyText(m.money.pl); }
 std::string MoneyPlTd(const M& m) { return MoneyTd(m.money.pl); }
 ReportCell MoneyRoi(const M& m) { return RoiText(m.money.Roi()); }
@@ -262,7 +304,7 @@ ReportColumns<MoneyLine> MoneyColumns(const char* pageFirst, const char* textFir
       {pageFirst, "", MoneyName, kShown, {0, -22}, nullptr, nullptr, textFirst},
       {"Bets", "n", MoneyBets, kShown, {1, 5}},
       {"W-L-T", "n", MoneyRecord, kShown, {1, 10}},
-      {"Staked", "n", MoneyStaked, kShown, {1, 12}},
+      {"Risked", "n", MoneyRisked, kShown, {1, 12}},
       {"P/L", "n", MoneyPl, kShown, {1, 12}, MoneyPlTd},
       {"ROI", "n", MoneyRoi, kShown, {1, 8}, MoneyRoiTd},
   };

@@ -43,7 +43,7 @@ struct TextPlace {
 template <class Row>
 struct ReportColumn {
   const char* heading;  // over the column in the text and on the page; the CSV's name
-  const char* cls;      // the page's class of its cells: "n" for numbers, "" for words
+  const char* cls;      // the page's class of its cells: "n" numbers, "date" dates, "" words
   std::function<ReportCell(const Row&)> cell;
   unsigned forms = kInEvery;
   TextPlace text{};

@@ -10,6 +10,7 @@
 #include "books/csv.h"
 #include "books/ledger.h"
 #include "books/report_columns.h"
+#include "books/report_figures.h"
 #include "books/report_opinions.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
@@ -193,6 +194,10 @@ ReportCell EloPick(const G& r) {
   return r.elo ? ReportCell(SideText(SideOfPick(r.elo->pick))) : std::nullopt;
 }
 ReportCell Sunday(const G& r) { return r.sunday ? ReportCell(*r.sunday) : std::nullopt; }
+ReportCell Risk(const G& r) {
+  if (r.g.betSide == Side::None) return std::nullopt;
+  return PlainNumber(Risked(r.g.betAmount, r.g.vigorish));
+}
 // Opinion k's weight against the line, its home chance anchored on it and
 // the EV of $100 on its pick.
 ReportCell Weight(const G& r, size_t k) {
@@ -210,8 +215,8 @@ ReportCell Value(const G& r, size_t k) {
 
 // The ledger's columns, in its order (a NULL as an empty field), then the
 // ratings before the game and what they make of it, each opinion's chance
-// that the home team covers taken at its word, the week's Sunday, and each
-// opinion's line-anchored weight, chance and EV. The table is the CSV's
+// that the home team covers taken at its word, the week's Sunday, what a bet
+// risks, and each opinion's line-anchored weight, chance and EV. The table is the CSV's
 // alone: a column is its name, its class and its cell.
 const ReportColumns<GameLine>& CsvColumns() {
   static const ReportColumns<GameLine> kColumns = {
@@ -251,6 +256,7 @@ const ReportColumns<GameLine>& CsvColumns() {
       {"sa_home_cover", "n", [](const G& r) { return Fixed(r.Cover(SumAveragesMargin(r.g)), 4); }},
       {"elo_home_cover", "n", [](const G& r) { return Fixed(r.Cover(r.EloMargin()), 4); }},
       {"sunday", "", Sunday},
+      {"risked", "n", Risk},
       {"py_weight", "n", [](const G& r) { return Weight(r, 0); }},
       {"sa_weight", "n", [](const G& r) { return Weight(r, 1); }},
       {"elo_weight", "n", [](const G& r) { return Weight(r, 2); }},

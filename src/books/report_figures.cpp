@@ -1,5 +1,6 @@
 #include "books/report_figures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -22,23 +23,25 @@ void Record::Add(char result) {
 
 namespace {
 
-std::optional<double> ReturnOn(double pl, double staked) {
-  if (Cents(staked) <= 0) return std::nullopt;
-  return Cents(pl) / Cents(staked);
+std::optional<double> ReturnOn(double pl, double risked) {
+  if (Cents(risked) <= 0) return std::nullopt;
+  return Cents(pl) / Cents(risked);
 }
 
 }  // namespace
 
-std::optional<double> Money::Roi() const { return ReturnOn(pl, staked); }
+double Risked(double amount, double vigorish) { return Cents(amount * (1 + vigorish)); }
 
-void Money::Add(char result, double amount, double profit) {
+std::optional<double> Money::Roi() const { return ReturnOn(pl, risked); }
+
+void Money::Add(char result, double risk, double profit) {
   bets.Add(result);
-  staked = Cents(staked + amount);
+  risked = Cents(risked + risk);
   pl = Cents(pl + profit);
 }
 
-std::optional<double> WeekLine::Roi() const { return ReturnOn(pl, staked); }
-std::optional<double> ReportFigures::Roi() const { return ReturnOn(pl, staked); }
+std::optional<double> WeekLine::Roi() const { return ReturnOn(pl, risked); }
+std::optional<double> ReportFigures::Roi() const { return ReturnOn(pl, risked); }
 
 char TotalGrade(int underOver, int visitorScore, int homeScore) {
   const int total = visitorScore + homeScore;
@@ -73,11 +76,12 @@ namespace {
 // What one game adds to the bets by side and by team.
 void AddBet(ReportFigures& out, std::map<int, Money>& byTeam, const LedgerGame& g, double pl) {
   const char result = *g.betResult;
+  const double risk = Risked(g.betAmount, g.vigorish);
   BetSides& s = out.sides;
-  (g.betSide == Side::Home ? s.home : s.visitor).Add(result, g.betAmount, pl);
-  if (g.betSide == Favourite(g.spread)) s.favourite.Add(result, g.betAmount, pl);
-  if (g.betSide == Underdog(g.spread)) s.underdog.Add(result, g.betAmount, pl);
-  byTeam[g.betSide == Side::Home ? g.home : g.visitor].Add(result, g.betAmount, pl);
+  (g.betSide == Side::Home ? s.home : s.visitor).Add(result, risk, pl);
+  if (g.betSide == Favourite(g.spread)) s.favourite.Add(result, risk, pl);
+  if (g.betSide == Underdog(g.spread)) s.underdog.Add(result, risk, pl);
+  byTeam[g.betSide == Side::Home ? g.home : g.visitor].Add(result, risk, pl);
 }
 
 // What one reviewed game adds to the records against the spread.
@@ -116,7 +120,7 @@ void CloseWeeks(ReportFigures& out, std::map<int, WeekLine>& byWeek) {
     out.bets.won += line.bets.won;
     out.bets.lost += line.bets.lost;
     out.bets.tied += line.bets.tied;
-    out.staked += line.staked;
+    out.risked += line.risked;
     if (line.bets.Played() > 0) {
       if (!out.bestWeek || line.pl > byWeek[*out.bestWeek].pl) out.bestWeek = week;
       if (!out.worstWeek || line.pl < byWeek[*out.worstWeek].pl) out.worstWeek = week;
@@ -124,7 +128,7 @@ void CloseWeeks(ReportFigures& out, std::map<int, WeekLine>& byWeek) {
     out.weeks.push_back(line);
   }
   out.pl = running;
-  out.staked = Cents(out.staked);
+  out.risked = Cents(out.risked);
 }
 
 // Every team's record against the spread, and the teams bet on, in
@@ -170,7 +174,7 @@ ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
     if (g.betResult && g.betSide != Side::None) {
       const double pl = g.betPl.value_or(BetPl(*g.betResult, g.betAmount, g.vigorish));
       line.bets.Add(*g.betResult);
-      line.staked += g.betAmount;
+      line.risked += Risked(g.betAmount, g.vigorish);
       line.pl += pl;
       AddBet(out, byTeam, g, pl);
     }
@@ -198,28 +202,38 @@ std::string AmountText(double dollars) {
   return s[0] == '+' || s[0] == '-' ? s.substr(1) : s;
 }
 
-std::string ShareText(const std::optional<double>& share) {
-  if (!share) return "-";
-  // Cut, not rounded, to one decimal; a hair of slack keeps 7 of 10 at 70.0.
-  const double tenths = std::floor(*share * 1000.0 + 1e-9);
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
+namespace {
+
+// Tenths of a percentage, halves away from zero. A half that binary
+// arithmetic left a hair short of itself (100 x 0.5235 is 52.349999...)
+// is still a half.
+double Tenths(double percent) {
+  const double tenths = percent * 10.0;
+  const double slack = 1e-9 * std::max(1.0, std::fabs(tenths));
+  const double rounded = std::round(tenths + std::copysign(slack, tenths));
+  return rounded == 0 ? 0.0 : rounded;  // no "-0.0"
+}
+
+}  // namespace
+
+std::string PercentText(double percent) {
+  if (!std::isfinite(percent)) return "-";
+  char text[48];
+  std::snprintf(text, sizeof text, "%.1f", Tenths(percent) / 10.0);
   return text;
 }
 
-std::string BreakEvenText() {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", kBreakEvenShare * 100.0);
-  return text;
+std::string ShareText(const std::optional<double>& share) {
+  return share ? PercentText(*share * 100.0) : "-";
 }
+
+std::string BreakEvenText() { return PercentText(kBreakEvenShare * 100.0); }
 
 std::string RoiText(const std::optional<double>& roi) {
   if (!roi) return "-";
-  const double tenths = std::round(*roi * 1000.0) / 10.0;
-  char text[24];
-  std::snprintf(text, sizeof text, "%+.1f %%", tenths);
-  std::string out = text;
-  return tenths == 0 ? "0.0 %" : out;
+  const std::string text = PercentText(*roi * 100.0);
+  if (Tenths(*roi * 100.0) == 0) return "0.0 %";
+  return (text[0] == '-' ? "" : "+") + text + " %";
 }
 
 std::string RecordText(const Record& r) {

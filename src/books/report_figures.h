@@ -1,7 +1,7 @@
 // The season report's figures, worked out from the ledger's rows: money and
 // picks week by week, the picks against each method alone and the simple
 // baselines, every team's record against the spread, the best and worst
-// weeks, and a bettor's figures: the return on the money staked overall, by
+// weeks, and a bettor's figures: the return on the money risked overall, by
 // week, by team bet on, by side and by favourite and underdog, and the
 // under/over graded against each game's total. Pure: the text, CSV and HTML
 // pages only lay these out.
@@ -28,14 +28,19 @@ struct Record {
   bool operator==(const Record&) const = default;
 };
 
+// What a bet risks: its amount and the vigorish a loss would cost beside
+// it, amount x (1 + the week's vigorish); $110 on $100 at 10 %.
+double Risked(double amount, double vigorish);
+
 // Money on a set of settled bets.
 struct Money {
   Record bets;
-  double staked = 0;  // dollars
+  double risked = 0;  // dollars, Risked of each bet
   double pl = 0;      // profit or loss, vigorish included
-  // The return on the money staked, pl / staked; nullopt with nothing staked.
+  // The return on the money risked, pl / risked (never below -100 % for
+  // bets settled as the review settles them); nullopt with nothing risked.
   std::optional<double> Roi() const;
-  void Add(char result, double amount, double profit);
+  void Add(char result, double risked, double profit);
 };
 
 // The program's under/over against the games' totals (both scores added).
@@ -52,11 +57,11 @@ struct WeekLine {
   int games = 0;          // rows of the week
   int reviewed = 0;       // of them, reviewed
   Record bets;            // settled bets
-  double staked = 0;      // dollars on the settled bets
+  double risked = 0;      // what the settled bets risked
   double pl = 0;          // profit or loss of the settled bets
   double cumulative = 0;  // the season's profit or loss after this week
   Record picks;
-  // The return on the week's settled bets; nullopt with nothing staked.
+  // The return on the week's settled bets; nullopt with nothing risked.
   std::optional<double> Roi() const;
 };
 
@@ -95,14 +100,14 @@ struct ReportFigures {
   std::vector<WeekLine> weeks;  // in week order
   Baselines season;
   Record bets;
-  double staked = 0;
+  double risked = 0;
   double pl = 0;
   std::vector<TeamLine> teams;             // all 28, in conference order
   std::optional<int> bestWeek, worstWeek;  // by profit, among weeks with settled bets
   BetSides sides;
   std::vector<TeamBets> teamBets;  // the teams bet on, in conference order
   TotalsRecord totals;             // over the reviewed games with an under/over
-  // The return on every settled bet; nullopt with nothing staked.
+  // The return on every settled bet; nullopt with nothing risked.
   std::optional<double> Roi() const;
 };
 
@@ -117,13 +122,17 @@ ReportFigures ComputeReport(const std::vector<LedgerGame>& games,
 std::string MoneyText(double dollars);
 // An amount without a sign: "$2,530.00".
 std::string AmountText(double dollars);
-// A share as a percentage with one decimal, cut as the review cuts: "66.6".
+// A percentage as the report writes every one, in every table and form: to
+// the nearest tenth, halves away from zero ("66.7", "52.4", "-4.5"; never
+// "-0.0"). The screens keep the review's own rule.
+std::string PercentText(double percent);
+// A share (0 to 1) as a percentage: "66.7" for 2/3; "-" for none.
 std::string ShareText(const std::optional<double>& share);
 // The break-even share at 10 % vigorish, rounded to one decimal: "52.4".
 std::string BreakEvenText();
 // W-L-T.
 std::string RecordText(const Record& r);
-// A return on money as a signed percentage with one decimal, rounded:
+// A return on money as a signed percentage, as PercentText rounds it:
 // "+12.3 %", "-4.5 %", "0.0 %"; "-" for none.
 std::string RoiText(const std::optional<double>& roi);
 // The under/over's grade of one game: 'O' (the total went over), 'U' or 'P'.

@@ -36,6 +36,9 @@ table { border-collapse: collapse; margin: 0.6em 0; }
 th, td { padding: 0.15em 0.7em; border-bottom: 1px solid #ccc; }
 th { text-align: left; background: #eee; }
 td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+td.date, th.date { white-space: nowrap; }
+#headline { border: 2px solid #333; padding: 0.3em 1em; margin: 1em 0; background: #fff; }
+#headline p { margin: 0.4em 0; font-size: 1.1em; }
 td.gain { color: #155d27; } td.loss { color: #8b1a1a; }
 .teams { display: flex; gap: 2em; flex-wrap: wrap; }
 figure { margin: 1em 0; }
@@ -203,14 +206,41 @@ std::string SundayCell(const std::string& sunday) {
   return Escape(sunday.empty() ? "-" : ShownText(sunday, 10));
 }
 
+// The season in two lines, before anything else: the money and the record
+// of QUENTARO's picks with what the verdict says of it.
+std::string Headline(const ReportFigures& f, const OpinionFigures& o) {
+  std::string h = Format("<div id=\"headline\" data-pl=\"%s\" data-risked=\"%s\"%s>\n",
+                         Money2(f.pl).c_str(), Money2(f.risked).c_str(),
+                         f.Roi() ? Format(" data-roi=\"%.4f\"", *f.Roi()).c_str() : "");
+  if (f.bets.Played() == 0) {
+    h += "<p>The season so far: no bet settled yet.</p>\n";
+  } else {
+    h += Format(
+        "<p>The season so far: <strong>%s</strong> on %s risked, a return of %s (%d bet(s) "
+        "settled, %s).</p>\n",
+        Escape(MoneyText(f.pl)).c_str(), Escape(AmountText(f.risked)).c_str(),
+        Escape(RoiText(f.Roi())).c_str(), f.bets.Played(), RecordText(f.bets).c_str());
+  }
+  const VerdictRow* picks = nullptr;
+  for (const VerdictRow& r : o.verdict)
+    if (r.opinion == Opinion::Quentaro) picks = &r;
+  std::string says = "no reviewed game yet.";
+  if (o.anyReviewed && picks) {
+    const std::string sentence = RecordSentence(*picks, o.breakEven);
+    says = Format("%d-%d-%d", picks->picks.won, picks->picks.lost, picks->picks.tied) +
+           (sentence.empty() ? ", none decided yet." : ", " + sentence);
+  }
+  return h + "<p id=\"headline-picks\">QUENTARO's picks: " + Escape(says) + "</p>\n</div>\n";
+}
+
 std::string MoneySection(const ReportFigures& f) {
   std::string h = "<h2>The money</h2>\n";
   h += Format(
-      "<p id=\"totals\" data-pl=\"%s\" data-staked=\"%s\"%s>Bets settled: %d (%s), "
-      "staked %s, profit and loss <strong>%s</strong>, a return of %s on the money "
-      "staked.</p>\n",
-      Money2(f.pl).c_str(), Money2(f.staked).c_str(), RecordData(f.bets).c_str(), f.bets.Played(),
-      RecordText(f.bets).c_str(), Escape(AmountText(f.staked)).c_str(),
+      "<p id=\"totals\" data-pl=\"%s\" data-risked=\"%s\"%s>Bets settled: %d (%s), "
+      "risked %s, profit and loss <strong>%s</strong>, a return of %s on the money "
+      "risked.</p>\n",
+      Money2(f.pl).c_str(), Money2(f.risked).c_str(), RecordData(f.bets).c_str(), f.bets.Played(),
+      RecordText(f.bets).c_str(), Escape(AmountText(f.risked)).c_str(),
       Escape(MoneyText(f.pl)).c_str(), Escape(RoiText(f.Roi())).c_str());
   h += "<figure>" + ProfitChart(f) +
        "<figcaption>The season's profit and loss after each week, vigorish included, from "
@@ -253,8 +283,8 @@ std::string RecordsTable(const ReportFigures& f) {
 std::string MoneyRow(const ReportColumns<MoneyLine>& columns, const char* attribute,
                      const MoneyLine& line) {
   const Money& m = line.money;
-  return Format("<tr %s=\"%s\" data-staked=\"%s\" data-pl=\"%s\"%s>", attribute,
-                Escape(line.key).c_str(), Money2(m.staked).c_str(), Money2(m.pl).c_str(),
+  return Format("<tr %s=\"%s\" data-risked=\"%s\" data-pl=\"%s\"%s>", attribute,
+                Escape(line.key).c_str(), Money2(m.risked).c_str(), Money2(m.pl).c_str(),
                 RecordData(m.bets).c_str()) +
          PageCells(columns, line) + "</tr>\n";
 }
@@ -272,9 +302,13 @@ std::string BetsSection(const ReportFigures& f) {
                              {"favourite", "The favourite", f.sides.favourite},
                              {"underdog", "The underdog", f.sides.underdog}};
   for (const MoneyLine& line : lines) h += MoneyRow(sides, "data-side", line);
-  h += "</tbody></table>\n<p>ROI is the profit or loss for each dollar staked. A bet at a "
+  h += "</tbody></table>\n<p>A bet risks its amount and the vigorish a loss costs beside it: "
+       "$110 on a $100 bet in a week at 10 % vigorish, $100 at 0 %. ROI is the profit or loss "
+       "for each dollar risked, so no return is below -100 %. A bet at a "
        "pick 'em is on neither the favourite nor the underdog.</p>\n";
   const ReportColumns<MoneyLine> teams = MoneyColumns("Team bet on", "Team");
+  h += "<p id=\"bet-teams-order\">The bets by team bet on, in conference order: the NFC's "
+       "teams first, then the AFC's, each conference from A to Z.</p>\n";
   h += MoneyTableHead("bet-teams", teams);
   for (const TeamBets& t : f.teamBets)
     h += MoneyRow(teams, "data-team", {std::to_string(t.team), t.name, t.money});
@@ -351,6 +385,7 @@ std::string ReportHtml(const ReportFigures& f, const OpinionFigures& o, const st
   std::string sunday;
   for (const WeekLine& w : f.weeks)
     if (w.week == o.cardWeek) sunday = w.sunday;
+  h += Headline(f, o);
   h += CardHtml(o, sunday);
   h += MoneySection(f);
   h += WeeksTable(f);

@@ -96,7 +96,7 @@ std::string VerdictHtml(const OpinionFigures& o) {
        "</tr></thead><tbody>\n";
   for (const VerdictRow& r : o.verdict) {
     h += Format("<tr data-opinion=\"%s\" data-games=\"%d\"%s>", OpinionName(r.opinion), r.games,
-                r.percent ? Format(" data-percent=\"%.1f\"", *r.percent).c_str() : "");
+                r.percent ? (" data-percent=\"" + PercentText(*r.percent) + "\"").c_str() : "");
     h += PageCells(VerdictColumns(), r) + "</tr>\n";
   }
   h += "</tbody></table>\n";

@@ -40,25 +40,29 @@ bool HasPicks(Opinion o) { return o != Opinion::Line; }
 
 }  // namespace
 
+std::string RecordSentence(const VerdictRow& r, double breakEven) {
+  if (!r.percent || !r.wilson) return "";
+  const int n = r.picks.Decided();
+  std::string says;
+  if (r.wilson->low < breakEven && r.wilson->high > breakEven)
+    says = Format("%d picks cannot tell.", n);
+  else if (r.wilson->low >= breakEven)
+    says = "wholly above " + PercentText(breakEven) + Format(" %%: an edge %d picks show.", n);
+  else says = "wholly below " + PercentText(breakEven) + " %: a loss beyond the vigorish.";
+  return PercentText(*r.percent) + " % (95 %: " + PercentText(r.wilson->low) + " to " +
+         PercentText(r.wilson->high) + " %): " + says;
+}
+
 std::vector<std::string> VerdictSentences(const OpinionFigures& o) {
-  std::string words = Format(
-      "A side pays from %.1f %% of decided picks at 10 %% vigorish, from 50.0 %% at 0 %%; "
-      "this season's picks are weighed against %.1f %%. The line is the spread itself: its "
-      "margin is minus the home spread.",
-      BreakEvenPercent(0.1), o.breakEven);
+  std::string words = "A side pays from " + PercentText(BreakEvenPercent(0.1)) +
+                      " % of decided picks at 10 % vigorish, from 50.0 % at 0 %; this season's "
+                      "picks are weighed against " +
+                      PercentText(o.breakEven) +
+                      " %. The line is the spread itself: its margin is minus the home spread.";
   std::vector<std::string> out = {words};
   for (const VerdictRow& r : o.verdict) {
     if (!HasPicks(r.opinion) || !r.percent || !r.wilson) continue;
-    const int n = r.picks.Decided();
-    std::string says;
-    if (r.wilson->low < o.breakEven && r.wilson->high > o.breakEven)
-      says = Format("%d picks cannot tell.", n);
-    else if (r.wilson->low >= o.breakEven)
-      says = Format("wholly above %.1f %%: an edge %d picks show.", o.breakEven, n);
-    else says = Format("wholly below %.1f %%: a loss beyond the vigorish.", o.breakEven);
-    out.push_back(Format("%s: %.1f %% (95 %%: %.1f to %.1f %%): ", OpinionLabel(r.opinion),
-                         *r.percent, r.wilson->low, r.wilson->high) +
-                  says);
+    out.push_back(std::string(OpinionLabel(r.opinion)) + ": " + RecordSentence(r, o.breakEven));
   }
   for (const VerdictRow& r : o.verdict) {
     if (r.opinion == Opinion::Line || !r.mae || !r.mae->diffInterval) continue;
@@ -189,6 +193,14 @@ std::string WeekCardText(const OpinionFigures& o, const std::vector<CardGame>& c
       "chance anchored on the line, weighed by the reviewed games of the weeks before. EV: of "
       "$100 on the pick at the week's vigorish, from the chance on the line.");
   if (!o.elo.available) out += Wrap(o.elo.need + ".");
+  return out;
+}
+
+std::string WeekCardCsv(const std::vector<CardGame>& card) {
+  std::string out = CsvHeader(CardColumns());
+  for (const CardGame& c : card)
+    for (const CardOpinion& op : c.opinions)
+      AppendCsvRow(out, CardColumns(), CardLine{*c.game, op});
   return out;
 }
 

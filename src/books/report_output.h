@@ -16,10 +16,11 @@ namespace q {
 // line per game, NULL as an empty field (RFC 4180, CRLF line ends). The
 // ledger's columns come first, in its order, then the ratings before the
 // game and what they make of it, each opinion's chance that the home team
-// covers taken at its word, the week's Sunday, and then each opinion's
-// weight against the line, its home chance anchored on the line and the EV
-// of $100 on its pick (the Elo columns empty without the ratings, a
-// method's chances empty without the engine's figures). Every cell passes
+// covers taken at its word, the week's Sunday, what the bet risks, and then
+// each opinion's weight against the line, its home chance anchored on the
+// line and the EV of $100 on its pick (the Elo columns empty without the
+// ratings, a method's chances empty without the engine's figures). The
+// columns are one list (report_csv.cpp). Every cell passes
 // SpreadsheetCell; `forTerminal` (standard output that is a terminal) shows
 // each cell's control characters as ShownText does, so no cell can drive
 // the terminal or break a line of its own.
@@ -50,6 +51,9 @@ std::string VerdictText(const OpinionFigures& o);
 std::string VerdictWords(const OpinionFigures& o);
 // The plain words one by one, unwrapped.
 std::vector<std::string> VerdictSentences(const OpinionFigures& o);
+// What one opinion's record says against the break-even (in percent):
+// "50.0 % (95 %: 15.0 to 85.0 %): 4 picks cannot tell."; "" without picks.
+std::string RecordSentence(const VerdictRow& r, double breakEven);
 // The verdict as CSV, one row per opinion.
 std::string VerdictCsv(const OpinionFigures& o);
 // The teams' ratings, highest first, with the change since the season
@@ -64,6 +68,9 @@ std::vector<int> RatingOrder(const EloFigures& elo);
 // the user's bet and the result once reviewed.
 std::string WeekCardText(const OpinionFigures& o, const std::vector<CardGame>& card, int week,
                          const std::string& sunday);
+// The card as CSV: a row for each opinion on each game (week, game, the
+// teams and the spread, then the opinion's margin, pick, chance and value).
+std::string WeekCardCsv(const std::vector<CardGame>& card);
 
 // The opinions' parts of the HTML page: the latest week's card, the
 // verdict, and the ratings' line chart; every text escaped.

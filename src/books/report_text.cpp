@@ -56,7 +56,7 @@ std::string WeekTable(const ReportFigures& f) {
 std::string ProfitBars(const ReportFigures& f, bool utf8) {
   double largest = 0;
   for (const WeekLine& w : f.weeks) largest = std::max(largest, std::fabs(w.pl));
-  std::string out = "PROFIT AND LOSS OF EACH WEEK, AND ITS RETURN ON THE MONEY STAKED\n";
+  std::string out = "PROFIT AND LOSS OF EACH WEEK, AND ITS RETURN ON THE MONEY RISKED\n";
   for (const WeekLine& w : f.weeks)
     out += Format("%4d %11s %8s ", w.week, MoneyText(w.pl).c_str(), RoiText(w.Roi()).c_str()) +
            Bar(w.pl, largest, utf8) + "\n";
@@ -75,7 +75,7 @@ std::string BaselineTable(const ReportFigures& f) {
 std::string BetTables(const ReportFigures& f) {
   Money all;
   all.bets = f.bets;
-  all.staked = f.staked;
+  all.risked = f.risked;
   all.pl = f.pl;
   const ReportColumns<MoneyLine> sides = MoneyColumns("On", "");
   std::string out = "THE BETS BY SIDE\n" + TextHeading(sides);
@@ -86,9 +86,10 @@ std::string BetTables(const ReportFigures& f) {
                              {"underdog", "On the underdog", f.sides.underdog}};
   for (const MoneyLine& line : lines) out += TextLine(sides, line);
   out +=
-      "ROI: the profit or loss for each dollar staked; a bet at a pick 'em is on\n"
-      "neither the favourite nor the underdog.\n\n";
-  out += "THE BETS BY TEAM BET ON\n";
+      "Risked: a bet's amount and the vigorish a loss costs beside it ($110 on a $100\n"
+      "bet at 10 % vigorish). ROI: the profit or loss for each dollar risked, never\n"
+      "below -100 %. A bet at a pick 'em is on neither the favourite nor the underdog.\n\n";
+  out += "THE BETS BY TEAM BET ON, IN CONFERENCE ORDER (NFC, THEN AFC, EACH A TO Z)\n";
   if (f.teamBets.empty()) return out + "No bet settled yet.\n\n";
   const ReportColumns<MoneyLine> teams = MoneyColumns("Team bet on", "Team");
   out += TextHeading(teams);
@@ -139,8 +140,8 @@ std::string ReportText(const ReportFigures& f, const OpinionFigures& o, const st
   out += Format("%d games in the ledger, %d of them reviewed\n\n", f.games, f.reviewed);
   out += WeekTable(f);
   out += ProfitBars(f, utf8);
-  out += Format("BETS: %d settled (%s), staked %s, profit and loss %s\n\n", f.bets.Played(),
-                RecordText(f.bets).c_str(), AmountText(f.staked).c_str(), MoneyText(f.pl).c_str());
+  out += Format("BETS: %d settled (%s), risked %s, profit and loss %s\n\n", f.bets.Played(),
+                RecordText(f.bets).c_str(), AmountText(f.risked).c_str(), MoneyText(f.pl).c_str());
   out += BaselineTable(f);
   out += BetTables(f);
   out += UnderOver(f);

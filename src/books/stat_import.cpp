@@ -6,6 +6,7 @@
 #include <map>
 
 #include "books/csv.h"
+#include "books/team_forms.h"
 #include "common/basic.h"
 #include "common/shown_text.h"
 #include "season/calendar.h"
@@ -33,33 +34,22 @@ bool AllDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A number's text as the user may have typed it: a sign, digits, a point.
-bool LooksNumeric(const std::string& s) {
+// A number's text as the user may have typed it: a sign, digits, a point
+// (or a decimal comma, in a file whose separator is not the comma).
+bool LooksNumeric(const std::string& s, bool decimalComma) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
   bool digits = false, point = false;
   for (; i < s.size(); ++i) {
     if (s[i] >= '0' && s[i] <= '9') {
       digits = true;
-    } else if (s[i] == '.' && !point) {
+    } else if ((s[i] == '.' || (s[i] == ',' && decimalComma)) && !point) {
       point = true;
     } else {
       return false;
     }
   }
   return digits;
-}
-
-int TeamOf(const std::string& text) {
-  if (AllDigits(text)) {
-    if (text.size() > 2) return 0;
-    const int n = std::stoi(text);
-    return n >= 1 && n <= kTeams ? n : 0;
-  }
-  const std::string wanted = Lower(text);
-  for (int t = 1; t <= kTeams; ++t)
-    if (Lower(TeamName(t)) == wanted) return t;
-  return 0;
 }
 
 // A field of the file quoted in a refusal: its control characters shown as
@@ -118,11 +108,48 @@ std::vector<int> HeaderColumns(const CsvRecord& header, ImportKind kind,
   return columnOf;
 }
 
+// A file with more mistakes than this is no slip of the keyboard: the team
+// names after it get no suggestions.
+constexpr size_t kRefusalsWithSuggestions = 100;
+
+// Why a team's field names no team: the two teams a shared name stands
+// for, or the nearest names (when `suggest`).
+std::string NotATeam(const std::string& value, const TeamMatch& m, bool suggest) {
+  if (AllDigits(value)) return Quoted(value) + " is not a team: the teams are numbered 1 to 28";
+  const bool ambiguous = !m.shared.empty();
+  const std::vector<int> teams = ambiguous ? m.shared
+                                 : suggest ? NearestTeams(value)
+                                           : std::vector<int>{};
+  std::string named;
+  for (size_t i = 0; i < teams.size(); ++i) {
+    const int t = teams[i];
+    named += std::string(i == 0                  ? ""
+                         : i + 1 == teams.size() ? " or "
+                                                 : ", ") +
+             TeamName(t) + " (" + std::to_string(t) + ")";
+  }
+  if (ambiguous) return Quoted(value) + " is two teams: " + named + "; name the one meant";
+  std::string why = Quoted(value) + " is not a team";
+  if (!named.empty()) why += "; did you mean " + named + "?";
+  return why + " (--teams lists every name taken)";
+}
+
+// Why a figure's text is refused; "" when it is a figure.
+std::string FigureRefusal(const std::string& value, bool decimalComma) {
+  if (value.empty()) return "the figure is missing";
+  if (!LooksNumeric(value, decimalComma)) return Quoted(value) + " is not a number";
+  if (value.find_first_of(".,") != std::string::npos)
+    return value + " is not a whole number (the Data Entry takes a whole number 0 to 9999)";
+  if (!AllDigits(value) || value.size() > 9 || std::stol(value) > kLargestFigure)
+    return value + " is outside what the Data Entry takes: a whole number 0 to 9999";
+  return "";
+}
+
 // One team's record into row; false when a field of it is refused.
 // lineOfTeam holds the line of each team named so far.
 bool ReadRow(const CsvRecord& rec, const std::vector<std::string>& wanted,
-             const std::vector<int>& columnOf, std::map<int, int>& lineOfTeam, ImportRow& row,
-             std::vector<ImportRefusal>& refusals) {
+             const std::vector<int>& columnOf, bool decimalComma, std::map<int, int>& lineOfTeam,
+             ImportRow& row, std::vector<ImportRefusal>& refusals) {
   row.line = rec.line;
   bool good = true;
   for (size_t w = 0; w < wanted.size(); ++w) {
@@ -138,12 +165,12 @@ bool ReadRow(const CsvRecord& rec, const std::vector<std::string>& wanted,
     }
     const std::string value = Trimmed(rec.fields[c]);
     if (w == 0) {
-      const int team = TeamOf(value);
+      const TeamMatch match = MatchTeam(value);
+      const int team = match.team;
       if (value.empty()) {
         refuse("the team is missing");
       } else if (team == 0) {
-        refuse(Quoted(value) +
-               " is not a team (a number 1 to 28 or a name as the program spells it)");
+        refuse(NotATeam(value, match, refusals.size() < kRefusalsWithSuggestions));
       } else if (auto seen = lineOfTeam.find(team); seen != lineOfTeam.end()) {
         refuse(TeamName(team) + " is already on line " + std::to_string(seen->second));
       } else {
@@ -152,12 +179,8 @@ bool ReadRow(const CsvRecord& rec, const std::vector<std::string>& wanted,
       }
       continue;
     }
-    if (value.empty()) {
-      refuse("the figure is missing");
-    } else if (!LooksNumeric(value)) {
-      refuse(Quoted(value) + " is not a number");
-    } else if (!AllDigits(value) || value.size() > 9 || std::stol(value) > kLargestFigure) {
-      refuse(value + " is outside what the Data Entry takes: a whole number 0 to 9999");
+    if (const std::string why = FigureRefusal(value, decimalComma); !why.empty()) {
+      refuse(why);
     } else {
       row.figures[w - 1] = std::stoi(value);
     }
@@ -166,6 +189,92 @@ bool ReadRow(const CsvRecord& rec, const std::vector<std::string>& wanted,
     refusals.push_back(
         {rec.line, static_cast<int>(wanted.size()) + 1, "", "more fields than the header names"});
   return good;
+}
+
+// The separators a file may use, as a refusal names them.
+struct SeparatorName {
+  char separator;
+  const char* name;
+};
+constexpr SeparatorName kSeparators[] = {{',', "commas"}, {';', "semicolons"}, {'\t', "tabs"}};
+
+// What separates the fields, and whether the first line is Excel's "sep=X",
+// which names it (and is no record).
+struct Layout {
+  char separator = ',';
+  bool sepLine = false;
+};
+
+// From `at` (moved on past empty lines), the first line that holds
+// anything; `line` counts the lines passed.
+std::string FirstLine(const std::string& text, size_t& at, int& line) {
+  for (;;) {
+    const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    if (end > at || end == text.size()) return text.substr(at, end - at);
+    at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    ++line;
+  }
+}
+
+// Whether every field of the header, split at `separator`, names a column.
+bool SplitsIntoColumns(const std::string& header, char separator, ImportKind kind) {
+  std::vector<CsvRecord> records;
+  std::string error;
+  if (!ParseCsv(header, records, error, separator) || records.size() != 1) return false;
+  const std::vector<std::string>& wanted = ImportColumns(kind);
+  return std::all_of(records[0].fields.begin(), records[0].fields.end(), [&](const auto& f) {
+    return std::find(wanted.begin(), wanted.end(), Lower(Trimmed(f))) != wanted.end();
+  });
+}
+
+// Excel's first line "sep=X": the separator it names; false, refused, when
+// the import does not read that one.
+bool SeparatorNamed(const std::string& line, Layout& layout, std::vector<ImportRefusal>& refusals) {
+  const std::string named = line.substr(4);
+  for (const SeparatorName& n : kSeparators)
+    if (named == std::string(1, n.separator)) {
+      layout = {n.separator, true};
+      return true;
+    }
+  refusals.push_back(
+      {1, 0, "",
+       Quoted(line) +
+           " names a separator the import does not read (a comma, a semicolon or a tab)"});
+  return false;
+}
+
+// The separator: the one Excel's first line names, else the one the header
+// holds; a header that holds several and splits into the import's columns
+// at one of them alone is read at that one. Otherwise refused, naming what
+// was found.
+bool FindLayout(const std::string& text, ImportKind kind, Layout& layout,
+                std::vector<ImportRefusal>& refusals) {
+  size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  int line = 1;
+  const std::string header = FirstLine(text, at, line);
+  if (line == 1 && header.size() == 5 && Lower(header.substr(0, 4)) == "sep=")
+    return SeparatorNamed(header, layout, refusals);
+  std::vector<const SeparatorName*> found, splitting;
+  for (const SeparatorName& n : kSeparators) {
+    if (header.find(n.separator) == std::string::npos) continue;
+    found.push_back(&n);
+    if (SplitsIntoColumns(header, n.separator, kind)) splitting.push_back(&n);
+  }
+  if (found.size() <= 1 || splitting.size() == 1) {
+    const SeparatorName* chosen = found.empty()       ? &kSeparators[0]
+                                  : found.size() == 1 ? found[0]
+                                                      : splitting[0];
+    layout = {chosen->separator, false};
+    return true;
+  }
+  std::string names;
+  for (size_t i = 0; i < found.size(); ++i)
+    names += std::string(i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + found[i]->name;
+  refusals.push_back({line, 0, "",
+                      "the header holds " + names +
+                          ", and which of them separates the columns is unclear: save the file "
+                          "with one of them, or name it on a first line such as sep=;"});
+  return false;
 }
 
 }  // namespace
@@ -178,9 +287,11 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
     refusals.push_back({1, 0, "", "the file is UTF-16 text: save it as UTF-8 or plain text CSV"});
     return false;
   }
+  Layout layout;
+  if (!FindLayout(text, kind, layout, refusals)) return false;
   std::vector<CsvRecord> records;
   std::string error;
-  if (!ParseCsv(text, records, error)) {
+  if (!ParseCsv(text, records, error, layout.separator)) {
     // "line N: reason" from the reader.
     ImportRefusal r;
     r.line = std::atoi(error.c_str() + 5);
@@ -188,6 +299,8 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
     refusals.push_back(r);
     return false;
   }
+  if (layout.sepLine && !records.empty() && records.front().line == 1)
+    records.erase(records.begin());
   if (records.empty()) {
     refusals.push_back({1, 0, "", "the file holds no header line and no team"});
     return false;
@@ -204,7 +317,9 @@ bool ParseImport(const std::string& text, ImportKind kind, std::vector<ImportRow
                     [](const std::string& f) { return Trimmed(f).empty(); }))
       continue;
     ImportRow row;
-    if (ReadRow(rec, ImportColumns(kind), columnOf, lineOfTeam, row, refusals)) rows.push_back(row);
+    if (ReadRow(rec, ImportColumns(kind), columnOf, layout.separator != ',', lineOfTeam, row,
+                refusals))
+      rows.push_back(row);
   }
   if (rows.empty() && refusals.empty())
     refusals.push_back({header.line, 0, "", "the file names no team"});

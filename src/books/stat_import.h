@@ -6,9 +6,12 @@
 // pass_against) are added to the season totals as the Data Entry adds them;
 // the points stay as the week in review left them. Season totals (--totals:
 // the four and points_for, points_against) replace the six totals. A team is
-// its number 1-28 or its name as the program spells it (any case). A figure
-// is what the Data Entry takes: a whole number of up to four digits.
-// A row of empty fields is a blank line, as a spreadsheet writes one.
+// its number 1-28, its name as the program spells it or another of its
+// usual names (books/team_forms.h), in any case. A figure is what the Data
+// Entry takes: a whole number of up to four digits. A row of empty fields is
+// a blank line, as a spreadsheet writes one. The fields are separated by
+// commas, semicolons or tabs, as the header shows or Excel's first line
+// "sep=;" names.
 #pragma once
 
 #include <array>

@@ -99,10 +99,19 @@ class Console {
   virtual void Sound(int hz, int64_t micros) = 0;
   virtual void Bell() = 0;
 
-  // Printer: ready test (sends nothing), and output of code page 437 bytes.
-  // A form feed ends a print job. Returns false on a printer error.
+  // Printer: the ready test, and output of code page 437 bytes. A form feed
+  // ends a print job. Returns false on a printer error.
   virtual bool PrinterReady() = 0;
   virtual bool PrinterWrite(std::string_view cp437) = 0;
+  // One row of a copy of the screen, then the line end: the cells'
+  // characters, a byte below 32 the symbol the screen shows for it. A
+  // printer takes such a byte as a blank; a printout to a file has the
+  // symbol.
+  virtual bool PrinterWriteRow(std::string_view cells) = 0;
+  // Why the printer last failed its ready test or a write, with the
+  // system's reason, given once; "" when it has not failed since, or has
+  // nothing to say (no printer named).
+  virtual std::string PrinterFault() = 0;
 };
 
 // A deadline that never comes: wait for input alone.

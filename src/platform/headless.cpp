@@ -107,11 +107,24 @@ HeadlessConsole& HeadlessConsole::PrinterReadyAt(int64_t tick, bool ready) {
   return *this;
 }
 
+HeadlessConsole& HeadlessConsole::PrinterMendedAt(int64_t tick) {
+  Event e{};
+  e.kind = Event::PrinterEvent;
+  e.tick = tick;
+  e.mended = true;
+  Push(std::move(e));
+  return *this;
+}
+
 void HeadlessConsole::ApplyDuePrinterEvents() {
   const int64_t now = Tick();
   for (auto it = script_.begin(); it != script_.end();) {
     if (it->kind == Event::PrinterEvent && it->tick <= now) {
-      printerReady_ = it->ready;
+      if (it->mended) {
+        printerFailAfter_ = -1;
+      } else {
+        printerReady_ = it->ready;
+      }
       it = script_.erase(it);
     } else {
       ++it;
@@ -268,7 +281,15 @@ bool HeadlessConsole::PrinterWrite(std::string_view cp437) {
   auto accepted = std::min(static_cast<size_t>(printerFailAfter_), cp437.size());
   printed_.append(cp437.substr(0, accepted));
   printerFailAfter_ -= static_cast<long>(accepted);
+  if (accepted < cp437.size()) fault_ = kHeadlessPrinterFault;
   return accepted == cp437.size();
+}
+
+bool HeadlessConsole::PrinterWriteRow(std::string_view cells) {
+  std::string line(cells);
+  for (char& c : line)
+    if (static_cast<uint8_t>(c) < 32) c = ' ';
+  return PrinterWrite(line + "\r\n");
 }
 
 }  // namespace q

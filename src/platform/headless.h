@@ -18,11 +18,15 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
 
 namespace q {
+
+// What the headless printer says of a write it did not take whole.
+inline constexpr const char* kHeadlessPrinterFault = "the test printer stopped taking the printout";
 
 struct HeadlessExhausted : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -65,6 +69,9 @@ class HeadlessConsole : public Console {
   HeadlessConsole& MoveTo(int row, int col);
   // The printer's ready state from a given tick on.
   HeadlessConsole& PrinterReadyAt(int64_t tick, bool ready);
+  // From a given tick on the printer takes every byte again (after
+  // SetPrinterFailAfter).
+  HeadlessConsole& PrinterMendedAt(int64_t tick);
   // No more events: a test can ask whether the script was used up.
   bool ScriptDone() const { return script_.empty(); }
 
@@ -76,7 +83,8 @@ class HeadlessConsole : public Console {
     timeOfDayStart_ = secondsSinceMidnight - static_cast<double>(now_) / 1e6;
   }
   void SetPrinterReady(bool ready) { printerReady_ = ready; }
-  // The printer fails after accepting this many more bytes (-1: never).
+  // The printer fails after accepting this many more bytes (-1: never);
+  // each write it fails gives kHeadlessPrinterFault as its fault.
   void SetPrinterFailAfter(long bytes) { printerFailAfter_ = bytes; }
 
   // ---- what happened ------------------------------------------------------
@@ -95,7 +103,8 @@ class HeadlessConsole : public Console {
   // sounding tone), so a test can see a flash. A very long run keeps the
   // latest 2048 of them at least.
   const std::vector<Snapshot>& PauseLog() const { return pauses_; }
-  // Everything sent to the printer, as code page 437 bytes.
+  // Everything sent to the printer, as code page 437 bytes (a copy of the
+  // screen as a printer takes it: bytes below 32 as blanks).
   const std::string& Printed() const { return printed_; }
   int64_t Tick() const { return TickOf(now_); }
   // Forgets the tones, bells, pauses and printer output recorded so far, so a
@@ -118,6 +127,8 @@ class HeadlessConsole : public Console {
   void Bell() override { ++bells_; }
   bool PrinterReady() override;
   bool PrinterWrite(std::string_view cp437) override;
+  bool PrinterWriteRow(std::string_view cells) override;
+  std::string PrinterFault() override { return std::exchange(fault_, {}); }
 
  private:
   struct Event {
@@ -127,7 +138,8 @@ class HeadlessConsole : public Console {
     std::string key;
     MouseState mouse;
     bool ready = false;
-    bool ahead = false;  // typed ahead: a flush drops it
+    bool mended = false;  // a printer event that ends SetPrinterFailAfter
+    bool ahead = false;   // typed ahead: a flush drops it
   };
   void ApplyDuePrinterEvents();
   // The next key or mouse event, script_.end() when none is left.
@@ -143,6 +155,7 @@ class HeadlessConsole : public Console {
   double timeOfDayStart_ = 12 * 3600.0;
   bool printerReady_ = false;
   long printerFailAfter_ = -1;
+  std::string fault_;
   std::string printed_;
   int64_t now_ = 0;
   bool waited_ = false;  // WaitForInput moved the clock since the last ReadKey

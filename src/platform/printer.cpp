@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include <utility>
 
+#include "common/shown_text.h"
 #include "platform/cp437.h"
 
 namespace q {
@@ -37,50 +39,64 @@ bool FoundOnPath(const std::string& name) {
   }
 }
 
-std::string PrinterTextAsUtf8(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size());
-  for (char ch : cp437) {
-    auto b = static_cast<uint8_t>(ch);
-    if (b < 32 || b == 127) {
-      out += ch;
-    } else {
-      AppendUtf8(out, Cp437ToUnicode(b));
-    }
-  }
-  return out;
-}
-
 Printer::Printer(std::string target) : target_(std::move(target)), spooler_(target_ == "lp") {}
 
 Printer::~Printer() { Finish(); }
+
+std::string Printer::Shown() const { return QuotedText(target_); }
+
+bool Printer::TakesTestCharacters(int fd) {
+  for (const char c : {' ', '\b'}) {
+    ssize_t n;
+    do {
+      n = write(fd, &c, 1);
+    } while (n < 0 && errno == EINTR);
+    if (n == 1) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;  // busy
+    fault_ = "the printer " + Shown() +
+             " did not take its ready test: " + (n < 0 ? std::strerror(errno) : "it took nothing");
+    return false;
+  }
+  return true;
+}
 
 bool Printer::Ready() {
   if (target_.empty()) return false;
   if (spooler_) {
     Reap();
-    return FoundOnPath("lp");
+    if (FoundOnPath("lp")) return true;
+    fault_ = "the print spooler's command lp is not on the PATH";
+    return false;
   }
   if (fd_ >= 0) return true;
   int fd = open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
                 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    fault_ = "the printer " + Shown() + " cannot be opened: " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  const bool ready = fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || TakesTestCharacters(fd);
   close(fd);
-  return true;
+  return ready;
 }
 
 bool Printer::StartJob() {
   if (spooler_) {
-    if (TakeFailure()) return false;  // the last job failed after it was handed on
+    if (TakeFailure()) {  // the last job failed after it was handed on
+      SpoolerFailed();
+      return false;
+    }
     // A spooler that dies mid-job is a printer error, not the end of us.
     signal(SIGPIPE, SIG_IGN);
     int pipefd[2];
-    if (pipe2(pipefd, O_CLOEXEC) != 0) return false;
+    if (pipe2(pipefd, O_CLOEXEC) != 0) return Failed(errno);
     pid_t pid = fork();
     if (pid < 0) {
+      const int error = errno;
       close(pipefd[0]);
       close(pipefd[1]);
-      return false;
+      return Failed(error);
     }
     if (pid == 0) {
       // The job's text on stdin; lp's own messages must not reach the screen.
@@ -104,10 +120,34 @@ bool Printer::StartJob() {
     return true;
   }
   fd_ = open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-  if (fd_ < 0) return false;
+  if (fd_ < 0) {
+    fault_ = "the printer " + Shown() + " cannot be opened: " + std::strerror(errno);
+    return false;
+  }
   struct stat st {};
-  raw_ = fstat(fd_, &st) == 0 && S_ISCHR(st.st_mode);
+  const bool known = fstat(fd_, &st) == 0;
+  raw_ = known && S_ISCHR(st.st_mode);
+  jobStart_ = known && S_ISREG(st.st_mode) ? st.st_size : -1;
+  blanks_ = 0;
   return true;
+}
+
+bool Printer::OpenJob() {
+  if (fd_ >= 0) return true;
+  if (!StartJob()) {
+    held_.clear();
+    return false;
+  }
+  if (held_.empty()) return true;
+  const std::string held = std::exchange(held_, {});
+  return WriteAll(raw_ ? held : AsUtf8(held)) || Failed(errno);
+}
+
+bool Printer::Failed(int error) {
+  const std::string where = spooler_ ? std::string("the print spooler (lp)") : Shown();
+  fault_ = "a printout to " + where + " was not written whole: " + std::strerror(error);
+  Abandon();
+  return false;
 }
 
 bool Printer::WriteAll(std::string_view bytes) {
@@ -131,9 +171,18 @@ void Printer::Reap() {
       continue;
     }
     bool ok = r == it->pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!ok && it->report) failed_ = true;
+    if (!ok && it->report) {
+      failed_ = true;
+      failedStatus_ = status;
+    }
     it = running_.erase(it);
   }
+}
+
+void Printer::SpoolerFailed() {
+  fault_ = "the print spooler (lp) failed with a printout: " +
+           (WIFEXITED(failedStatus_) ? "exit status " + std::to_string(WEXITSTATUS(failedStatus_))
+                                     : std::string("it ended by a signal"));
 }
 
 bool Printer::TakeFailure() {
@@ -142,8 +191,16 @@ bool Printer::TakeFailure() {
 }
 
 void Printer::Abandon() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ >= 0) {
+    // A file keeps whole printouts only.
+    if (jobStart_ >= 0 && ftruncate(fd_, jobStart_) != 0) {
+      // The cut is the file's tidying, not the printout's fault.
+    }
+    close(fd_);
+  }
   fd_ = -1;
+  jobStart_ = -1;
+  blanks_ = 0;
   // The error is reported now; the spooler's own end is only collected.
   if (child_ > 0) running_.push_back(Job{child_, false});
   child_ = -1;
@@ -152,13 +209,44 @@ void Printer::Abandon() {
 
 bool Printer::EndJob() {
   bool ok = true;
-  if (fd_ >= 0 && close(fd_) != 0) ok = false;
+  if (fd_ >= 0 && close(fd_) != 0) {
+    fault_ = "a printout to " + Shown() + " was not written whole: " + std::strerror(errno);
+    ok = false;
+  }
   fd_ = -1;
+  jobStart_ = -1;
+  blanks_ = 0;
   if (child_ > 0) running_.push_back(Job{child_, ok});
   child_ = -1;
   // A spooler that has already failed is reported at once.
-  if (TakeFailure()) ok = false;
+  if (TakeFailure()) {
+    SpoolerFailed();
+    ok = false;
+  }
   return ok;
+}
+
+std::string Printer::AsUtf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (char ch : cp437) {
+    auto b = static_cast<uint8_t>(ch);
+    if (b == ' ') {
+      ++blanks_;
+      continue;
+    }
+    if (b == '\r' || b == '\n' || b == '\f') {
+      blanks_ = 0;
+    } else {
+      out.append(std::exchange(blanks_, 0), ' ');
+    }
+    if (b < 32 || b == 127) {
+      out += ch;
+    } else {
+      AppendUtf8(out, Cp437ToUnicode(b));
+    }
+  }
+  return out;
 }
 
 bool Printer::Write(std::string_view cp437) {
@@ -171,28 +259,41 @@ bool Printer::Write(std::string_view cp437) {
       held_.append(cp437.substr(0, text == std::string_view::npos ? cp437.size() : text));
       if (text == std::string_view::npos) return true;
       cp437.remove_prefix(text);
-      if (!StartJob()) {
-        held_.clear();
-        return false;
-      }
-      bool ok = WriteAll(std::exchange(held_, {}));
-      if (!ok) {
-        Abandon();
-        return false;
-      }
     }
-    if (fd_ < 0 && !StartJob()) return false;
+    if (!OpenJob()) return false;
     size_t ff = cp437.find('\f');
     std::string_view part = cp437.substr(0, ff == std::string_view::npos ? cp437.size() : ff + 1);
     cp437.remove_prefix(part.size());
-    bool ok = raw_ ? WriteAll(part) : WriteAll(PrinterTextAsUtf8(part));
-    if (!ok) {
-      Abandon();
-      return false;
-    }
+    if (!(raw_ ? WriteAll(part) : WriteAll(AsUtf8(part)))) return Failed(errno);
     if (ff != std::string_view::npos && !EndJob()) return false;
   }
   return true;
+}
+
+bool Printer::WriteRow(std::string_view cells) {
+  if (target_.empty()) return false;
+  if (!OpenJob()) return false;
+  std::string row;
+  if (raw_) {
+    row.assign(cells);
+    for (char& c : row)
+      if (static_cast<uint8_t>(c) < 32) c = ' ';
+  } else {
+    // A blank cell (0, 32 or 255) is a blank on paper.
+    std::string glyphs;
+    for (char c : cells) {
+      const auto b = static_cast<uint8_t>(c);
+      if (b == 0 || b == ' ' || b == 255) {
+        glyphs += ' ';
+      } else {
+        AppendUtf8(glyphs, Cp437ToUnicode(b));
+      }
+    }
+    glyphs.erase(glyphs.find_last_not_of(' ') + 1);
+    row = std::string(std::exchange(blanks_, 0), ' ') + glyphs;
+    if (glyphs.empty()) row.clear();
+  }
+  return WriteAll(row + "\r\n") || Failed(errno);
 }
 
 bool Printer::Finish() {

@@ -30,8 +30,9 @@ inline constexpr const char* kSdlPluginFile = "quentaro-sdl.so";
 
 // What the plugin gives the program. Both sides are built together; the
 // version tells a plugin of another build, which is not used. The program
-// carries its own copy of the C++ library and the plugin uses the shared
-// one: between them pass only plain data, strings and objects used through
+// and the plugin each carry their own copy of the C++ library (the
+// sanitizers' build: both use the shared one): between them pass only
+// plain data, strings and objects used through
 // their virtual functions (each deleted by its own side's destructor), and
 // nothing thrown crosses (the plugin's entry catches it all).
 struct SdlPlugin {

@@ -74,6 +74,8 @@ class TerminalConsole : public Console {
   void Bell() override;
   bool PrinterReady() override { return printer_.Ready(); }
   bool PrinterWrite(std::string_view cp437) override { return printer_.Write(cp437); }
+  bool PrinterWriteRow(std::string_view cells) override { return printer_.WriteRow(cells); }
+  std::string PrinterFault() override { return printer_.TakeFault(); }
 
   // The message shown while the terminal is smaller than 80 x 25 (one line,
   // F10 ends the program meanwhile).

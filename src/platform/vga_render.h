@@ -60,5 +60,13 @@ inline bool FrameBlinks(const Frame& frame) { return BlinksIn(frame).any(); }
 // Draws the frame into pixels[kVgaWidth * kVgaHeight], row after row, each
 // pixel 0xRRGGBB.
 void RenderVga(const Frame& frame, const VgaGlyphs& glyphs, BlinkPhase phase, uint32_t* pixels);
+// Draws text row `row` (1-25) alone into pixels[kVgaWidth * kCellHeight].
+void RenderVgaRow(const Frame& frame, const VgaGlyphs& glyphs, BlinkPhase phase, int row,
+                  uint32_t* pixels);
+
+// Whether text row `row` (1-25) shows the same pixels in frame a at phase pa
+// as in frame b at phase pb: the same cells, pointer and cursor there, and
+// the phases the same wherever the row shows one.
+bool RowLooksSame(const Frame& a, BlinkPhase pa, const Frame& b, BlinkPhase pb, int row);
 
 }  // namespace q

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -40,6 +42,30 @@ std::string F10() {
   return k;
 }
 
+// A surface whose pixels are the renderer's own 0xRRGGBB words.
+bool TakesRgbWords(const SDL_PixelFormat* f) {
+  return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF &&
+         f->Amask == 0;
+}
+
+// The window's surface, drawn into without OpenGL: a display that gives none,
+// or one of palette colours, cannot show the window.
+void CheckSurface(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  std::string why;
+  if (surface == nullptr) {
+    why = std::string("the display takes no picture that the window can draw without OpenGL (") +
+          SDL_GetError() + ")";
+  } else if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    why = "the display's " + std::to_string(surface->format->BitsPerPixel) +
+          "-bit colours come from a palette, and the window draws in true colour";
+  }
+  if (why.empty()) return;
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw std::runtime_error("cannot open the window: " + why);
+}
+
 }  // namespace
 
 WindowConsole::WindowConsole(const WindowSettings& settings)
@@ -47,9 +73,15 @@ WindowConsole::WindowConsole(const WindowSettings& settings)
       date_(settings.date),
       mouseOn_(!settings.noMouse),
       printer_(settings.printer),
-      pixels_(static_cast<size_t>(kVgaWidth) * kVgaHeight, 0) {
+      rowPixels_(static_cast<size_t>(kVgaWidth) * kCellHeight, 0) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C and kill end the program as always
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's surface is the display's own pixels (shared memory with
+  // X11), never a texture of a GL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // As in a terminal, the desktop's screen saver may come on: keeping it off
+  // would take a connection to the session bus (and start one where none
+  // runs) for nothing the screen needs.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   const char* kNeeds = "--window needs a desktop display (X11 or Wayland)";
   if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     const std::string drivers = DesktopDrivers();
@@ -66,26 +98,19 @@ WindowConsole::WindowConsole(const WindowSettings& settings)
   const int scale = OpeningScale(desk.w, desk.h);
   window_ = SDL_CreateWindow("QUENTARO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kVgaWidth * scale, kVgaHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr && window_ != nullptr)
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 kVgaWidth, kVgaHeight);
-  }
-  if (texture_ == nullptr) {
+  if (window_ == nullptr) {
     std::string why = SDL_GetError();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open the window: " + why);
   }
+  CheckSurface(window_);
   SDL_SetWindowMinimumSize(window_, kVgaWidth / 4, kVgaHeight / 4);
   // The pointer is the text mode's: the cell under it inverted.
   SDL_ShowCursor(mouseOn_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_StartTextInput();
   start_ = MonotonicMicros();
-  Draw();
+  // Nothing is painted before the first frame (an expose meanwhile paints
+  // the screen blank): the title is the window's first picture.
   speaker_.emplace(settings.sound, OpenSdlSoundCard);
   // A write that fails (beyond the file-size limit, into a pipe nobody
   // reads) is that write's error, as in the terminal, not the end of us.
@@ -103,31 +128,80 @@ WindowConsole::~WindowConsole() {
   speaker_.reset();
   printer_.Finish();
   for (const auto& [sig, old] : savedSignals_) sigaction(sig, &old, nullptr);
-  SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // ---- the screen -------------------------------------------------------------
 
+SDL_Surface* WindowConsole::Surface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface != surface_) wholeSurface_ = true;
+  surface_ = surface;
+  return surface;
+}
+
+void WindowConsole::PaintRow(SDL_Surface* surface, BlinkPhase phase, int row) {
+  RenderVgaRow(frame_, glyphs_, phase, row, rowPixels_.data());
+  const ViewRect pic = PictureRect(surface->w, surface->h);
+  const int first = (row - 1) * kCellHeight;
+  const RowSpan span = OutputRows(pic, first, first + kCellHeight);
+  const bool words = TakesRgbWords(surface->format);
+  const int bytes = surface->format->BytesPerPixel;
+  if (!words) outRow_.resize(static_cast<size_t>(pic.w));
+  auto* base = static_cast<uint8_t*>(surface->pixels);
+  for (int y = span.top, last = -1; y < span.bottom; ++y) {
+    uint8_t* out = base + static_cast<ptrdiff_t>(y) * surface->pitch + pic.x * bytes;
+    const int source = SourceRow(pic, y);
+    if (source == last) {  // the row above shows the same pixels
+      std::memcpy(out, out - surface->pitch, static_cast<size_t>(pic.w) * bytes);
+      continue;
+    }
+    last = source;
+    const uint32_t* screenRow = rowPixels_.data() + static_cast<size_t>(source - first) * kVgaWidth;
+    if (words) {
+      ScaleRow(screenRow, pic, reinterpret_cast<uint32_t*>(out));
+    } else {
+      ScaleRow(screenRow, pic, outRow_.data());
+      SDL_ConvertPixels(pic.w, 1, SDL_PIXELFORMAT_RGB888, outRow_.data(), pic.w * 4,
+                        surface->format->format, out, surface->pitch);
+    }
+  }
+}
+
 void WindowConsole::Draw() {
-  if (haveFrame_) {
-    shown_ = BlinkPhaseAt(NowMicros());
-    RenderVga(frame_, glyphs_, shown_, pixels_.data());
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(),
-                      kVgaWidth * static_cast<int>(sizeof(uint32_t)));
+  SDL_Surface* surface = Surface();
+  if (surface == nullptr) return;  // none to be had now: the next event's Draw tries again
+  const BlinkPhase phase = BlinkPhaseAt(NowMicros());
+  const ViewRect pic = PictureRect(surface->w, surface->h);
+  const bool whole = wholeSurface_;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  std::array<SDL_Rect, kRows> rects{};
+  int n = 0;
+  for (int r = 1; r <= kRows; ++r) {
+    if (!whole && RowLooksSame(shownFrame_, shown_, frame_, phase, r)) continue;
+    PaintRow(surface, phase, r);
+    const RowSpan span = OutputRows(pic, (r - 1) * kCellHeight, r * kCellHeight);
+    if (n > 0 && rects[n - 1].y + rects[n - 1].h == span.top) {
+      rects[n - 1].h += span.bottom - span.top;  // one rectangle for rows in a run
+    } else if (span.bottom > span.top) {
+      rects[n++] = SDL_Rect{pic.x, span.top, pic.w, span.bottom - span.top};
+    }
   }
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (haveFrame_) {
-    const ViewRect r = PictureRect(w, h);
-    const SDL_Rect dst{r.x, r.y, r.w, r.h};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  shownCells_ = cells_;
+  shownFrame_ = frame_;
+  shownFrame_.cells = &shownCells_;
+  shown_ = phase;
+  int sent = 0;
+  if (whole) {
+    sent = SDL_UpdateWindowSurface(window_);
+  } else if (n > 0) {
+    sent = SDL_UpdateWindowSurfaceRects(window_, rects.data(), n);
   }
-  SDL_RenderPresent(renderer_);
+  // A surface lost to a resize on its way is painted whole once it comes.
+  wholeSurface_ = sent != 0;
 }
 
 void WindowConsole::RedrawIfBlinked() {
@@ -206,10 +280,15 @@ void WindowConsole::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        wholeSurface_ = true;
         Draw();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        // the display lost the window's pixels: the surface still has them
+        if (surface_ == nullptr || SDL_UpdateWindowSurface(window_) != 0) wholeSurface_ = true;
+        if (wholeSurface_) Draw();
       }
       break;
     default: break;
@@ -236,16 +315,24 @@ void WindowConsole::Pump() {
 void WindowConsole::WaitEvents(int64_t deadline) {
   int64_t until = deadline;
   const int64_t now = NowMicros();
-  if (haveFrame_ && blinks_.any()) until = std::min(until, NextBlinkChange(now, blinks_));
+  bool blink = false;  // the wait ends for the blink, not the caller
+  if (haveFrame_ && blinks_.any()) {
+    const int64_t change = NextBlinkChange(now, blinks_);
+    blink = change < deadline;
+    until = std::min(until, change);
+  }
   const int64_t left = until - now;
   if (left > 0) {
     SDL_Event e;
-    // Whole milliseconds in SDL's wait, the rest slept, so no wait ends late.
-    const int ms = static_cast<int>(std::min<int64_t>(left / 1000, 1000000));
+    // Whole milliseconds in SDL's wait, the rest slept, so no wait ends late;
+    // the blink's wait ends the millisecond after, in one wake-up (no eye
+    // sees a phase change that late).
+    const int64_t wait = blink ? (left + 999) / 1000 : left / 1000;
+    const int ms = static_cast<int>(std::min<int64_t>(wait, 1000000));
     bool got = ms > 0 ? SDL_WaitEventTimeout(&e, ms) != 0 : SDL_PollEvent(&e) != 0;
     if (got) {
       Handle(e);
-    } else {
+    } else if (!blink) {
       // What is left after the whole milliseconds (a longer rest, when the
       // wait was capped or ended early, is the caller's loop's).
       const int64_t rest = until - NowMicros();

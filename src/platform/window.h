@@ -4,8 +4,10 @@
 // terminal console's key codes, the mouse by cells, the system clock, the
 // speaker through the sound card and the same printer as the terminal's.
 //
-// Alt+Enter switches full screen; the window keeps the screen's aspect at any
-// size; its close button is F10. One WindowConsole per process. It lives in
+// It draws into SDL's window surface (the display's own pixels; no GL), and
+// sends the display only the rows whose look changed. Alt+Enter switches
+// full screen; the window keeps the screen's aspect at any size; its close
+// button is F10. One WindowConsole per process. It lives in
 // the SDL plugin: the program opens it through OpenWindowConsole
 // (platform/sdl_plugin.h).
 #pragma once
@@ -29,8 +31,7 @@
 
 union SDL_Event;
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace q {
 
@@ -60,6 +61,8 @@ class WindowConsole : public Console {
   void Bell() override;
   bool PrinterReady() override { return printer_.Ready(); }
   bool PrinterWrite(std::string_view cp437) override { return printer_.Write(cp437); }
+  bool PrinterWriteRow(std::string_view cells) override { return printer_.WriteRow(cells); }
+  std::string PrinterFault() override { return printer_.TakeFault(); }
 
  private:
   void Pump();
@@ -68,7 +71,12 @@ class WindowConsole : public Console {
   // all the keys lost until the program takes one.
   void Type(std::string key);
   void MouseAt(int x, int y);
+  // Paints the rows of the screen that look different from what the window
+  // shows (all of it on a new surface) and sends just those to the display.
   void Draw();
+  // The window's surface: SDL's own, made anew after a resize.
+  SDL_Surface* Surface();
+  void PaintRow(SDL_Surface* surface, BlinkPhase phase, int row);
   void RedrawIfBlinked();
   // Sleeps until an event or the deadline, whichever is first (and wakes for
   // the blink of the cursor or the characters).
@@ -81,18 +89,22 @@ class WindowConsole : public Console {
   int64_t start_ = 0;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // what Draw last painted into
+  bool wholeSurface_ = true;        // the next Draw paints and sends all of it
   bool fullScreen_ = false;
-  bool closing_ = false;   // the close button's F10 is not taken yet
-  int32_t switchKey_ = 0;  // the Enter of Alt+Enter, until it is let go
-  std::vector<uint32_t> pixels_;
+  bool closing_ = false;             // the close button's F10 is not taken yet
+  int32_t switchKey_ = 0;            // the Enter of Alt+Enter, until it is let go
+  std::vector<uint32_t> rowPixels_;  // one text row of the screen, 720 x 16
+  std::vector<uint32_t> outRow_;     // one row of the output, for a surface not in 0xRRGGBB
 
   CellGrid cells_{};
   Frame frame_{};
   bool haveFrame_ = false;
-  BlinkPhase shown_{};
   BlinkParts blinks_{false, false};  // what in the frame blinks
+  // What the window shows: the frame and the blink phase it was painted in.
+  CellGrid shownCells_{};
+  Frame shownFrame_{};
+  BlinkPhase shown_{};
 
   TypeAhead keys_;
   MouseLatch mouse_;

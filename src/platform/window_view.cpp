@@ -32,6 +32,29 @@ ViewRect PictureRect(int w, int h) {
   return r;
 }
 
+RowSpan OutputRows(const ViewRect& p, int first, int last) {
+  // the first output row of each: the smallest y with y * 400 / h >= row
+  auto start = [&p](int row) {
+    return p.y + static_cast<int>((static_cast<long>(row) * p.h + kVgaHeight - 1) / kVgaHeight);
+  };
+  return {start(first), start(last)};
+}
+
+int SourceRow(const ViewRect& p, int y) {
+  return static_cast<int>(static_cast<long>(y - p.y) * kVgaHeight / p.h);
+}
+
+void ScaleRow(const uint32_t* screenRow, const ViewRect& p, uint32_t* out) {
+  if (p.w % kVgaWidth == 0) {  // a whole scale: each pixel repeated
+    const int s = p.w / kVgaWidth;
+    for (int x = 0; x < kVgaWidth; ++x) {
+      for (int k = 0; k < s; ++k) *out++ = screenRow[x];
+    }
+    return;
+  }
+  for (int x = 0; x < p.w; ++x) out[x] = screenRow[static_cast<long>(x) * kVgaWidth / p.w];
+}
+
 CellPos CellAtPoint(const ViewRect& p, int x, int y) {
   CellPos c;
   if (p.w <= 0 || p.h <= 0) return c;

@@ -74,6 +74,29 @@ YesNo AskYesNo(Screen& s) {
   });
 }
 
+namespace {
+
+// The dialog's box grown from its middle, the blip, and its message.
+void ShowNotReady(Screen& s, int r) {
+  struct Step {
+    int fillLeft, fillRight, frameLeft, frameRight;
+  };
+  constexpr Step kGrow[4] = {
+      {57, 59, 56, 60}, {53, 63, 52, 64}, {49, 68, 48, 69}, {44, 73, 43, 74}};
+  for (const Step& g : kGrow) {
+    FillBox(s, r + 22, g.fillLeft, r + 22, g.fillRight, kAlert);
+    DrawBox(s, r + 21, g.frameLeft, r + 23, g.frameRight, 2, kAlert);
+    Pause(s, 1);
+  }
+  PlayMusic(s, "MFT250L64o0A");
+  DrawShadowedBox(s, {r + 21, 43, r + 23, 74}, 2, kAlert, Shadow::Over);
+  MoveCursor(s, r + 22, 47, 0);
+  WriteAttr(s, "  Printer Not Ready...  ", kAlertBlinking);
+  ShowPointer(s);
+}
+
+}  // namespace
+
 void WaitForPrinter(Screen& s, int& result, int rowOffset) {
   const int r = rowOffset;
   // The wait takes keys only: F10 does not end it, the mouse is not read.
@@ -89,22 +112,7 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
     HidePointer(s);
     SaveBox(s, r + 21, 43, r + 24, 76, 0);
     const float start = SecondsSinceMidnight(s);
-
-    struct Step {
-      int fillLeft, fillRight, frameLeft, frameRight;
-    };
-    constexpr Step kGrow[4] = {
-        {57, 59, 56, 60}, {53, 63, 52, 64}, {49, 68, 48, 69}, {44, 73, 43, 74}};
-    for (const Step& g : kGrow) {
-      FillBox(s, r + 22, g.fillLeft, r + 22, g.fillRight, kAlert);
-      DrawBox(s, r + 21, g.frameLeft, r + 23, g.frameRight, 2, kAlert);
-      Pause(s, 1);
-    }
-    PlayMusic(s, "MFT250L64o0A");
-    DrawShadowedBox(s, {r + 21, 43, r + 23, 74}, 2, kAlert, Shadow::Over);
-    MoveCursor(s, r + 22, 47, 0);
-    WriteAttr(s, "  Printer Not Ready...  ", kAlertBlinking);
-    ShowPointer(s);
+    ShowNotReady(s, r);
 
     bool cancel = false;
     for (;;) {
@@ -138,6 +146,8 @@ void WaitForPrinter(Screen& s, int& result, int rowOffset) {
         if (key == kEnter) break;
       }
     }
+    // The answer is given: a printout that failed counts no more.
+    s.printerFailed = false;
     if (cancel) {
       result = 0;
       MoveCursor(s, r + 22, 45);

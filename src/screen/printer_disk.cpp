@@ -1,4 +1,5 @@
 // The printer on the first parallel port and the disk probes.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -9,21 +10,39 @@
 
 namespace q {
 
+namespace {
+
+// The printer's words for its failure, kept once for standard error.
+void KeepFault(Screen& s) {
+  std::string why = s.console.PrinterFault();
+  if (!why.empty() &&
+      std::find(s.printerFaults.begin(), s.printerFaults.end(), why) == s.printerFaults.end())
+    s.printerFaults.push_back(std::move(why));
+}
+
+// A write that failed: the printout is not whole.
+bool WriteFailed(Screen& s) {
+  s.printerFailed = true;
+  KeepFault(s);
+  return false;
+}
+
+}  // namespace
+
 int PrinterReady(Screen& s, int port) {
-  if (port != 1) return 0;
-  return s.console.PrinterReady() ? -1 : 0;
+  if (port != 1 || s.printerFailed) return 0;
+  if (s.console.PrinterReady()) return -1;
+  KeepFault(s);
+  return 0;
 }
 
 void PrintScreen(Screen& s, int& port) {
   for (int r = 1; r <= kRows; ++r) {
     std::string line;
-    line.reserve(kCols + 2);
-    for (int c = 1; c <= kCols; ++c) {
-      const uint8_t ch = CellAt(s, r, c).ch;
-      line += static_cast<char>(ch < 32 ? ' ' : ch);
-    }
-    line += "\r\n";
-    if (!s.console.PrinterWrite(line)) {
+    line.reserve(kCols);
+    for (int c = 1; c <= kCols; ++c) line += static_cast<char>(CellAt(s, r, c).ch);
+    if (!s.console.PrinterWriteRow(line)) {
+      WriteFailed(s);
       port = -1;
       return;
     }
@@ -34,7 +53,7 @@ bool PrinterText(Screen& s, std::string_view text, bool lineEnd) {
   std::string bytes = Utf8ToCp437(text);
   if (lineEnd) bytes += "\r\n";
   if (bytes.empty()) return true;
-  return s.console.PrinterWrite(bytes);
+  return s.console.PrinterWrite(bytes) || WriteFailed(s);
 }
 
 namespace {

@@ -71,7 +71,11 @@ struct Screen {
   std::deque<std::string> stuffed;  // stuffed keys, read before the console's
   bool printScreenKeyOn = true;
   bool printerMissed = false;  // a print found the printer not ready
-  Cell offScreen;              // what CellAt gives for a cell off the screen
+  // A printout was not written whole: the printer counts as not ready until
+  // the printer dialog has answered for it.
+  bool printerFailed = false;
+  std::vector<std::string> printerFaults;  // each failure's words, once
+  Cell offScreen;                          // what CellAt gives for a cell off the screen
 };
 
 // ---- cells, for screens and tests ---------------------------------------
@@ -143,6 +147,8 @@ void PollMouse(Screen& s, Slot slot, int count, int& row, int& col, int& button,
 void FlashZone(Screen& s, Slot slot, int zone, int pressedAttr, int normalAttr, int ticks);
 
 // ---- printer and disk -----------------------------------------------------
+// -1 ready, 0 not (and always 0 while a failed printout waits for the
+// printer dialog's answer).
 int PrinterReady(Screen& s, int port);
 void PrintScreen(Screen& s, int& port);
 // The print operations directed to the printer; false on a printer error.

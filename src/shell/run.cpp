@@ -30,6 +30,7 @@ RunResult RunProgram(Console& console, const RunSettings& settings) {
     throw;
   }
   result.stderrLines = std::move(p.context.stderrLines);
+  for (const std::string& fault : p.screen.printerFaults) result.stderrLines.push_back(fault);
   result.printerMissed = p.screen.printerMissed;
   return result;
 }

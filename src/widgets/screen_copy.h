@@ -14,7 +14,8 @@ namespace q {
 // Asks for the printer (the printer-not-ready dialog when it is not ready;
 // nothing is printed when the user cancels), then sends eight empty lines,
 // the screen as it stands and a form feed. A printer error stops the copy
-// where it happened.
+// where it happened and shows the printer-not-ready dialog at once: Enter
+// there prints the copy again, Esc gives it up.
 void PrintScreenCopy(Screen& s);
 
 // Asks for the printer (the printer-not-ready dialog when it is not ready);
@@ -22,8 +23,9 @@ void PrintScreenCopy(Screen& s);
 // eight empty lines, blanks row 25 from column `keysLeft` to `keysRight` (the
 // key line is not wanted on paper), copies the screen, shows `message` at
 // row 24 column 47, ends the page with a line holding a form feed, and after
-// two seconds removes the message. A printer error stops the copy; the page
-// is still ended and the program goes on. The caller redraws its keys.
+// two seconds removes the message. A printer error stops the copy and,
+// without the message, goes back to the printer-not-ready dialog, as
+// PrintScreenCopy does. The caller redraws its keys.
 bool PrintScreenPage(Screen& s, int keysLeft, int keysRight, std::string_view message);
 
 // The look of the key line's print, continue and quit keys that both charts

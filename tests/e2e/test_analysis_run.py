@@ -100,7 +100,9 @@ class RunThisWeeksGames(unittest.TestCase):
         copy, plays = read(paper).split("\f")[:2]
         copy_lines = copy.splitlines()
         self.assertEqual(copy_lines[:8], [""] * 8)
-        self.assertEqual(copy_lines[8].rstrip(), " " * 22 + "For Sunday 10/03/93       Week # 5")
+        # The screen's diamond as its character; no blanks at a line's end.
+        self.assertEqual(copy_lines[8], " " * 22 + "For Sunday 10/03/93   ♦   Week # 5")
+        self.assertEqual([line for line in copy_lines if line.endswith(" ")], [])
         self.assertIn("Minnesota    AT    SAN FRANCISCO  -7", copy_lines[10])
         plays_lines = plays.lstrip("\r\n").splitlines()
         self.assertEqual(plays_lines[0], "QUENTARO  1993  Week # 5  (10/03/93)  Plays")

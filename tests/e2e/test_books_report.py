@@ -10,6 +10,7 @@ holding a formula; and the command line's table of cases."""
 import csv
 import io
 import os
+import pty
 import subprocess
 import unittest
 
@@ -21,7 +22,11 @@ from test_books_program import review_two_games, save_week_five
 CHECK_FIGURES = {17: "1664.85", 1: "1615.68", 5: "1587.54", 19: "1376.58", 14: "1384.80",
                  20: "1413.14"}
 ELO_COLUMNS = ["elo_visitor", "elo_home", "elo_margin", "elo_home_win", "elo_pick",
-               "elo_result", "py_home_cover", "sa_home_cover", "elo_home_cover", "sunday"]
+               "elo_result", "py_home_cover", "sa_home_cover", "elo_home_cover", "sunday",
+               "risked"]
+
+
+TRY = "\nTry 'quentaro-report --help'.\n"
 
 
 def report(*args, cwd=None):
@@ -42,13 +47,28 @@ class CommandLine(unittest.TestCase):
             (["--help"], 0, "usage: quentaro-report [options]\n", ""),
             (["-V"], 0, "quentaro-report 1.0.0\n", ""),
             (["--version"], 0, "quentaro-report 1.0.0\n", ""),
-            (["--bogus"], 2, "", "quentaro-report: unknown option --bogus\nusage: "),
-            (["-x"], 2, "", "quentaro-report: unknown option -x\nusage: "),
-            (["--csv"], 2, "", "quentaro-report: --csv needs a value\nusage: "),
+            (["--bogus"], 2, "", "quentaro-report: unknown option --bogus" + TRY),
+            (["-x"], 2, "", "quentaro-report: unknown option -x" + TRY),
+            (["--csv"], 2, "", "quentaro-report: --csv needs a value" + TRY),
+            (["--summary=yes"], 2, "", "quentaro-report: option --summary takes no value" + TRY),
+            (["--csv", "-", "--html", "-"], 2, "",
+             "quentaro-report: --csv and --html cannot both write to standard output" + TRY),
+            (["--csv", "g.csv", "-"], 2, "", "quentaro-report: a lone - is the text on standard"),
+            (["-", "-"], 2, "", "quentaro-report: unexpected argument -" + TRY),
             (["--week", "0"], 2, "", 'quentaro-report: --week needs a week from 1 to 22, not "0"'),
             (["--week", "23"], 2, "", 'quentaro-report: --week needs a week from 1 to 22'),
             (["--week", "2x"], 2, "", 'quentaro-report: --week needs a week from 1 to 22'),
-            (["--week", "2", "--csv", "-"], 2, "", "quentaro-report: --week prints its card"),
+            (["--week", "2", "--html", "r.html"], 2, "",
+             "quentaro-report: --week gives its card as text or CSV, not HTML" + TRY),
+            # - is standard output for every form.
+            (["--dir", folder, "--week", "2", "--csv", "-"], 0,
+             "week,game,visitor_name,home_name,spread,opinion,margin,pick,pick_cover,"
+             "pick_cover_fit,pick_ev\n"
+             "2,1,Phoenix,NY Gnts,-3,points_per_yard,4.00,home,0.5288,0.5002,0.05\n", ""),
+            (["--dir", folder, "--html", "-"], 0, "<!DOCTYPE html>\n", ""),
+            (["--dir", folder, "--summary", "-"], 0, "THE VERDICT: EACH OPINION", ""),
+            (["--dir", folder, "--ratings", "-"], 0, "THE ELO RATINGS AFTER WEEK 2", ""),
+            (["--dir", folder, "-"], 0, "QUENTARO 1993 - the season's books", ""),
             (["--summary", "--ratings"], 2, "", "quentaro-report: --summary, --ratings and"),
             (["--ratings", "--html", "r.html"], 2, "", "quentaro-report: --summary and --ratings"),
             (["--dir", folder, "--week", "3"], 1, "",
@@ -60,6 +80,44 @@ class CommandLine(unittest.TestCase):
             self.assertEqual(done.returncode, status, (args, done.stderr))
             self.assertTrue(done.stdout.startswith(out), (args, done.stdout))
             self.assertTrue(done.stderr.startswith(err), (args, done.stderr))
+        # The page on standard output is the page written to a file.
+        page = os.path.join(folder, "r.html")
+        self.assertEqual(report("--dir", folder, "--html", page).returncode, 0)
+        with open(page, encoding="utf-8") as f:
+            self.assertEqual(report("--dir", folder, "--html", "-").stdout, f.read())
+
+
+def in_terminal(*args):
+    """quentaro-report's standard output as a terminal gets it (a pty)."""
+    master, slave = pty.openpty()
+    done = subprocess.Popen([os.environ["QUENTARO_REPORT"]] + list(args), stdout=slave,
+                            stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(slave)
+    out = b""
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # the other end closed
+            break
+        if not chunk:
+            break
+        out += chunk
+    os.close(master)
+    return done.wait(timeout=30), out
+
+
+class Terminal(unittest.TestCase):
+    def test_a_csv_for_a_terminal_shows_the_ledgers_escapes_harmless(self):
+        folder = harness.play_folder()
+        db = os.path.join(folder, "SEASON.DB")
+        books.write_ledger(db)
+        books.run_sql(db, "UPDATE weeks SET sunday = char(27) || '[2J' WHERE week = 2;")
+        # The CSV alone, and beside the page written to a file.
+        for extra in ([], ["--html", os.path.join(folder, "r.html")]):
+            status, out = in_terminal("--dir", folder, "--csv", "-", *extra)
+            self.assertEqual(status, 0, extra)
+            self.assertNotIn(b"\x1b", out, extra)
+            self.assertIn(b"\\x1B[2J", out, extra)
 
 
 class Ratings(unittest.TestCase):
@@ -126,6 +184,10 @@ class Season(unittest.TestCase):
             margin, spread = float(g[col["elo_margin"]]), float(g[col["spread"]])
             side = "home" if margin + spread > 0 else "visitor" if margin + spread < 0 else ""
             self.assertEqual(g[col["elo_pick"]], side)
+            # A bet risks its amount and the week's vigorish beside it.
+            risked = (round(float(g[col["bet_amount"]]) * (1 + float(g[col["vigorish"]])), 2)
+                      if g[col["bet_side"]] else None)
+            self.assertEqual(float(g[col["risked"]]) if g[col["risked"]] else None, risked)
 
         verdict = rows(report("--dir", self.folder, "--summary", "--csv", "-").stdout)
         self.assertEqual(verdict[0], ["opinion", "games", "won", "lost", "tied", "percent",

@@ -118,6 +118,59 @@ class Import(unittest.TestCase):
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=10), 0)
 
+    def test_spreadsheet_separators_and_the_teams_usual_names(self):
+        folder = harness.play_folder()
+        before = totals(folder)
+        # As a spreadsheet set to a decimal comma saves it: a byte-order
+        # mark, Excel's separator line, semicolons, CRLF, teams by full
+        # name, nickname, city and abbreviation.
+        path = os.path.join(folder, "week2.csv")
+        with open(path, "w", encoding="utf-8-sig", newline="") as f:
+            f.write("sep=;\r\nTeam;Rush_For;Pass_For;Rush_Against;Pass_Against\r\n"
+                    "New York Giants;10;20;30;40\r\nJets;1;2;3;4\r\nGreen Bay;5;6;7;8\r\n"
+                    "SF;9;8;7;6\r\n;;;;\r\n")
+        done = run("import", "--dir", folder, path)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("4 team(s) written", done.stdout)
+        after = totals(folder)
+        for team, added in ((7, [10, 20, 30, 40]), (10, [1, 2, 3, 4]), (16, [5, 6, 7, 8]),
+                            (1, [9, 8, 7, 6])):
+            self.assertEqual(after[team], [b + a for b, a in zip(before[team], added)] +
+                             before[team][4:], TEAMS[team])
+
+        tabs = os.path.join(folder, "tabs.tsv")
+        with open(tabs, "w") as f:
+            f.write("team\trush_for\tpass_for\trush_against\tpass_against\n"
+                    "NY Giantz\t1\t2\t3\t4\nLA\t1\t2\t3\t4\nKC\t152.0\t2\t3\t4\n")
+        image = raw(folder)
+        refused = run("import", "--dir", folder, tabs)
+        self.assertEqual(refused.returncode, 1)
+        self.assertEqual(refused.stderr.splitlines(), [
+            "quentaro-import: %s: line 2, column 1 (team): \"NY Giantz\" is not a team; did "
+            "you mean NY Gnts (7)? (--teams lists every name taken)" % tabs,
+            "quentaro-import: %s: line 3, column 1 (team): \"LA\" is two teams: LA Rms (11) or "
+            "LA Rdrs (18); name the one meant" % tabs,
+            "quentaro-import: %s: line 4, column 2 (rush_for): 152.0 is not a whole number (the "
+            "Data Entry takes a whole number 0 to 9999)" % tabs,
+            "quentaro-import: nothing was written"])
+        mixed = os.path.join(folder, "mixed.csv")
+        with open(mixed, "w") as f:
+            f.write("team;rush_for,pass_for;rush_against,pass_against\n1;1,2;3,4\n")
+        unclear = run("import", "--dir", folder, mixed)
+        self.assertEqual(unclear.returncode, 1)
+        self.assertIn("%s: line 1: the header holds commas and semicolons" % mixed,
+                      unclear.stderr)
+        self.assertEqual(raw(folder), image)
+
+        listed = run("import", "--teams")
+        self.assertEqual(listed.returncode, 0, listed.stderr)
+        lines = listed.stdout.splitlines()
+        for t in range(1, 29):
+            self.assertTrue(any(re.match(r"%2d  %s " % (t, re.escape(TEAMS[t])), line)
+                                for line in lines), (t, listed.stdout))
+        self.assertIn(" 7  NY Gnts        New York Giants, NY Giants, Giants, NYG", lines)
+        self.assertEqual(run("import", "--teams", path).returncode, 2)
+
     def test_season_totals_replace_the_six_figures(self):
         folder = harness.play_folder()
         path = os.path.join(folder, "totals.csv")
@@ -153,8 +206,8 @@ class Import(unittest.TestCase):
         self.assertEqual(out.returncode, 1)
         self.assertEqual(out.stderr.splitlines(), [
             "quentaro-import: %s: line 7, column 3 (pass_for): \"2l0\" is not a number" % bad,
-            "quentaro-import: %s: line 10, column 1 (team): \"Atlantis\" is not a team "
-            "(a number 1 to 28 or a name as the program spells it)" % bad,
+            "quentaro-import: %s: line 10, column 1 (team): \"Atlantis\" is not a team; did "
+            "you mean Atlanta (6)? (--teams lists every name taken)" % bad,
             "quentaro-import: %s: line 13, column 1 (team): San Francisco is already on "
             "line 2" % bad,
             "quentaro-import: %s: line 15, column 4 (rush_against): 10000 is outside what the "
@@ -375,6 +428,24 @@ def sql_figures(db):
     return weeks, records, teams
 
 
+def sunday_lines(page, width):
+    """How many lines each Sunday of the weeks table takes in chromium at
+    `width` pixels: a copy of the page with a probe that counts the lines
+    of each cell's text (the page itself runs no script)."""
+    html = open(page, encoding="utf-8").read()
+    html = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", html)
+    probe = ("<script>document.body.dataset.sundayLines = [...document.querySelectorAll("
+             "'#weeks tbody tr')].map(tr => { const r = document.createRange(); "
+             "r.selectNodeContents(tr.cells[1]); return r.getClientRects().length; })"
+             ".join(',');</script>")
+    probed = page + ".probe.html"
+    with open(probed, "w", encoding="utf-8") as f:
+        f.write(html.replace("</body>", probe + "</body>"))
+    dom, console = browser.run("file://" + probed, "--window-size=%d,1000" % width, "--dump-dom")
+    assert console == [], console
+    return [int(n) for n in re.search(r'data-sunday-lines="([^"]*)"', dom).group(1).split(",")]
+
+
 class Report(unittest.TestCase):
     def setUp(self):
         self.folder = harness.play_folder()
@@ -416,7 +487,7 @@ class Report(unittest.TestCase):
         self.assertEqual(len(ours), 8)
         # The ledger's columns first, in its order, then the report's own.
         self.assertEqual(ours[0][:len(theirs[0])], theirs[0])
-        self.assertEqual(ours[0][len(theirs[0]):][-10:-8], ["sunday", "py_weight"])
+        self.assertEqual(ours[0][len(theirs[0]):][-11:-8], ["sunday", "risked", "py_weight"])
         for a, b in zip(ours[1:], theirs[1:]):
             for name, x, y in zip(ours[0], a, b):
                 try:
@@ -487,6 +558,18 @@ class Report(unittest.TestCase):
         total = page_elements.where("p", id="totals")[0]
         (ledger_total,), = books.query(self.db, "SELECT printf('%.2f', total(bet_pl)) FROM games")
         self.assertEqual(total["data-pl"], ledger_total)
+
+        # The season's headline comes first, before the week's card: the money and
+        # QUENTARO's record with its interval and what the verdict says of it.
+        self.assertLess(dom.index('id="headline"'), dom.index('id="card"'))
+        headline = page_elements.where("div", id="headline")[0]
+        self.assertEqual(headline["data-pl"], ledger_total)
+        self.assertEqual(headline["data-risked"], total["data-risked"])
+        said = re.search(r'<p id="headline-picks">(.*?)</p>', dom).group(1)
+        self.assertEqual(said, "QUENTARO's picks: %d-%d-%d, 50.0 %% (95 %%: 15.0 to 85.0 %%): "
+                         "4 picks cannot tell." % tuple(int(n) for n in records["picks"]))
+        self.assertIn("in conference order", dom[dom.index('id="bet-teams-order"'):][:200])
+        self.assertEqual(sunday_lines(page, 1280), [1] * len(weeks))
 
         # The console check does catch a page that logs.
         control = os.path.join(self.folder, "control.html")

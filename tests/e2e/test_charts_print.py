@@ -42,12 +42,13 @@ def main():
         lines = printed.split("\r\n")
         assert lines[:8] == [""] * 8, repr(printed[:200])
         page = lines[8:33]
-        assert all(len(line) == 80 for line in page), page
-        assert page[0] == " " * 13 + "╔" + "═" * 13 + "│  Teams vs. The Spread  │" + "═" * 13 + "╗" + " " * 13, page[0]
+        # UTF-8 lines without the blanks at their ends.
+        assert all(len(line) <= 80 and not line.endswith(" ") for line in page), page
+        assert page[0] == " " * 13 + "╔" + "═" * 13 + "│  Teams vs. The Spread  │" + "═" * 13 + "╗", page[0]
         assert page[2].strip() == "║                        NFC                         ║", page[2]
         assert page[7][13:67] == "║  Chicago        10-6-0    9-7-0   5-11-0    0-0-0  ║", page[7]
         assert page[21].strip() == "╚" + "═" * 52 + "╝", page[21]
-        assert page[22:25] == [" " * 80] * 3, page[22:25]  # no footer on paper
+        assert page[22:25] == [""] * 3, page[22:25]  # no footer on paper
         assert lines[33:] == ["\f", ""], lines[33:]
 
         # A click on the Enter key of the footer shows the AFC.

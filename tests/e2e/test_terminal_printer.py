@@ -1,9 +1,13 @@
 """The real binary with --printer lp: the chart's printout goes to the print
 spooler as one job, as UTF-8 text on lp's input, and a spooler that fails is
 a printer error the program lives through. Without --printer, a print finds
-no printer, and the end of the run says how to name one."""
+no printer, and the end of the run says how to name one. A printer that
+cannot take the copy (/dev/full, a file that cannot grow) is not ready or
+fails the copy, says so at once on the screen and once at the end with the
+system's reason."""
 
 import os
+import resource
 import stat
 import unittest
 
@@ -66,6 +70,10 @@ class Spooler(unittest.TestCase):
             t.type("p")
             t.quiet(1.0)
             self.assertIsNone(t.poll_exit(), t.dump())
+            # A page the spooler did not take shows the printer dialog, which
+            # Esc answers (F10 does not end it); else Esc leaves the chart.
+            t.key("Esc")
+            t.quiet(0.5)
             t.key("F10")
             self.assertEqual(t.wait_exit(), 0)
 
@@ -85,13 +93,71 @@ class Spooler(unittest.TestCase):
             self.assertEqual(t.wait_exit(timeout=10), 0)
 
 
+def print_refused(t):
+    """P on the chart: the printer dialog at once instead of the copy's
+    message; Esc gives the copy up and the chart's keys come back."""
+    t.type("p")
+    t.wait_text(22, 47, "  Printer Not Ready...  ")
+    t.key("Esc")
+    t.wait_text(22, 45, "     Print Cancelled...    ")
+    t.wait_text(25, 37, " P  Print Chart ")
+    assert not any("Printing Chart" in r for r in t.rows()), t.dump()
+
+
+class PrinterThatCannotTakeTheCopy(unittest.TestCase):
+    def test_a_full_device_fails_its_ready_test(self):
+        folder = harness.play_folder()
+        err = os.path.join(folder, "stderr.txt")
+        with harness.Term(args=["--date", "09-05-1993", "--printer", "/dev/full"], cwd=folder,
+                          stderr=err) as t:
+            to_spread_chart(t)
+            print_refused(t)
+            print_refused(t)  # twice: still one line at the end
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+        with open(err) as f:
+            self.assertEqual(f.read(), "quentaro: the printer /dev/full did not take its ready "
+                                       "test: No space left on device\n")
+
+    def test_a_file_that_cannot_grow_fails_the_copy_and_keeps_whole_pages(self):
+        # The file-size limit stands for a disk that fills: the file takes
+        # the first kilobytes of the page, then no more.
+        folder = harness.play_folder()
+        err = os.path.join(folder, "stderr.txt")
+        paper = os.path.join(folder, "printout.txt")
+        earlier = "an earlier page\r\n" * 3000 + "\f"
+        with open(paper, "w", newline="") as f:
+            f.write(earlier)
+        limit = resource.getrlimit(resource.RLIMIT_FSIZE)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (len(earlier) + 1024, limit[1]))
+        try:
+            t = harness.Term(args=["--date", "09-05-1993", "--printer", paper, "--no-ledger",
+                                   "--sound", "off"], cwd=folder, stderr=err)
+        finally:
+            resource.setrlimit(resource.RLIMIT_FSIZE, limit)
+        with t:
+            to_spread_chart(t)
+            print_refused(t)
+            with open(paper, newline="") as f:
+                self.assertEqual(f.read(), earlier, "the cut-off page is taken away again")
+            t.key("F10")
+            self.assertEqual(t.wait_exit(), 0)
+        with open(err) as f:
+            self.assertEqual(f.read(), "quentaro: a printout to %s was not written whole: File "
+                                       "too large\n" % paper)
+
+
 class NoPrinter(unittest.TestCase):
     HINT = ("quentaro: no printer was named: --printer FILE adds printouts to a file, "
             "--printer lp sends them to the print spooler\n")
 
     def test_a_print_without_a_printer_names_the_option_at_the_end(self):
-        # With a --printer that is not ready the user named one: no advice.
-        for args, said in (([], self.HINT), (["--printer", "/no-such-folder/paper"], "")):
+        # With a --printer that is not ready the user named one: no advice,
+        # the system's reason.
+        for args, said in (([], self.HINT),
+                           (["--printer", "/no-such-folder/paper"],
+                            "quentaro: the printer /no-such-folder/paper cannot be opened: No "
+                            "such file or directory\n")):
             with self.subTest(args=args):
                 folder = harness.play_folder()
                 err = os.path.join(folder, "stderr.txt")

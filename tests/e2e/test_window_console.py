@@ -6,6 +6,7 @@ sound card, the close button as F10; and the refusals before any screen:
 no display, a file that is no console font, a missing font."""
 
 import os
+import re
 import shutil
 import time
 import unittest
@@ -68,6 +69,33 @@ class WindowConsole(unittest.TestCase):
             w.close_button()
             self.assertEqual(w.wait_exit(), 0, w.output())
             recorded_tones.assert_tones(self, rec.tones(), TUNE)
+
+    def test_the_window_draws_with_no_gl_in_one_thread_and_a_key_repaints_its_row(self):
+        ref = xdisplay.reference(["key:Up"], date="10-05-1993")  # a week prompt that never blinks
+        prompt, after = ref.before_step(0), ref.final()
+        self.assertNotEqual(prompt.rows[10], after.rows[10])
+        with xdisplay.Xvfb() as x:
+            w = x.window(["--date", "10-05-1993", "--sound", "off", "/S"], cwd=harness.play_folder())
+            w.wait_picture(prompt)
+            with open("/proc/%d/maps" % w.proc.pid) as f:
+                mapped = {line.split()[-1] for line in f if "/" in line}
+            gl = [m for m in mapped if re.search(r"/(lib(E?GL|GLX|glapi|LLVM)[^/]*|[^/]*_dri\.so)", m)]
+            self.assertEqual(gl, [], "the window needs no GL")
+            with open("/proc/%d/status" % w.proc.pid) as f:
+                threads = [line for line in f if line.startswith("Threads:")][0].split()[1]
+            self.assertEqual(threads, "1", "--sound off: the program's thread alone")
+
+            # At twice the size, the key's row is painted again and sent, the
+            # rest of the picture stays as it was.
+            x.xdotool("windowmove", w.id, "0", "0")
+            x.xdotool("windowsize", w.id, "1440", "800")
+            self.wait_for(lambda: w.screenshot()[:2] == (1440, 800)
+                          and upscaled_matches(w.last_shot, prompt.pictures[-1], 2), "the 2x prompt")
+            w.step("key:Up")
+            self.wait_for(lambda: upscaled_matches(w.screenshot(), after.pictures[-1], 2),
+                          "the 2x prompt after Up")
+            w.step("key:F10")
+            self.assertEqual(w.wait_exit(), 0, w.output())
 
     def test_alt_enter_is_full_screen_at_the_desktops_whole_scale_and_back(self):
         ref = xdisplay.reference([])
@@ -204,6 +232,17 @@ class RefusedBeforeAnyScreen(unittest.TestCase):
                 self.assertEqual(status, 1, out)
                 self.assertIn(says, out)
                 self.assertTrue(out.startswith("quentaro: "), out)
+
+    def test_a_display_of_palette_colours_is_refused_in_one_line(self):
+        # The window draws into the display's own pixels, without OpenGL: a
+        # display that offers none it can draw (8 bits a pixel, a palette)
+        # ends the start with one line, before any screen.
+        with xdisplay.Xvfb(depth=8) as x:
+            status, out = self.refused([], {"DISPLAY": x.display})
+        self.assertEqual(status, 1, out)
+        self.assertEqual(len(out.splitlines()), 1, out)
+        self.assertTrue(out.startswith("quentaro: cannot open the window: the display takes no picture "
+                                       "that the window can draw without OpenGL"), out)
 
 
 if __name__ == "__main__":

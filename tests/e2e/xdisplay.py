@@ -131,15 +131,16 @@ class Xvfb:
     the size is too high with a title bar) and full screen is scale 2. The
     pointer is parked in its corner, outside the window."""
 
-    def __init__(self, window_manager=False):
+    def __init__(self, window_manager=False, depth=24):
         """window_manager: run openbox (Debian's openbox) on the display, for
-        what only a window manager does, such as full screen."""
+        what only a window manager does, such as full screen; depth: its
+        bits per pixel (8: colours from a palette)."""
         _need("Xvfb", "xvfb")
         _need("xdotool", "xdotool")
         _need("import", "imagemagick")
         r, w = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H), "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx%d" % (SCREEN_W, SCREEN_H, depth), "-nolisten", "tcp",
              # never reset when the last client leaves: a window starting
              # just then finds no display
              "-noreset"],

@@ -301,13 +301,18 @@ TEST(AnalysisPrint, PrinterNotReadyCancelledWithEsc) {
   EXPECT_EQ(run.Line(23), Placed({{1, "Please Enter Your Choice..."}}));
 }
 
-TEST(AnalysisPrint, PrinterFailingMidPageStopsTheCopy) {
+// A printer failing in the middle of the page stops the copy and shows the
+// printer dialog at once; Esc gives the copy up, and Enter goes on to the
+// next game.
+TEST(AnalysisPrint, PrinterFailingMidPageIsReportedAtOnce) {
   AnalysisRun run;
   run.con.SetPrinterReady(true);
   run.con.SetPrinterFailAfter(300);
-  run.con.Type(kToAnalysis).Type("p").Type("\r");
+  run.con.Type(kToAnalysis).Type("p").Key(kEsc).Type("\r");
   ASSERT_EQ(run.Analyse(false), -1);
-  EXPECT_LT(run.con.Printed().size(), 400u);
+  EXPECT_EQ(run.con.Printed().size(), 300u);
+  EXPECT_TRUE(run.TextSeen(22, 45, "     Print Cancelled...    "));  // the dialog's answer
+  EXPECT_EQ(run.Line(23), Placed({{1, "Please Enter Your Choice..."}}));
   EXPECT_EQ(run.handedOn, GoTo(Place::GameSelection, 2));  // the next game
 }
 

@@ -229,6 +229,17 @@ TEST_F(AnalysisSummary, NoPrinterEscReturnsToTheList) {
   EXPECT_EQ(run.Text(22, 43, 10), std::string(10, ' '));
 }
 
+TEST_F(AnalysisSummary, APageThePrinterStopsTakingIsReportedAtOnce) {
+  run.con.SetPrinterReady(true);
+  run.con.SetPrinterFailAfter(50);
+  run.con.Type("p").Key(kEsc).Key(kF10);
+  ASSERT_EQ(Show(), 0);
+  EXPECT_EQ(run.con.Printed().size(), 50u);
+  EXPECT_TRUE(run.TextSeen(22, 45, "     Print Cancelled...    "));  // the dialog's answer
+  EXPECT_EQ(run.Line(4), Placed({{18, "There Are  3  Plays For Week # 3 .  They Are:"}}));
+  EXPECT_EQ(run.p.screen.printerFaults, std::vector<std::string>{kHeadlessPrinterFault});
+}
+
 TEST_F(AnalysisSummary, AFailedWriteIsReported) {
   // FOOTBALL.DAT is not a file that can be written.
   std::filesystem::remove(run.folder.File("FOOTBALL.DAT"));

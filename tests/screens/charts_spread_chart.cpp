@@ -169,16 +169,22 @@ TEST(SpreadChartPrint, PrinterOffShowsTheDialogAndEscLeavesTheChartAsItWas) {
   EXPECT_TRUE(run.con.Cells() == plain.con.Cells());
 }
 
-TEST(SpreadChartPrint, APrinterFailingMidPageStopsTheCopyAndTheChartGoesOn) {
+// A printer failing in the middle of the page stops the copy and says so at
+// once, with the printer dialog (not "Printing Chart..."); Esc there gives
+// the copy up and the chart's keys work on.
+TEST(SpreadChartPrint, APrinterFailingMidPageIsReportedAtOnceAndTheChartGoesOn) {
   ChartsRun run;
   run.con.SetPrinterReady(true);
   run.con.SetPrinterFailAfter(16 + 3 * 82 + 10);
-  run.con.Type("P").Key(kEnter).Key(kEsc);
+  run.con.Type("P").Key(kEsc).Key(kEnter).Key(kEsc);
   ASSERT_EQ(run.Run(ShowSpreadChart), kReturned);
   EXPECT_EQ(run.con.Printed().size(), 16u + 3 * 82 + 10);
   EXPECT_EQ(run.con.Printed().find('\f'), std::string::npos);
-  EXPECT_TRUE(run.TextSeen(24, 47, "  Printing Chart...  "));
+  EXPECT_TRUE(run.TextSeen(22, 45, "     Print Cancelled...    "));  // the dialog's answer
+  EXPECT_FALSE(run.TextSeen(24, 47, "  Printing Chart...  "));
   EXPECT_EQ(run.Text(3, 39, 3), "AFC");  // the keys work on
+  EXPECT_EQ(run.Text(25, 22, 58), Footer("NFC"));
+  EXPECT_EQ(run.p.screen.printerFaults, std::vector<std::string>{kHeadlessPrinterFault});
 }
 
 }  // namespace

@@ -313,15 +313,18 @@ TEST(ReviewScreen, EndMenuPrintWithoutAPrinter) {
   EXPECT_EQ(run.Text(25, 1, 80),
             "                     P  Print   Tab  $ Statistics   M  Main Menu  F10 Quit      ");
 
-  // A printer failing in the middle of the page stops the copy; the menu goes on.
+  // A printer failing in the middle of the page stops the copy and shows
+  // the printer dialog at once; Esc there, and the menu goes on.
   ReviewRun failing;
   failing.con.SetPrinterReady(true);
   failing.con.SetPrinterFailAfter(300);
   failing.SaveSlate(22, {SavedGame(kDallas, kNyGiants, -3, 1)});
   failing.Start(23);
-  failing.con.Type("30\r13\rYpm");
+  failing.con.Type("30\r13\rYp").Key(kEsc).Type("m");
   EXPECT_EQ(failing.Run(), 1);
-  EXPECT_LT(failing.con.Printed().size(), 400u);
+  EXPECT_EQ(failing.con.Printed().size(), 300u);
+  EXPECT_TRUE(failing.TextSeen(22, 45, "     Print Cancelled...    "));  // the dialog's answer
+  EXPECT_EQ(failing.p.screen.printerFaults, std::vector<std::string>{kHeadlessPrinterFault});
 }
 
 TEST(ReviewScreen, MouseClicksStandForKeys) {

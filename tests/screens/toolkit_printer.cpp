@@ -1,9 +1,14 @@
 // The printer-not-ready dialog and the screen copy to the printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/headless.h"
 #include "screen/colours.h"
 #include "screen/screen.h"
+#include "widgets/screen_copy.h"
 
 namespace q {
 namespace {
@@ -30,6 +35,16 @@ struct Printer : ::testing::Test {
   const CellGrid& Shown() {
     Present(s);
     return console.Cells();
+  }
+  // Whether a pause showed `text` at (row, col).
+  bool SeenInAPause(int row, int col, const std::string& text) {
+    for (const auto& snap : console.PauseLog()) {
+      std::string shown;
+      for (size_t c = 0; c < text.size(); ++c)
+        shown += static_cast<char>(snap.cells[(row - 1) * 80 + col - 1 + c].ch);
+      if (shown == text) return true;
+    }
+    return false;
   }
   // The exhausted script's message: the screen the dialog was waiting on.
   std::string ScreenWhenStuck() {
@@ -184,6 +199,50 @@ TEST_F(Printer, PrintScreenSendsTheRowsAndStopsAtAFailure) {
   console.SetPrinterReady(false);
   EXPECT_FALSE(PrinterText(s, "x"));
   EXPECT_EQ(PrinterReady(s, 1), 0);
+}
+
+// A copy the printer stops taking is reported at once by the dialog (the
+// printer counts as not ready until it has answered) and its words are kept
+// once for standard error; Esc gives the copy up, Enter prints it again.
+TEST_F(Printer, ACopyNotTakenWholeGoesBackToTheDialog) {
+  const size_t page = 8 * 2 + 25 * 82 + 1;  // eight line ends, the rows, the form feed
+  console.SetPrinterReady(true);
+  console.SetPrinterFailAfter(100);
+  console.KeyAt(5, "\x1b");
+  PrintScreenCopy(s);
+  EXPECT_EQ(console.Printed().size(), 100u);
+  EXPECT_TRUE(SeenInAPause(21, 43, "\xC9")) << "the dialog's frame, grown";
+  EXPECT_TRUE(SeenInAPause(22, 45, "     Print Cancelled...    "));
+  EXPECT_EQ(Shown(), before);
+  EXPECT_FALSE(s.printerFailed);
+  EXPECT_EQ(s.printerFaults, std::vector<std::string>{kHeadlessPrinterFault});
+
+  // The printer mended while the dialog waits: Enter prints the copy whole
+  // after the one cut short. A second failure adds no second line.
+  console.ClearRecords();
+  console.SetPrinterFailAfter(300);
+  console.PrinterMendedAt(console.Tick() + 100).KeyAt(console.Tick() + 200, "\r");
+  PrintScreenCopy(s);
+  const std::string& out = console.Printed();
+  ASSERT_EQ(out.size(), 300 + page);
+  std::string eightLines;
+  for (int i = 0; i < 8; ++i) eightLines += "\r\n";
+  EXPECT_EQ(out.substr(300, 16), eightLines) << "the copy again from its start";
+  EXPECT_EQ(out.back(), '\f');
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 1);
+  EXPECT_TRUE(SeenInAPause(21, 43, "\xC9")) << "the dialog's frame, grown";
+  EXPECT_FALSE(SeenInAPause(22, 45, "     Print Cancelled...    "));
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(s.printerFaults.size(), 1u);
+
+  // A printer whose ready test fails tells nothing of its own here (the
+  // headless printer switched off has no words): no line is added.
+  console.ClearRecords();
+  console.SetPrinterReady(false);
+  console.KeyAt(console.Tick() + 5, "\x1b");
+  PrintScreenCopy(s);
+  EXPECT_EQ(console.Printed(), "");
+  EXPECT_EQ(s.printerFaults.size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "books/stat_import.h"
+#include "books/team_forms.h"
+#include "season/calendar.h"
 #include "support/paths.h"
 
 namespace q {
@@ -29,11 +31,10 @@ TEST(BooksImport, RefusalsNameTheLineAndTheColumn) {
   };
   const Case cases[] = {
       {header + "1,100,200,110,210\nAtlantis,1,2,3,4\n",
-       {"line 3, column 1 (team): \"Atlantis\" is not a team (a number 1 to 28 or a name as "
-        "the program spells it)"}},
+       {"line 3, column 1 (team): \"Atlantis\" is not a team; did you mean Atlanta (6)? "
+        "(--teams lists every name taken)"}},
       {header + "29,1,2,3,4\n",
-       {"line 2, column 1 (team): \"29\" is not a team (a number 1 to "
-        "28 or a name as the program spells it)"}},
+       {"line 2, column 1 (team): \"29\" is not a team: the teams are numbered 1 to 28"}},
       {header + "ny gnts,1,2,3,4\n2,1,2,3,4\nNY Gnts,1,2,3,4\n",
        {"line 4, column 1 (team): NY Gnts is already on line 2"}},
       {header + "1,100,,110,210\n", {"line 2, column 3 (pass_for): the figure is missing"}},
@@ -42,8 +43,8 @@ TEST(BooksImport, RefusalsNameTheLineAndTheColumn) {
       {header + "1,100,200,-5,210\n2,12.5,1,1,1\n3,10000,1,1,1\n",
        {"line 2, column 4 (rush_against): -5 is outside what the Data Entry takes: a whole "
         "number 0 to 9999",
-        "line 3, column 2 (rush_for): 12.5 is outside what the Data Entry takes: a whole number "
-        "0 to 9999",
+        "line 3, column 2 (rush_for): 12.5 is not a whole number (the Data Entry takes a whole "
+        "number 0 to 9999)",
         "line 4, column 2 (rush_for): 10000 is outside what the Data Entry takes: a whole number "
         "0 to 9999"}},
       {header + "1,1,2,3,4,5\n", {"line 2, column 6: more fields than the header names"}},
@@ -55,8 +56,8 @@ TEST(BooksImport, RefusalsNameTheLineAndTheColumn) {
         "line 1: the header lacks the column pass_for"}},
       // A quoted field over two lines: the next record's line is counted on.
       {header + "\"San\nFrancisco\",1,2,3,4\n2,1,x,3,4\n",
-       {"line 2, column 1 (team): \"San\\x0AFrancisco\" is not a team (a number 1 to 28 or a name "
-        "as the program spells it)",
+       {"line 2, column 1 (team): \"San\\x0AFrancisco\" is not a team; did you mean San "
+        "Francisco (1)? (--teams lists every name taken)",
         "line 4, column 3 (pass_for): \"x\" is not a number"}},
       {header + "1,\"100,2,3,4\n", {"line 2: a quoted field is not closed"}},
       {"", {"line 1: the file holds no header line and no team"}},
@@ -91,8 +92,8 @@ TEST(BooksImport, FilesAsOtherProgramsWriteThem) {
             std::vector<std::string>{"line 3, column 3 (pass_for): \"x\" is not a number"});
   EXPECT_EQ(Refusals(header + "\x1B]0;owned\x07\x1B[2J,1,2,3,4\n"),
             std::vector<std::string>{
-                "line 2, column 1 (team): \"\\x1B]0;owned\\x07\\x1B[2J\" is not a team (a "
-                "number 1 to 28 or a name as the program spells it)"});
+                "line 2, column 1 (team): \"\\x1B]0;owned\\x07\\x1B[2J\" is not a team "
+                "(--teams lists every name taken)"});
   EXPECT_EQ(Refusals(header + std::string("1,1,2\0,3,4\n", 11)),
             std::vector<std::string>{"line 2, column 3 (pass_for): \"2\\x00\" is not a number"});
   // C1 controls raw and as UTF-8, a line break that would fake a line of
@@ -106,8 +107,7 @@ TEST(BooksImport, FilesAsOtherProgramsWriteThem) {
                                 "2J\" is not a number"}));
   EXPECT_EQ(Refusals(header + "\"\nquentaro-import: 28 team(s) written\",1,2,3,4\n"),
             std::vector<std::string>{"line 2, column 1 (team): \"\\x0Aquentaro-import: 28 team(s) "
-                                     "written\" is not a team (a number 1 to 28 or a name as the "
-                                     "program spells it)"});
+                                     "written\" is not a team (--teams lists every name taken)"});
   EXPECT_EQ(Refusals(header + "1," + std::string(10000, '7') + "x,2,3,4\n"),
             std::vector<std::string>{"line 2, column 2 (rush_for): \"" + std::string(80, '7') +
                                      "...\" is not a number"});
@@ -119,6 +119,111 @@ TEST(BooksImport, FilesAsOtherProgramsWriteThem) {
   EXPECT_EQ(Refusals(std::string("\xFF\xFEt\0e\0a\0m\0", 10)),
             std::vector<std::string>{
                 "line 1: the file is UTF-16 text: save it as UTF-8 or plain text CSV"});
+}
+
+// Spreadsheets set to a decimal comma write semicolons; others write tabs;
+// Excel may name the separator on a first line of its own.
+TEST(BooksImport, SemicolonsTabsAndExcelsSeparatorLine) {
+  struct Case {
+    std::string csv;
+    int firstLine;  // of the first team
+  };
+  const Case read[] = {
+      {"team;rush_for;pass_for;rush_against;pass_against\r\n7;10;20;30;40\r\n", 2},
+      {"team\trush_for\tpass_for\trush_against\tpass_against\n7\t10\t20\t30\t40\n", 2},
+      {"sep=,\r\nteam,rush_for,pass_for,rush_against,pass_against\r\n7,10,20,30,40\r\n", 3},
+      {"\xEF\xBB\xBFsep=;\nteam;rush_for;pass_for;rush_against;pass_against\n7;10;20;30;40\n", 3},
+      {"SEP=\t\nteam\trush_for\tpass_for\trush_against\tpass_against\n7\t10\t20\t30\t40\n", 3},
+      // A stray tab after the header: the commas alone split it into the
+      // columns.
+      {"team,rush_for,pass_for,rush_against,pass_against\t\n7,10,20,30,40\n", 2},
+  };
+  for (const Case& c : read) {
+    std::vector<ImportRow> rows;
+    std::vector<ImportRefusal> refusals;
+    ASSERT_TRUE(ParseImport(c.csv, ImportKind::Weekly, rows, refusals))
+        << c.csv << (refusals.empty() ? "" : RefusalText(refusals[0]));
+    ASSERT_EQ(rows.size(), 1u) << c.csv;
+    EXPECT_EQ(rows[0].line, c.firstLine) << c.csv;
+    EXPECT_EQ(rows[0].team, 7) << c.csv;
+    EXPECT_EQ(rows[0].figures, (std::array<int, 6>{10, 20, 30, 40, 0, 0})) << c.csv;
+  }
+
+  EXPECT_EQ(Refusals("team,rush_for;pass_for,rush_against;pass_against\n1,1,2,3,4\n"),
+            std::vector<std::string>{
+                "line 1: the header holds commas and semicolons, and which of them separates the "
+                "columns is unclear: save the file with one of them, or name it on a first line "
+                "such as sep=;"});
+  EXPECT_EQ(Refusals("sep=|\nteam|rush_for|pass_for|rush_against|pass_against\n"),
+            std::vector<std::string>{"line 1: \"sep=|\" names a separator the import does not "
+                                     "read (a comma, a semicolon or a tab)"});
+  // A decimal comma is a number, but not a whole one; the sep line counts.
+  EXPECT_EQ(Refusals("sep=;\nteam;rush_for;pass_for;rush_against;pass_against\n1;152,0;2;3;4\n"),
+            std::vector<std::string>{"line 3, column 2 (rush_for): 152,0 is not a whole number "
+                                     "(the Data Entry takes a whole number 0 to 9999)"});
+  EXPECT_EQ(Refusals("team,rush_for,pass_for,rush_against,pass_against\n1,152.0,2,3,4\n"),
+            std::vector<std::string>{"line 2, column 2 (rush_for): 152.0 is not a whole number "
+                                     "(the Data Entry takes a whole number 0 to 9999)"});
+}
+
+// The names other programs give the teams, from the one table; a name that
+// is none of them gets the nearest, and a name two teams share is refused.
+TEST(BooksImport, TeamsByTheirUsualNames) {
+  const std::pair<const char*, int> taken[] = {{"New York Giants", 7},
+                                               {"giants", 7},
+                                               {"NYG", 7},
+                                               {"ny  gnts", 7},
+                                               {"NY Jets", 10},
+                                               {"SF", 1},
+                                               {"49ers", 1},
+                                               {"San Francisco", 1},
+                                               {"Green Bay", 16},
+                                               {"GNB", 16},
+                                               {"LA Raiders", 18},
+                                               {"Los Angeles Rams", 11},
+                                               {"Phoenix Cardinals", 8},
+                                               {"KC", 28},
+                                               {"kansas city chiefs", 28},
+                                               {"28", 28},
+                                               {"07", 7},
+                                               {"Bucs", 20},
+                                               {"WSH", 23},
+                                               {"NO", 27}};
+  for (const auto& [name, team] : taken) EXPECT_EQ(MatchTeam(name).team, team) << name;
+
+  for (int t = 1; t <= 28; ++t) EXPECT_EQ(MatchTeam(TeamName(t)).team, t) << t;
+
+  const std::string header = "team,rush_for,pass_for,rush_against,pass_against\n";
+  EXPECT_EQ(Refusals(header + "NY Giantz,1,2,3,4\nNew York,1,2,3,4\nLA,1,2,3,4\nXyzzy,1,2,3,4\n"
+                              "San Fran,1,2,3,4\n"),
+            (std::vector<std::string>{
+                "line 2, column 1 (team): \"NY Giantz\" is not a team; did you mean NY Gnts "
+                "(7)? (--teams lists every name taken)",
+                "line 3, column 1 (team): \"New York\" is two teams: NY Gnts (7) or NY Jts "
+                "(10); name the one meant",
+                "line 4, column 1 (team): \"LA\" is two teams: LA Rms (11) or LA Rdrs (18); "
+                "name the one meant",
+                "line 5, column 1 (team): \"Xyzzy\" is not a team (--teams lists every name "
+                "taken)",
+                "line 6, column 1 (team): \"San Fran\" is not a team; did you mean San "
+                "Francisco (1)? (--teams lists every name taken)"}));
+  // A file of a hundred mistakes is no slip of the keyboard: no more
+  // suggestions after them.
+  std::string many = header;
+  for (int i = 0; i < 100; ++i) many += "Xyzzy,1,2,3,4\n";
+  EXPECT_EQ(Refusals(many + "NY Giantz,1,2,3,4\n").back(),
+            "line 102, column 1 (team): \"NY Giantz\" is not a team (--teams lists every name "
+            "taken)");
+  // Two names of one team on two lines are the same team twice.
+  EXPECT_EQ(Refusals(header + "Giants,1,2,3,4\nNYG,1,2,3,4\n"),
+            std::vector<std::string>{"line 3, column 1 (team): NY Gnts is already on line 2"});
+
+  // --teams lists every form the matcher takes, each on its team's line.
+  const std::string list = TeamFormsText();
+  EXPECT_NE(list.find(" 7  NY Gnts        New York Giants, NY Giants, Giants, NYG\n"),
+            std::string::npos)
+      << list;
+  EXPECT_NE(list.find("    New York, NY: NY Gnts or NY Jts\n"), std::string::npos) << list;
 }
 
 TEST(BooksImport, WeeklyFiguresAddAndTotalsReplace) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "books/csv.h"
 #include "books/ledger.h"
@@ -67,7 +68,7 @@ TEST(BooksReport, FiguresOfTheFixtureSeason) {
   EXPECT_EQ(w1.sunday, "1993-09-05");
   EXPECT_EQ(w1.games, 3);
   EXPECT_EQ(w1.bets, R(1, 1, 0));
-  EXPECT_DOUBLE_EQ(w1.staked, 150);
+  EXPECT_DOUBLE_EQ(w1.risked, 165);  // $110 and $55 at 10 %
   EXPECT_DOUBLE_EQ(w1.pl, 45);
   EXPECT_DOUBLE_EQ(w1.cumulative, 45);
   EXPECT_EQ(w1.picks, R(1, 1, 0));  // the no-play push counts for no pick
@@ -81,7 +82,7 @@ TEST(BooksReport, FiguresOfTheFixtureSeason) {
   EXPECT_EQ(ShareText(w2.picks.Share()), "50.0");
 
   EXPECT_EQ(f.bets, R(2, 2, 0));
-  EXPECT_DOUBLE_EQ(f.staked, 270);
+  EXPECT_DOUBLE_EQ(f.risked, 285);
   EXPECT_DOUBLE_EQ(f.pl, 85);
 
   // Each way of picking on the six reviewed games.
@@ -117,7 +118,7 @@ TEST(BooksReport, WeeksWithoutTheirRows) {
   EXPECT_DOUBLE_EQ(f.weeks[1].vigorish, 0);
   EXPECT_DOUBLE_EQ(f.pl, 85);
   const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
-  EXPECT_NE(html.find("<td class=\"n\">1</td><td>-</td><td class=\"n\">3</td>"
+  EXPECT_NE(html.find("<td class=\"n\">1</td><td class=\"date\">-</td><td class=\"n\">3</td>"
                       "<td class=\"n\">10 %</td>"),
             std::string::npos);
   EXPECT_NE(html.find("<td>Week 1 (-)</td>"), std::string::npos);
@@ -131,10 +132,24 @@ TEST(BooksReport, MethodsAndShares) {
   EXPECT_EQ(MethodSide(20, 27, -7), Side::None);      // 7 = 7
   EXPECT_EQ(MethodSide(24, 20, 2.5), Side::Visitor);  // -4 < -2.5
   EXPECT_EQ(MethodSide(21, 20, 0), Side::Visitor);
-  // Shares are cut as the review cuts them.
-  EXPECT_EQ(ShareText(2.0 / 3), "66.6");
-  EXPECT_EQ(ShareText(7.0 / 10), "70.0");
-  EXPECT_EQ(ShareText(1.0), "100.0");
+  // Every percentage of the report is rounded to the tenth, halves away
+  // from zero, a record's share as its verdict's percent.
+  const std::tuple<int, int, const char*> records[] = {
+      {2, 1, "66.7"}, {7, 3, "70.0"},  {11, 10, "52.4"}, {1047, 953, "52.4"},
+      {1, 15, "6.3"}, {1, 0, "100.0"}, {0, 4, "0.0"}};
+  const auto percent =
+      std::find_if(VerdictColumns().begin(), VerdictColumns().end(),
+                   [](const auto& c) { return c.heading == std::string("Won %"); });
+  ASSERT_NE(percent, VerdictColumns().end());
+  for (const auto& [won, lost, shown] : records) {
+    VerdictRow row;
+    row.percent = 100.0 * won / (won + lost);
+    EXPECT_EQ(ShareText(R(won, lost, 0).Share()), shown) << won << "-" << lost;
+    EXPECT_EQ(percent->cell(row), shown) << won << "-" << lost;
+  }
+  EXPECT_EQ(PercentText(-4.45), "-4.5");
+  EXPECT_EQ(PercentText(-0.04), "0.0");
+  EXPECT_EQ(PercentText(0.05), "0.1");
   EXPECT_EQ(BreakEvenText(), "52.4");  // 11/21 = 52.38...
   EXPECT_EQ(ShareText(std::nullopt), "-");
   EXPECT_EQ(MoneyText(1234.5), "+$1,234.50");
@@ -195,56 +210,57 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   EXPECT_EQ(records[7].fields[GamesColumns().size() - 1], "");  // not reviewed: NULL
 }
 
-Money M(int w, int l, int t, double staked, double pl) {
+Money M(int w, int l, int t, double risked, double pl) {
   Money m;
   m.bets = R(w, l, t);
-  m.staked = staked;
+  m.risked = risked;
   m.pl = pl;
   return m;
 }
 
 void ExpectMoney(const Money& got, const Money& want, const char* what) {
   EXPECT_EQ(got.bets, want.bets) << what;
-  EXPECT_DOUBLE_EQ(got.staked, want.staked) << what;
+  EXPECT_DOUBLE_EQ(got.risked, want.risked) << what;
   EXPECT_DOUBLE_EQ(got.pl, want.pl) << what;
 }
 
 // The four settled bets of the fixture: $100 on San Francisco -3 (home,
-// favourite) +100; $50 on Denver with Indianapolis +2.5 (visitor,
-// favourite) -55; $80 on NY Jts at a pick 'em (visitor, neither) +80; $40
-// on LA Rms -1 (home, favourite) -40. Every Under/Over is 41 against totals
-// of 41, 41, 47, 45, 23 and 37.
+// favourite) +100 and $50 on Denver with Indianapolis +2.5 (visitor,
+// favourite) -55 in week 1 at 10 % vigorish, so risking $110 and $55; $80
+// on NY Jts at a pick 'em (visitor, neither) +80 and $40 on LA Rms -1
+// (home, favourite) -40 in week 2 at 0 %. Every Under/Over is 41 against
+// totals of 41, 41, 47, 45, 23 and 37.
 TEST(BooksReport, ABettorsFigures) {
   test::TempFolder dir;
   Loaded l = LoadFixture(dir);
   const ReportFigures f = ComputeReport(l.games, l.weeks);
-  EXPECT_EQ(RoiText(f.Roi()), "+31.5 %");           // 85 / 270
-  EXPECT_EQ(RoiText(f.weeks[0].Roi()), "+30.0 %");  // 45 / 150
+  EXPECT_EQ(RoiText(f.Roi()), "+29.8 %");           // 85 / 285
+  EXPECT_EQ(RoiText(f.weeks[0].Roi()), "+27.3 %");  // 45 / 165
   EXPECT_EQ(RoiText(f.weeks[1].Roi()), "+33.3 %");  // 40 / 120
-  ExpectMoney(f.sides.home, M(1, 1, 0, 140, 60), "home");
-  ExpectMoney(f.sides.visitor, M(1, 1, 0, 130, 25), "visitor");
-  ExpectMoney(f.sides.favourite, M(1, 2, 0, 190, 5), "favourite");
+  ExpectMoney(f.sides.home, M(1, 1, 0, 150, 60), "home");
+  ExpectMoney(f.sides.visitor, M(1, 1, 0, 135, 25), "visitor");
+  ExpectMoney(f.sides.favourite, M(1, 2, 0, 205, 5), "favourite");
   ExpectMoney(f.sides.underdog, M(0, 0, 0, 0, 0), "underdog");
-  EXPECT_EQ(RoiText(f.sides.home.Roi()), "+42.9 %");
+  EXPECT_EQ(RoiText(f.sides.home.Roi()), "+40.0 %");
   EXPECT_EQ(RoiText(f.sides.underdog.Roi()), "-");
   // In conference order: LA Rms and San Francisco, then Denver and NY Jts.
   ASSERT_EQ(f.teamBets.size(), 4u);
   const int teams[] = {11, 1, 4, 10};
-  const Money money[] = {M(0, 1, 0, 40, -40), M(1, 0, 0, 100, 100), M(0, 1, 0, 50, -55),
+  const Money money[] = {M(0, 1, 0, 40, -40), M(1, 0, 0, 110, 100), M(0, 1, 0, 55, -55),
                          M(1, 0, 0, 80, 80)};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(f.teamBets[i].team, teams[i]);
     ExpectMoney(f.teamBets[i].money, money[i], f.teamBets[i].name.c_str());
   }
-  EXPECT_EQ(RoiText(f.teamBets[2].money.Roi()), "-110.0 %");
+  EXPECT_EQ(RoiText(f.teamBets[2].money.Roi()), "-100.0 %");  // all it risked, no more
   EXPECT_EQ(f.totals, (TotalsRecord{2, 2, 2}));
   EXPECT_EQ(TotalGrade(41, 20, 22), 'O');
   EXPECT_EQ(TotalGrade(41, 20, 21), 'P');
   EXPECT_EQ(RoiText(-0.0004), "0.0 %");
 
   const std::string html = ReportHtml(f, Opinions(l), "SEASON.DB");
-  for (const char* piece : {"<tr data-side=\"favourite\" data-staked=\"190.00\" data-pl=\"5.00\"",
-                            "<tr data-team=\"4\" data-staked=\"50.00\" data-pl=\"-55.00\"",
+  for (const char* piece : {"<tr data-side=\"favourite\" data-risked=\"205.00\" data-pl=\"5.00\"",
+                            "<tr data-team=\"4\" data-risked=\"55.00\" data-pl=\"-55.00\"",
                             "data-over=\"2\" data-under=\"2\" data-push=\"2\"",
                             "data-start=\"0.00\"", "data-roi=\"0.3333\""})
     EXPECT_NE(html.find(piece), std::string::npos) << piece;
@@ -434,6 +450,8 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
     return static_cast<size_t>(std::find(c.begin(), c.end(), name) - c.begin());
   };
   EXPECT_EQ(records[7].fields[column("elo_result")], "");  // 2/4: no result yet
+  EXPECT_EQ(records[7].fields[column("risked")], "30");    // its $30 bet at 0 %
+  EXPECT_EQ(first["risked"], "110");                       // $100 at 10 %
   // Anchored on the line: week 1 at 50 % (-$5.00 at 10 %); week 2 from week
   // 1, where Points/Yard stood 4, -1.5 and 0 beyond the line and the home
   // team came out 4, 1.5 and 0 beyond it: P = 1/0.35^2 + 18.25/13.86^2 =
@@ -546,6 +564,10 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
                                  ReportText(ComputeReport(l.games, l.weeks), early, "S", false) +
                                  ReportCsv(l.games, l.weeks, early.elo, early.chances);
   for (const char* bad : {"nan", "inf"}) EXPECT_EQ(earlyForms.find(bad), std::string::npos) << bad;
+  const std::string page = ReportHtml(ComputeReport(l.games, l.weeks), early, "SEASON.DB");
+  EXPECT_NE(page.find("<p>The season so far: no bet settled yet.</p>\n<p id=\"headline-picks\">"
+                      "QUENTARO's picks: no reviewed game yet.</p>"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,8 +40,10 @@ TEST(TerminalPrinter, FileGetsUtf8AppendedJobByJob) {
 
 TEST(TerminalPrinter, UnwritablePlaceIsNotReadyAndFailsCleanly) {
   test::TempFolder dir;
-  Printer p(dir.File("no/such/folder/out.txt"));
+  const std::string file = dir.File("no/such/folder/out.txt");
+  Printer p(file);
   EXPECT_FALSE(p.Ready());
+  EXPECT_EQ(p.TakeFault(), "the printer " + file + " cannot be opened: No such file or directory");
   EXPECT_FALSE(p.Write("text\f"));
 }
 
@@ -47,12 +53,93 @@ TEST(TerminalPrinter, CharacterDeviceGetsCodePage437AsItIs) {
   EXPECT_TRUE(p.Write("\xC9\xCD\xBB\f"));
 }
 
-TEST(TerminalPrinter, FullDeviceIsAPrinterError) {
+// A device that takes nothing fails the ready test (a blank and a
+// backspace, as a printer's own check sends them) and every write, each
+// with the system's reason.
+TEST(TerminalPrinter, FullDeviceIsNotReadyAndAPrinterError) {
   struct stat st {};
-  if (stat("/dev/full", &st) != 0) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_EQ(stat("/dev/full", &st), 0) << "no /dev/full here";
   Printer p("/dev/full");
-  EXPECT_TRUE(p.Ready());
+  EXPECT_FALSE(p.Ready());
+  EXPECT_EQ(p.TakeFault(),
+            "the printer /dev/full did not take its ready test: No space left on device");
+  EXPECT_EQ(p.TakeFault(), "") << "given once";
   EXPECT_FALSE(p.Write("text\f"));
+  EXPECT_EQ(p.TakeFault(),
+            "a printout to /dev/full was not written whole: No space left on device");
+  EXPECT_FALSE(p.WriteRow("row"));
+}
+
+// A pseudo-terminal stands for a printer's port: the ready test's two
+// characters reach it one by one, and a copy of the screen arrives as the
+// raw bytes, blanks for the symbols below 32, trailing blanks kept.
+TEST(TerminalPrinter, CharacterDeviceGetsTheReadyTestAndTheRawRows) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const std::string device = ptsname(master);
+  {
+    // The line discipline passes the bytes through as they are.
+    const int slave = open(device.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    termios t{};
+    ASSERT_EQ(tcgetattr(slave, &t), 0);
+    cfmakeraw(&t);
+    ASSERT_EQ(tcsetattr(slave, TCSANOW, &t), 0);
+    Printer p(device);
+    EXPECT_TRUE(p.Ready());
+    EXPECT_TRUE(p.WriteRow("\x04 Week \xC9  "));
+    EXPECT_TRUE(p.Write("\f"));
+    close(slave);
+  }
+  std::string got;
+  char buf[256];
+  for (ssize_t n; got.size() < 19 && (n = read(master, buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<size_t>(n));
+  close(master);
+  EXPECT_EQ(got, " \b  Week \xC9  \r\n\f");
+}
+
+// A printout to a file is UTF-8 text: the screen's symbols as their Unicode
+// characters, no blanks at the end of a line (whether the line end comes in
+// the same write or a later one).
+TEST(TerminalPrinter, FileGetsTheScreensSymbolsAndNoTrailingBlanks) {
+  test::TempFolder dir;
+  const std::string file = dir.File("printout.txt");
+  Printer p(file);
+  EXPECT_TRUE(p.WriteRow("\x04 For Sunday \x10\x1E\x7F\xFF  "));
+  EXPECT_TRUE(p.WriteRow(std::string(80, ' ')));
+  EXPECT_TRUE(p.Write("Plays   \r\n  two  "));
+  EXPECT_TRUE(p.Write("  \r\nthree \x04  x\f"));
+  EXPECT_EQ(test::ReadWholeFile(file), "♦ For Sunday ►▲⌂\r\n\r\nPlays\r\n  two\r\nthree \x04  x\f");
+}
+
+// A page the file cannot take whole (here the file-size limit; a full disk
+// alike) is a printer error with the system's reason, and what the file got
+// of the page is cut off again: the file keeps whole printouts only.
+TEST(TerminalPrinter, APageAFileCannotTakeIsCutOffAgain) {
+  test::TempFolder dir;
+  const std::string file = dir.File("printout.txt");
+  test::WriteWholeFile(file, "earlier page\f");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Printer p(file);
+  EXPECT_TRUE(p.Ready());
+  bool whole = p.Write("\r\n\r\n");
+  for (int r = 0; r < 25 && whole; ++r) whole = p.WriteRow("row of the chart");
+  const std::string fault = p.TakeFault();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(fault, "a printout to " + file + " was not written whole: File too large");
+  EXPECT_EQ(test::ReadWholeFile(file), "earlier page\f");
+  EXPECT_TRUE(p.Write("next page\f"));
+  EXPECT_EQ(test::ReadWholeFile(file), "earlier page\fnext page\f");
 }
 
 // A stand-in lp on the PATH records what the spooler got.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/key_decoder.h"
+#include "platform/vga_render.h"
 #include "platform/window_keys.h"
 #include "platform/window_view.h"
 
@@ -142,6 +143,36 @@ TEST(WindowInput, ThePointsCell) {
         Case{two, 1919, 1079, {25, 80}}}) {
     EXPECT_EQ(CellAtPoint(c.picture, c.x, c.y), c.cell) << c.x << "," << c.y;
   }
+}
+
+// Nearest neighbour at whole scales and below: each output row shows the
+// screen row it covers, a text row's output rows are exactly those, and
+// whole scales repeat each pixel.
+TEST(WindowInput, TheOutputRowsAndPixelsOfTheScreens) {
+  const ViewRect one{0, 0, 720, 400}, two{240, 140, 1440, 800}, three{0, 20, 2160, 1200},
+      shrunk{0, 100, 360, 200};
+  for (const ViewRect& pic : {one, two, three, shrunk}) {
+    int covered = pic.y;
+    for (int row = 1; row <= kRows; ++row) {
+      const RowSpan span = OutputRows(pic, (row - 1) * kCellHeight, row * kCellHeight);
+      ASSERT_EQ(span.top, covered) << "no output row left out nor sent twice, row " << row;
+      covered = span.bottom;
+      for (int y = span.top; y < span.bottom; ++y) {
+        ASSERT_EQ(SourceRow(pic, y) / kCellHeight + 1, row) << "output row " << y;
+      }
+    }
+    EXPECT_EQ(covered, pic.y + pic.h) << pic.w;
+  }
+  EXPECT_EQ(OutputRows(two, 16, 32), (RowSpan{172, 204}));
+  EXPECT_EQ(SourceRow(two, 140 + 799), 399);
+
+  std::vector<uint32_t> screen(kVgaWidth);
+  for (int x = 0; x < kVgaWidth; ++x) screen[static_cast<size_t>(x)] = static_cast<uint32_t>(x);
+  std::vector<uint32_t> out(static_cast<size_t>(three.w));
+  ScaleRow(screen.data(), three, out.data());
+  for (int x = 0; x < three.w; ++x) ASSERT_EQ(out[static_cast<size_t>(x)], x / 3u) << x;
+  ScaleRow(screen.data(), shrunk, out.data());
+  for (int x = 0; x < shrunk.w; ++x) ASSERT_EQ(out[static_cast<size_t>(x)], 2u * x) << x;
 }
 
 }  // namespace

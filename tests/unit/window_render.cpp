@@ -3,6 +3,8 @@
 // palette, the blink bit and its phases, the cursor shapes and the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/painter.h"
@@ -181,6 +183,73 @@ TEST_F(WindowRender, WhatBlinksInAFrame) {
   frame.cursor = CursorShape::Hidden;
   EXPECT_TRUE(BlinksIn(frame).text);
   EXPECT_FALSE(BlinksIn(frame).cursor);
+}
+
+// The window sends the rows whose look changed: every row said to look the
+// same has the same pixels, and each change is seen in its rows alone.
+TEST_F(WindowRender, TheRowsThatLookDifferent) {
+  Put(11, 20, 'M', 0x8F);  // blinking
+  Put(3, 5, 'A', 0x1E);
+  const CellGrid before = cells;
+  Frame a = frame;
+  CellGrid changed = cells;
+  struct Case {
+    const char* what;
+    std::function<void(Frame&, BlinkPhase&)> change;
+    std::vector<int> rows;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Frame&, BlinkPhase&) {}, {}},
+      {"a cell",
+       [&](Frame& f, BlinkPhase&) {
+         changed[(7 - 1) * kCols + 9] = Cell{'Z', 0x1E};
+         f.cells = &changed;
+       },
+       {7}},
+      {"the pointer moves",
+       [](Frame& f, BlinkPhase&) {
+         f.pointerVisible = true;
+         f.pointerRow = 9;
+       },
+       {9}},
+      {"the cursor shows",
+       [](Frame& f, BlinkPhase&) {
+         f.cursor = CursorShape::Block;
+         f.cursorRow = 12;
+       },
+       {12}},
+      {"the text's phase", [](Frame&, BlinkPhase& p) { p.text = false; }, {11}},
+      {"the cursor's phase, no cursor shown", [](Frame&, BlinkPhase& p) { p.cursor = false; }, {}},
+  };
+  std::vector<uint32_t> shown(px.size());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    changed = before;
+    Frame b = a;
+    b.cells = &cells;
+    BlinkPhase pb{};
+    c.change(b, pb);
+    RenderVga(a, glyphs, BlinkPhase{}, shown.data());
+    RenderVga(b, glyphs, pb, px.data());
+    std::vector<int> rows;
+    for (int r = 1; r <= kRows; ++r) {
+      const bool same = RowLooksSame(a, BlinkPhase{}, b, pb, r);
+      const auto begin = static_cast<ptrdiff_t>((r - 1) * kCellHeight * kVgaWidth);
+      const auto end = begin + kCellHeight * kVgaWidth;
+      if (same) {
+        EXPECT_TRUE(std::equal(px.begin() + begin, px.begin() + end, shown.begin() + begin))
+            << "row " << r << " was said to look the same";
+      } else {
+        rows.push_back(r);
+      }
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
+  // One row drawn alone is that row of the whole screen.
+  std::vector<uint32_t> row(static_cast<size_t>(kVgaWidth) * kCellHeight);
+  RenderVgaRow(a, glyphs, BlinkPhase{}, 3, row.data());
+  RenderVga(a, glyphs, BlinkPhase{}, px.data());
+  EXPECT_TRUE(std::equal(row.begin(), row.end(), px.begin() + 2 * kCellHeight * kVgaWidth));
 }
 
 }  // namespace
