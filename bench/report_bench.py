@@ -1,6 +1,6 @@
 """quentaro-report over a large ledger: a generated SEASON.DB of 100,000
-games (the games table with the ledger's columns, without its key, so that a
-week may hold more than fourteen games) and every form of the report timed
+games (the ledger's own schema as the manual prints it, its checks set aside
+while the rows go in, so that a week may hold more than fourteen games) and every form of the report timed
 on it (the median of three runs, the whole process, output to /dev/null),
 with the largest resident memory of the runs. Then a ledger whose first row
 holds a 200 MB text (a formula's start, then x) and whose week 1 has a
@@ -24,14 +24,6 @@ import tempfile
 import time
 
 APPLICATION_ID = 1364474163
-GAMES_COLUMNS = ("week game visitor home visitor_name home_name spread hfa n_games py_visitor "
-                 "py_home sa_visitor sa_home under_over pick bet_side bet_amount vigorish "
-                 "visitor_score home_score ats pick_result bet_result bet_pl saved_at "
-                 "reviewed_at").split()
-WEEKS_COLUMNS = ("week sunday vigorish previous_season pl_week picks_won picks_decided bets_won "
-                 "bets_decided pick_ties bet_ties").split()
-
-
 def settle(hs, vs, spread, side):
     a = hs + spread
     if a == vs:
@@ -56,15 +48,26 @@ def game_row(rng, n):
     bet_pl = None
     if bet_result:
         bet_pl = {"W": 100.0, "L": round(-100 * (1 + vig), 2), "T": 0.0}[bet_result]
-    return (week, n % 14 + 1, visitor, home, "V", "H", float(spread), 3, 20, pyv, pyh, sav, sah,
+    return (week, n // 22 + 1, visitor, home, "V", "H", float(spread), 3, 20, pyv, pyh, sav, sah,
             41, pick, bet, amount, vig, vs, hs, ats, pick_result, bet_result, bet_pl,
             "1993-09-10T20:00:00Z", "1993-09-14T10:00:00Z")
 
 
+def manual_schema():
+    """The ledger's CREATE statements as the manual prints them (a ledger of
+    any other schema is refused)."""
+    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    text = open(os.path.join(source, "QUENTAR5.DOC"), encoding="ascii").read().replace("\f", "\n")
+    lines = [l for l in text.splitlines() if not l.startswith("QUENTARO 1993 ")]
+    text = "\n".join(lines)
+    start = text.index("CREATE TABLE games (")
+    return text[start:text.index("PRAGMA application_id", start)]
+
+
 def make_ledger(path, games, big_text=0):
     db = sqlite3.connect(path)
-    db.execute("CREATE TABLE games (%s)" % ", ".join(GAMES_COLUMNS))
-    db.execute("CREATE TABLE weeks (%s)" % ", ".join(WEEKS_COLUMNS))
+    db.executescript(manual_schema())
+    db.execute("PRAGMA ignore_check_constraints = ON")
     rng = random.Random(1993)
     db.executemany("INSERT INTO games VALUES (%s)" % ",".join("?" * 26),
                    (game_row(rng, n) for n in range(games)))
@@ -76,7 +79,7 @@ def make_ledger(path, games, big_text=0):
         db.execute("UPDATE games SET saved_at = ? WHERE rowid = 1", ("=" + "x" * big_text,))
         db.execute("UPDATE weeks SET sunday = ? WHERE week = 1", ("y" * big_text,))
     db.execute("PRAGMA application_id = %d" % APPLICATION_ID)
-    db.execute("PRAGMA user_version = 1")
+    db.execute("PRAGMA user_version = 2")
     db.commit()
     db.close()
 

@@ -23,11 +23,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "books/import_journal.h"
 #include "books/ledger.h"
 #include "books/sha256.h"
 #include "books/stat_import.h"
@@ -188,7 +190,25 @@ bool LockSeason(const std::string& dir, q::FolderLock& own, q::FolderLock& seaso
     (name == q::kImportLockName ? own : season) = std::move(r.lock);
   }
   q::RemoveLeftoverImages(dir, "FOOTBALL.DAT");
+  q::RemoveLeftoverImages(dir, q::kImportJournalName);
   return true;
+}
+
+// For the tests of a kill at each step: QUENTARO_IMPORT_STOP=STEP ends the
+// import there at once, as a kill would.
+void StopAt(const char* step) {
+  const char* stop = std::getenv("QUENTARO_IMPORT_STOP");
+  if (stop && std::strcmp(stop, step) == 0) std::raise(SIGKILL);
+}
+
+// What a killed import left, settled before anything is looked up: its
+// record stays only if FOOTBALL.DAT holds it.
+bool SettleLeftImport(const std::string& dir, const q::FootballFile& f, q::Ledger& ledger) {
+  q::JournalSettled settled = q::JournalSettled::None;
+  std::string error;
+  if (q::SettleImportJournal(dir, f.bytes, ledger, settled, error)) return true;
+  Failed(q::ShownText(error));
+  return false;
 }
 
 // The season's ledger, which keeps what was imported: a file whose content
@@ -197,12 +217,14 @@ bool LockSeason(const std::string& dir, q::FolderLock& own, q::FolderLock& seaso
 // (a folder without one has imported nothing); an import opens it for
 // writing, making a new one where there is none.
 bool CheckImported(const Options& o, const std::string& shown, const std::string& sha256,
-                   q::Ledger& ledger) {
+                   const q::FootballFile& f, q::Ledger& ledger) {
   const std::string path = o.dir + "/" + q::kLedgerFileName;
   std::string error;
   const q::LedgerStatus status =
       o.dryRun ? ledger.OpenForReading(path, error) : ledger.Open(path, error);
   if (status == q::LedgerStatus::Missing && o.dryRun) return true;
+  if (status == q::LedgerStatus::Ok && !o.dryRun && !SettleLeftImport(o.dir, f, ledger))
+    return false;
   std::optional<q::LedgerImport> before;
   if (status != q::LedgerStatus::Ok || !ledger.FindImport(sha256, before, error)) {
     Failed(q::ShownText(error) + " (the ledger keeps what was imported)");
@@ -241,6 +263,43 @@ bool OpenSeason(const std::string& football, q::FootballFile& f) {
   return true;
 }
 
+// The import recorded in the ledger and written to FOOTBALL.DAT, both or
+// neither: the journal first, then the record, then the file. A kill at any
+// step leaves the journal, which the next import or start settles; a
+// failure undoes what was done. false, with the reason said, when nothing
+// was written.
+bool Write(const std::string& dir, q::FootballFile& f, const std::vector<q::TeamChange>& changes,
+           const q::LedgerImport& kept, q::Ledger& ledger) {
+  const std::string before = q::ImageSha256(f.bytes);
+  q::ApplyImport(f, changes);
+  const q::ImportJournal journal{kept.sha256, kept.importedAt, before, q::ImageSha256(f.bytes)};
+  std::string error, ignored;
+  if (!q::WriteImportJournal(dir, journal, error)) {
+    Failed(error);
+    return false;
+  }
+  StopAt("journal");
+  if (!ledger.RecordImport(kept, error)) {
+    q::RemoveImportJournal(dir, ignored);
+    Failed(q::ShownText(error) + " (the ledger keeps what was imported)");
+    return false;
+  }
+  StopAt("recorded");
+  if (!q::CommitFootballFile(f, error)) {
+    // Not undone (the ledger failing too): the journal stays for the next
+    // import, which finds FOOTBALL.DAT as it was and removes the record.
+    if (ledger.RemoveImport(kept.sha256, kept.importedAt, ignored))
+      q::RemoveImportJournal(dir, ignored);
+    Failed(error);
+    return false;
+  }
+  StopAt("committed");
+  // Left behind, the journal is settled as landed by whoever comes next.
+  q::RemoveImportJournal(dir, ignored);
+  StopAt("done");
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,11 +329,11 @@ int main(int argc, char** argv) {
   q::FolderLock own, season;
   if (!o.dryRun && !LockSeason(o.dir, own, season)) return 1;
   const std::string sha256 = q::Sha256Hex(text);
-  q::Ledger ledger;
-  if (!CheckImported(o, shown, sha256, ledger)) return 1;
   const std::string football = o.dir + "/FOOTBALL.DAT";
   q::FootballFile f;
   if (!OpenSeason(football, f)) return 1;
+  q::Ledger ledger;
+  if (!CheckImported(o, shown, sha256, f, ledger)) return 1;
   std::vector<q::TeamChange> changes;
   if (!q::PlanImport(f, kind, rows, changes, refusals)) return Refused(shown, refusals);
 
@@ -286,16 +345,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quentaro-import: nothing was written\n");
     return 1;
   }
-  q::ApplyImport(f, changes);
-  if (!q::CommitFootballFile(f, error)) return Failed(error);
+  const q::LedgerImport kept{sha256, o.file, static_cast<int>(changes.size()), q::NowUtc()};
+  if (!Write(o.dir, f, changes, kept, ledger)) return 1;
   // The file is written whether or not its table can be shown.
   if (!Shown(table + "quentaro-import: " + count + " written to " + q::QuotedText(football) + "\n"))
     std::fprintf(stderr, "quentaro-import: %s written to %s\n", count.c_str(),
                  q::QuotedText(football).c_str());
-  const q::LedgerImport kept{sha256, o.file, static_cast<int>(changes.size()), q::NowUtc()};
-  if (ledger.RecordImport(kept, error)) return 0;
-  std::fprintf(stderr,
-               "quentaro-import: %s written, but %s: a second import of %s would not be refused\n",
-               count.c_str(), q::ShownText(error).c_str(), shown.c_str());
-  return 1;
+  return 0;
 }

@@ -220,10 +220,18 @@ std::optional<int> ReadLedger(const Options& o, std::vector<q::LedgerGame>& game
     return 1;
   }
   // The checks passed, the rows are read in bounded memory.
-  if (status != q::LedgerStatus::Ok || !q::ReadReportRows(path, games, weeks, error)) {
+  q::ReportRows rows;
+  if (status != q::LedgerStatus::Ok || !q::ReadReportRows(path, rows, error)) {
     std::fprintf(stderr, "quentaro-report: %s\n", q::ShownText(error).c_str());
     return 1;
   }
+  games = std::move(rows.games);
+  weeks = std::move(rows.weeks);
+  if (rows.notNumbers > 0)
+    std::fprintf(stderr,
+                 "quentaro-report: %d value(s) in number columns of %s are not numbers: they "
+                 "read as missing\n",
+                 rows.notNumbers, q::ShownText(path).c_str());
   if (games.empty() && !o.ratings) {
     // Standard output that is to carry the CSV carries none of the words.
     std::fprintf(o.csv == "-" || o.html == "-" ? stderr : stdout,

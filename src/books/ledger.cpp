@@ -1,6 +1,8 @@
 #include "books/ledger.h"
 
-#include <sqlite3.h>
+#include "books/ledger_columns.h"
+#include "books/statement.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -17,214 +19,22 @@ namespace q {
 
 namespace {
 
-// SQLite's message on an error, as a message may quote it: it may carry
-// text of the ledger's own (a constraint's name, a trigger's RAISE).
-std::string Message(sqlite3* db, int rc) {
-  if ((rc & 0xFF) == SQLITE_INTERRUPT)
-    return "it took longer than the ledger's time and was stopped";
-  return QuotedText(sqlite3_errmsg(db));
-}
-
-// One prepared statement; every value goes in through a bound parameter.
-class Stmt {
- public:
-  Stmt(sqlite3* db, const char* sql) : db_(db) {
-    rc_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr);
-  }
-  ~Stmt() { sqlite3_finalize(st_); }
-  Stmt(const Stmt&) = delete;
-  Stmt& operator=(const Stmt&) = delete;
-
-  bool Ok() const { return rc_ == SQLITE_OK || rc_ == SQLITE_ROW || rc_ == SQLITE_DONE; }
-  int Code() const { return rc_; }
-
-  Stmt& Int(int i, long long v) {
-    Keep(sqlite3_bind_int64(st_, i, v));
-    return *this;
-  }
-  Stmt& Real(int i, double v) {
-    Keep(sqlite3_bind_double(st_, i, v));
-    return *this;
-  }
-  Stmt& Text(int i, const std::string& v) {
-    Keep(sqlite3_bind_text(st_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
-    return *this;
-  }
-  Stmt& Null(int i) {
-    Keep(sqlite3_bind_null(st_, i));
-    return *this;
-  }
-  Stmt& Int(int i, const std::optional<int>& v) { return v ? Int(i, *v) : Null(i); }
-  Stmt& Real(int i, const std::optional<double>& v) { return v ? Real(i, *v) : Null(i); }
-  Stmt& Text(int i, const char* v) { return Text(i, std::string(v)); }
-  Stmt& Text(int i, const std::optional<std::string>& v) { return v ? Text(i, *v) : Null(i); }
-  // Empty text is stored as NULL.
-  Stmt& TextOrNull(int i, const std::string& v) { return v.empty() ? Null(i) : Text(i, v); }
-
-  // One step: true with a row, false when done or on an error (see Ok()).
-  bool Step() {
-    if (!Ok() || rc_ == SQLITE_DONE) return false;
-    rc_ = sqlite3_step(st_);
-    return rc_ == SQLITE_ROW;
-  }
-  // Runs a statement that gives no rows.
-  bool Run() {
-    Step();
-    return rc_ == SQLITE_DONE;
-  }
-  void Reset() {
-    sqlite3_reset(st_);
-    sqlite3_clear_bindings(st_);
-    rc_ = SQLITE_OK;
-  }
-
-  bool IsNull(int c) const { return sqlite3_column_type(st_, c) == SQLITE_NULL; }
-  long long ColInt(int c) const { return sqlite3_column_int64(st_, c); }
-  double ColReal(int c) const { return sqlite3_column_double(st_, c); }
-  std::string ColText(int c) const {
-    const unsigned char* t = sqlite3_column_text(st_, c);
-    return t ? std::string(reinterpret_cast<const char*>(t),
-                           static_cast<size_t>(sqlite3_column_bytes(st_, c)))
-             : std::string();
-  }
-  std::optional<int> OptInt(int c) const {
-    if (IsNull(c)) return std::nullopt;
-    return static_cast<int>(ColInt(c));
-  }
-  std::optional<double> OptReal(int c) const {
-    if (IsNull(c)) return std::nullopt;
-    return ColReal(c);
-  }
-  std::optional<std::string> OptText(int c) const {
-    if (IsNull(c)) return std::nullopt;
-    return ColText(c);
-  }
-  std::string Error() const { return Message(db_, rc_); }
-
- private:
-  void Keep(int rc) {
-    if (rc_ == SQLITE_OK && rc != SQLITE_OK) rc_ = rc;
-  }
-  sqlite3* db_;
-  sqlite3_stmt* st_ = nullptr;
-  int rc_ = SQLITE_OK;
-};
-
-bool Exec(sqlite3* db, const char* sql, std::string& error) {
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) return true;
-  error = Message(db, rc);
-  return false;
-}
-
-// A transaction that rolls back unless committed.
-class Transaction {
- public:
-  Transaction(sqlite3* db, std::string& error) : db_(db) {
-    open_ = Exec(db, "BEGIN IMMEDIATE", error);
-  }
-  ~Transaction() {
-    if (open_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  Transaction(const Transaction&) = delete;
-  Transaction& operator=(const Transaction&) = delete;
-  bool Begun() const { return open_; }
-  bool Commit(std::string& error) {
-    if (!Exec(db_, "COMMIT", error)) return false;
-    open_ = false;
-    return true;
-  }
-
- private:
-  sqlite3* db_;
-  bool open_ = false;
-};
-
-bool IsDamage(int rc) {
-  const int primary = rc & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string ResultText(const std::optional<char>& r) {
-  return r ? std::string(1, *r) : std::string();
-}
-std::optional<char> ResultFrom(const std::optional<std::string>& t) {
-  if (!t || t->size() != 1) return std::nullopt;
-  const char c = (*t)[0];
-  if (c == 'W' || c == 'L' || c == 'T') return c;
-  return std::nullopt;
-}
-
 // ---- the games table -----------------------------------------------------------
 
-const char* kInsertGame =
-    "INSERT OR REPLACE INTO games (week, game, visitor, home, visitor_name, home_name, spread, "
-    "hfa, n_games, py_visitor, py_home, sa_visitor, sa_home, under_over, pick, bet_side, "
-    "bet_amount, vigorish, visitor_score, home_score, ats, pick_result, bet_result, bet_pl, "
-    "saved_at, reviewed_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
-    "?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26)";
-
-const char* kSelectGames =
-    "SELECT week, game, visitor, home, spread, hfa, n_games, py_visitor, py_home, sa_visitor, "
-    "sa_home, under_over, pick, bet_side, bet_amount, vigorish, visitor_score, home_score, ats, "
-    "pick_result, bet_result, bet_pl, saved_at, reviewed_at FROM games";
-
 bool WriteGame(sqlite3* db, const LedgerGame& g, std::string& error) {
-  Stmt s(db, kInsertGame);
-  s.Int(1, g.week).Int(2, g.game).Int(3, g.visitor).Int(4, g.home);
-  s.Text(5, TeamName(g.visitor)).Text(6, TeamName(g.home));
-  s.Real(7, g.spread).Int(8, g.hfa).Int(9, g.nGames);
-  s.Int(10, g.pyVisitor).Int(11, g.pyHome).Int(12, g.saVisitor).Int(13, g.saHome);
-  s.Int(14, g.underOver);
-  s.TextOrNull(15, SideText(g.pick)).TextOrNull(16, SideText(g.betSide));
-  if (g.betSide == Side::None) s.Null(17);
-  else s.Real(17, g.betAmount);
-  s.Real(18, LedgerVigorish(g.vigorish));
-  s.Int(19, g.visitorScore).Int(20, g.homeScore);
-  if (g.ats) s.Text(21, CoverText(*g.ats));
-  else s.Null(21);
-  s.TextOrNull(22, ResultText(g.pickResult)).TextOrNull(23, ResultText(g.betResult));
-  s.Real(24, g.betPl).Text(25, g.savedAt).Text(26, g.reviewedAt);
+  Stmt s(db, InsertSql(GamesTable(), "INSERT OR REPLACE"));
+  BindRow(s, GamesTable(), g);
   if (s.Run()) return true;
   error = "cannot write game " + std::to_string(g.game) + " of week " + std::to_string(g.week) +
           ": " + s.Error();
   return false;
 }
 
-LedgerGame GameOfRow(const Stmt& s) {
-  LedgerGame g;
-  g.week = static_cast<int>(s.ColInt(0));
-  g.game = static_cast<int>(s.ColInt(1));
-  g.visitor = static_cast<int>(s.ColInt(2));
-  g.home = static_cast<int>(s.ColInt(3));
-  g.spread = s.ColReal(4);
-  g.hfa = static_cast<int>(s.ColInt(5));
-  g.nGames = s.OptInt(6);
-  g.pyVisitor = s.OptInt(7);
-  g.pyHome = s.OptInt(8);
-  g.saVisitor = s.OptInt(9);
-  g.saHome = s.OptInt(10);
-  g.underOver = s.OptInt(11);
-  g.pick = SideFromText(s.ColText(12)).value_or(Side::None);
-  g.betSide = SideFromText(s.ColText(13)).value_or(Side::None);
-  g.betAmount = s.IsNull(14) ? 0.0 : s.ColReal(14);
-  g.vigorish = s.ColReal(15);
-  g.visitorScore = s.OptInt(16);
-  g.homeScore = s.OptInt(17);
-  g.ats = CoverFromText(s.ColText(18));
-  g.pickResult = ResultFrom(s.OptText(19));
-  g.betResult = ResultFrom(s.OptText(20));
-  g.betPl = s.OptReal(21);
-  g.savedAt = s.ColText(22);
-  g.reviewedAt = s.OptText(23);
-  return g;
-}
-
 bool ReadGame(sqlite3* db, int week, int game, std::optional<LedgerGame>& out, std::string& error) {
-  Stmt s(db, (std::string(kSelectGames) + " WHERE week = ?1 AND game = ?2").c_str());
+  Stmt s(db, SelectSql(GamesTable()) + " WHERE week = ?1 AND game = ?2");
   s.Int(1, week).Int(2, game);
   out.reset();
-  if (s.Step()) out = GameOfRow(s);
+  if (s.Step()) out = RowOf(s, GamesTable());
   if (s.Ok()) return true;
   error = "cannot read the ledger: " + s.Error();
   return false;
@@ -233,54 +43,18 @@ bool ReadGame(sqlite3* db, int week, int game, std::optional<LedgerGame>& out, s
 // ---- the weeks table -----------------------------------------------------------
 
 bool WriteWeekRow(sqlite3* db, const LedgerWeek& w, std::string& error) {
-  Stmt s(db,
-         "INSERT OR REPLACE INTO weeks (week, sunday, vigorish, previous_season, pl_week, "
-         "picks_won, picks_decided, bets_won, bets_decided, pick_ties, bet_ties) "
-         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
-  s.Int(1, w.week).Text(2, w.sunday).Real(3, LedgerVigorish(w.vigorish));
-  if (w.previousSeason) s.Int(4, *w.previousSeason ? 1 : 0);
-  else s.Null(4);
-  if (w.figures) {
-    const WeekFigures& f = *w.figures;
-    s.Real(5, Cents(f.plWeek)).Int(6, f.picksWon).Int(7, f.picksDecided).Int(8, f.betsWon);
-    s.Int(9, f.betsDecided).Int(10, f.pickTies).Int(11, f.betTies);
-  } else {
-    for (int i = 5; i <= 11; ++i) s.Null(i);
-  }
+  Stmt s(db, InsertSql(WeeksTable(), "INSERT OR REPLACE"));
+  BindRow(s, WeeksTable(), w);
   if (s.Run()) return true;
   error = "cannot write week " + std::to_string(w.week) + ": " + s.Error();
   return false;
 }
 
-const char* kSelectWeeks =
-    "SELECT week, sunday, vigorish, previous_season, pl_week, picks_won, picks_decided, "
-    "bets_won, bets_decided, pick_ties, bet_ties FROM weeks";
-
-LedgerWeek WeekOfRow(const Stmt& s) {
-  LedgerWeek w;
-  w.week = static_cast<int>(s.ColInt(0));
-  w.sunday = s.ColText(1);
-  w.vigorish = s.ColReal(2);
-  if (!s.IsNull(3)) w.previousSeason = s.ColInt(3) != 0;
-  if (!s.IsNull(4)) {
-    WeekFigures f;
-    f.plWeek = s.ColReal(4);
-    f.picksWon = static_cast<int>(s.ColInt(5));
-    f.picksDecided = static_cast<int>(s.ColInt(6));
-    f.betsWon = static_cast<int>(s.ColInt(7));
-    f.betsDecided = static_cast<int>(s.ColInt(8));
-    f.pickTies = static_cast<int>(s.ColInt(9));
-    f.betTies = static_cast<int>(s.ColInt(10));
-    w.figures = f;
-  }
-  return w;
-}
-
 bool ReadWeek(sqlite3* db, int week, std::optional<LedgerWeek>& out, std::string& error) {
-  Stmt s(db, (std::string(kSelectWeeks) + " WHERE week = ?1").c_str());
+  Stmt s(db, SelectSql(WeeksTable()) + " WHERE week = ?1");
   s.Int(1, week);
   out.reset();
-  if (s.Step()) out = WeekOfRow(s);
+  if (s.Step()) out = RowOf(s, WeeksTable());
   if (s.Ok()) return true;
   error = "cannot read the ledger: " + s.Error();
   return false;
@@ -303,6 +77,8 @@ bool SameFigures(const std::optional<WeekFigures>& a, const std::optional<WeekFi
 }  // namespace
 
 // ---- opening -------------------------------------------------------------------
+
+void SetUpLedgerLibrary() { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); }
 
 Ledger::~Ledger() { Close(); }
 
@@ -354,16 +130,39 @@ LedgerStatus ReadMarks(sqlite3* db, const std::string& path, Marks& m, std::stri
   return LedgerStatus::Ok;
 }
 
-// The tables a ledger of this version holds, with their columns.
-std::vector<std::pair<const char*, const std::vector<std::string>*>> TablesOf(long long version) {
-  std::vector<std::pair<const char*, const std::vector<std::string>*>> tables = {
-      {"games", &GamesColumns()}, {"weeks", &WeeksColumns()}};
-  if (version >= 2) tables.push_back({"imports", &ImportsColumns()});
-  return tables;
+// One object a ledger of ours holds: its type, its name and its CREATE
+// statement as the column lists make it.
+struct OwnObject {
+  const char* type;
+  std::string name, sql;
+  std::vector<std::string> columns;  // of a table
+};
+
+// What a ledger of this version holds, as it makes it; and what SQLite's
+// ANALYZE adds, as SQLite makes it.
+std::vector<OwnObject> ObjectsOf(long long version) {
+  std::vector<OwnObject> own = {
+      {"table", "games", TableSql(GamesTable()), GamesColumns()},
+      {"table", "weeks", TableSql(WeeksTable()), WeeksColumns()},
+  };
+  if (version >= 2) {
+    own.push_back({"table", "imports", TableSql(ImportsTable()), ImportsColumns()});
+    own.push_back({"index", "imports_sha256", ImportsTable().indexes.at(0), {}});
+  }
+  own.push_back({"table", "sqlite_stat1", "CREATE TABLE sqlite_stat1(tbl,idx,stat)", {}});
+  own.push_back(
+      {"table", "sqlite_stat4", "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)", {}});
+  return own;
+}
+
+bool IsLedgerTable(const std::vector<OwnObject>& own, const std::string& name) {
+  for (const OwnObject& o : own)
+    if (o.type == std::string("table") && !o.columns.empty() && o.name == name) return true;
+  return false;
 }
 
 std::string WhatObject(const std::string& type, const std::string& sql) {
-  if (sql.rfind("CREATE VIRTUAL TABLE", 0) == 0) return "a virtual table";
+  if (NormalSql(sql).rfind("CREATE VIRTUAL TABLE", 0) == 0) return "a virtual table";
   if (type == "index") return "an index";
   if (type == "table") return "a table";
   if (type == "view") return "a view";
@@ -371,24 +170,49 @@ std::string WhatObject(const std::string& type, const std::string& sql) {
   return "an object of type \"" + QuotedText(type) + "\"";
 }
 
-// What a ledger of ours holds: its tables, indexes on them, and the
-// statistics SQLite's ANALYZE keeps. Nothing else: a view, a trigger or a
-// virtual table would run code of the file's own, or read as a table what
-// is not one.
+// An index of the user's own on a ledger's table that SQLite shows to be
+// plain: on columns alone (no expression), of every row (no WHERE), in a
+// collation of SQLite's own. Nothing in it is ever worked out.
+bool IsPlainIndex(sqlite3* db, const std::string& table, const std::string& name) {
+  Stmt s(db,
+         "SELECT (SELECT partial FROM pragma_index_list(?1) WHERE name = ?2) = 0 AND NOT EXISTS "
+         "(SELECT 1 FROM pragma_index_xinfo(?2) WHERE key = 1 AND (cid < 0 OR coll NOT IN "
+         "('BINARY', 'NOCASE', 'RTRIM')))");
+  s.Text(1, table).Text(2, name);
+  return s.Step() && s.ColInt(0) == 1;
+}
+
+// One object of the file's schema: ours, as we make it.
+bool IsOurs(sqlite3* db, const std::vector<OwnObject>& own, const std::string& type,
+            const std::string& name, const std::string& table, const std::string& sql) {
+  for (const OwnObject& o : own)
+    if (type == o.type && name == o.name && NormalSql(sql) == NormalSql(o.sql)) return true;
+  if (type != "index" || !IsLedgerTable(own, table)) return false;
+  // The key's own index, which SQLite makes and keeps no statement of.
+  if (sql.empty()) return name.rfind("sqlite_autoindex_" + table + "_", 0) == 0;
+  return IsPlainIndex(db, table, name);
+}
+
+// What a ledger of ours holds: its tables and index as it makes them, to
+// the letter (white space apart), indexes of the user's own on its columns,
+// and the statistics SQLite's ANALYZE keeps. Nothing else: a view, a
+// trigger or a virtual table would run code of the file's own or read as a
+// table what is not one; a CHECK, a default or a generated column of the
+// file's own, or an index on an expression or with a WHERE, would be worked
+// out by SQLite on the ledger's rows.
 LedgerStatus CheckObjects(sqlite3* db, const std::string& path, long long version,
                           std::string& error) {
-  const auto tables = TablesOf(version);
-  const auto ours = [&](const std::string& t) {
-    for (const auto& table : tables)
-      if (t == table.first) return true;
-    return false;
-  };
+  const std::vector<OwnObject> own = ObjectsOf(version);
   Stmt s(db, "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_schema ORDER BY rowid");
   while (s.Step()) {
-    const std::string type = s.ColText(0), name = s.ColText(1), sql = s.ColText(3);
-    if (type == "table" && ours(name) && sql.rfind("CREATE TABLE ", 0) == 0) continue;
-    if (type == "index" && ours(s.ColText(2))) continue;
-    if (type == "table" && (name == "sqlite_stat1" || name == "sqlite_stat4")) continue;
+    const std::string type = s.ColText(0), name = s.ColText(1), table = s.ColText(2),
+                      sql = s.ColText(3);
+    if (IsOurs(db, own, type, name, table, sql)) continue;
+    if (type == "table" && IsLedgerTable(own, name) && WhatObject(type, sql) == "a table") {
+      error =
+          path + ": the table " + QuotedText(name) + " is not the ledger's; it is left as it is";
+      return LedgerStatus::Foreign;
+    }
     error = path + " holds " + WhatObject(type, sql) + " \"" + QuotedText(name) +
             "\" that is not the ledger's; it is left as it is";
     return LedgerStatus::Foreign;
@@ -396,6 +220,32 @@ LedgerStatus CheckObjects(sqlite3* db, const std::string& path, long long versio
   if (s.Ok()) return LedgerStatus::Ok;
   error = "cannot read " + path + ": " + s.Error();
   return IsDamage(s.Code()) ? LedgerStatus::Damaged : LedgerStatus::Failed;
+}
+
+// Every column of the ledger's tables is one of ours, hidden and generated
+// ones too (which pragma_table_info leaves out).
+LedgerStatus CheckColumns(sqlite3* db, const std::string& path, long long version,
+                          std::string& error) {
+  for (const OwnObject& o : ObjectsOf(version)) {
+    if (o.columns.empty()) continue;
+    Stmt s(db, "SELECT name, hidden FROM pragma_table_xinfo(?1) ORDER BY cid");
+    s.Text(1, o.name);
+    std::vector<std::string> found;
+    bool hidden = false;
+    while (s.Step()) {
+      found.push_back(s.ColText(0));
+      hidden = hidden || s.ColInt(1) != 0;
+    }
+    if (!s.Ok()) {
+      error = "cannot read " + path + ": " + s.Error();
+      return LedgerStatus::Failed;
+    }
+    if (hidden || found != o.columns) {
+      error = path + ": the table " + o.name + " is not the ledger's; it is left as it is";
+      return LedgerStatus::Foreign;
+    }
+  }
+  return LedgerStatus::Ok;
 }
 
 // SQLite's own check of the file.
@@ -433,19 +283,8 @@ LedgerStatus CheckLedger(sqlite3* db, const std::string& path, const Marks& m, s
                 " has an unknown ledger version " + std::to_string(m.version));
   if (LedgerStatus objects = CheckObjects(db, path, m.version, error); objects != LedgerStatus::Ok)
     return objects;
-  for (const auto& [table, columns] : TablesOf(m.version)) {
-    Stmt s(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
-    s.Text(1, table);
-    std::vector<std::string> found;
-    while (s.Step()) found.push_back(s.ColText(0));
-    if (!s.Ok()) {
-      error = "cannot read " + path + ": " + s.Error();
-      return LedgerStatus::Failed;
-    }
-    if (found != *columns)
-      return fail(LedgerStatus::Foreign,
-                  ": the table " + std::string(table) + " is not the ledger's");
-  }
+  if (LedgerStatus columns = CheckColumns(db, path, m.version, error); columns != LedgerStatus::Ok)
+    return columns;
   return CheckPages(db, path, error);
 }
 
@@ -566,11 +405,12 @@ LedgerStatus Ledger::OpenWith(const std::string& path, bool writing, std::string
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    error = "cannot open " + shown + ": " + (db ? Message(db, rc) : sqlite3_errstr(rc));
+    error = "cannot open " + shown + ": " + (db ? SqliteMessage(db, rc) : sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     return LedgerStatus::Failed;
   }
   sqlite3_extended_result_codes(db, 1);
+  LimitConnection(db);
 
   // Only reads until the database is known to be ours: a foreign or damaged
   // file is never written.
@@ -771,8 +611,8 @@ bool Ledger::ReadGames(std::vector<LedgerGame>& out, std::string& error) const {
   out.clear();
   if (!Ready(error)) return false;
   if (blank_) return true;
-  Stmt s(db_, (std::string(kSelectGames) + " ORDER BY week, game").c_str());
-  while (s.Step()) out.push_back(GameOfRow(s));
+  Stmt s(db_, SelectSql(GamesTable()) + " ORDER BY week, game");
+  while (s.Step()) out.push_back(RowOf(s, GamesTable()));
   if (s.Ok()) return true;
   error = "cannot read the ledger: " + s.Error();
   return false;
@@ -782,8 +622,8 @@ bool Ledger::ReadWeeks(std::vector<LedgerWeek>& out, std::string& error) const {
   out.clear();
   if (!Ready(error)) return false;
   if (blank_) return true;
-  Stmt s(db_, (std::string(kSelectWeeks) + " ORDER BY week").c_str());
-  while (s.Step()) out.push_back(WeekOfRow(s));
+  Stmt s(db_, SelectSql(WeeksTable()) + " ORDER BY week");
+  while (s.Step()) out.push_back(RowOf(s, WeeksTable()));
   if (s.Ok()) return true;
   error = "cannot read the ledger: " + s.Error();
   return false;
@@ -840,12 +680,10 @@ bool Ledger::FindImport(const std::string& sha256, std::optional<LedgerImport>& 
             " of its imports table is not an import; it is left as it is";
     return false;
   }
-  Stmt s(db_,
-         "SELECT sha256, name, rows, imported_at FROM imports WHERE sha256 = ?1 "
-         "ORDER BY imported_at DESC, rowid DESC LIMIT 1");
+  Stmt s(db_, SelectSql(ImportsTable()) +
+                  " WHERE sha256 = ?1 ORDER BY imported_at DESC, rowid DESC LIMIT 1");
   s.Text(1, sha256);
-  if (s.Step())
-    found = LedgerImport{s.ColText(0), s.ColText(1), static_cast<int>(s.ColInt(2)), s.ColText(3)};
+  if (s.Step()) found = RowOf(s, ImportsTable());
   for (const Stmt* q : {&bad, &s}) {
     if (q->Ok()) continue;
     error = "cannot read the imports of " + path_ + ": " + q->Error();
@@ -860,10 +698,22 @@ bool Ledger::RecordImport(const LedgerImport& row, std::string& error) {
     error = "not an import to keep (a SHA-256 of 64 lowercase hex digits, rows, a time)";
     return false;
   }
-  Stmt s(db_, "INSERT INTO imports (sha256, name, rows, imported_at) VALUES (?1, ?2, ?3, ?4)");
-  s.Text(1, row.sha256).Text(2, row.name).Int(3, row.rows).Text(4, row.importedAt);
+  Stmt s(db_, InsertSql(ImportsTable(), "INSERT"));
+  BindRow(s, ImportsTable(), row);
   if (s.Run()) return true;
   error = "cannot keep the import in " + path_ + ": " + s.Error();
+  return false;
+}
+
+bool Ledger::RemoveImport(const std::string& sha256, const std::string& importedAt,
+                          std::string& error) {
+  if (!Ready(error)) return false;
+  Stmt s(db_,
+         "DELETE FROM imports WHERE rowid = (SELECT max(rowid) FROM imports WHERE sha256 = ?1 AND "
+         "imported_at = ?2)");
+  s.Text(1, sha256).Text(2, importedAt);
+  if (s.Run()) return true;
+  error = "cannot remove an import from " + path_ + ": " + s.Error();
   return false;
 }
 

@@ -3,11 +3,14 @@
 // per statistics file imported, kept for the season's report, the import's
 // check for a file imported before, and the user's own queries.
 //
-// The schema (ledger_schema.cpp) is stable and described in the manual. A
+// The schema (ledger_columns.cpp) is stable and described in the manual. A
 // database that is not this schema, of a newer version, or damaged is
 // reported and left exactly as it is, and so is one whose schema holds
-// anything but the ledger's tables and their indexes (a view, a trigger, a
-// virtual table): a ledger runs no code of its own. A ledger of version 1
+// anything but the ledger's tables as it makes them, to the letter, and
+// plain indexes on their columns (a view, a trigger, a virtual table, a
+// CHECK or a generated column of its own, an index on an expression or
+// with a WHERE): a ledger runs no code of its own, and no value in it
+// grows past a megabyte. A ledger of version 1
 // (no imports table) opened for writing is brought up to version 2 in
 // place, in one transaction; opened for reading it is read as it is.
 // Writes go through a rollback journal with synchronous=FULL, each call in
@@ -114,6 +117,9 @@ class Ledger {
                   std::string& error) const;
   // Keeps one import (an import done again is a row of its own).
   bool RecordImport(const LedgerImport& row, std::string& error);
+  // Removes the last record of an import with this SHA-256 and time (an
+  // import that never reached FOOTBALL.DAT); none there is no error.
+  bool RemoveImport(const std::string& sha256, const std::string& importedAt, std::string& error);
 
  private:
   LedgerStatus OpenWith(const std::string& path, bool writing, std::string& error);
@@ -127,6 +133,11 @@ class Ledger {
   bool imports_ = false;  // the ledger has its imports table (version 2)
 };
 
+// SQLite's set-up for a program that opens one small ledger, before it
+// opens any: the page cache takes the ledger's few pages one by one as they
+// are read, not room for twenty at its opening.
+void SetUpLedgerLibrary();
+
 // The statements that make a new ledger, as the manual shows them.
 const std::string& LedgerSchemaSql();
 // The statements version 2 added (the end of LedgerSchemaSql()).
@@ -135,5 +146,7 @@ const std::string& ImportsSchemaSql();
 const std::vector<std::string>& GamesColumns();
 const std::vector<std::string>& WeeksColumns();
 const std::vector<std::string>& ImportsColumns();
+// Whether the games' column of this name held text where a number belongs.
+bool HeldNotANumber(const LedgerGame& g, const std::string& column);
 
 }  // namespace q

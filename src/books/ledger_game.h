@@ -3,6 +3,8 @@
 // added, and one week run. Pure: no database, no screen.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -56,8 +58,17 @@ struct LedgerGame {
   std::optional<double> betPl;                // vigorish included
   std::string savedAt;                        // ISO 8601, UTC
   std::optional<std::string> reviewedAt;
+  // The number columns of the ledger's row that held text, by place in the
+  // games table (bit 0: week): missing, their fields above 0 or none.
+  std::uint32_t notNumbers = 0;
   bool operator==(const LedgerGame&) const = default;
 };
+
+// Whether the games table's column `column` (from 0, as GamesColumns()
+// names them) held text where a number belongs: its value is missing.
+inline bool HeldNotANumber(const LedgerGame& g, std::size_t column) {
+  return column < 32 && (g.notNumbers >> column & 1) != 0;
+}
 
 struct LedgerWeek {
   int week = 0;

@@ -1,5 +1,8 @@
 #include "books/report_chances.h"
 
+#include <algorithm>
+
+#include "books/ledger.h"
 #include "books/report_opinions.h"
 
 namespace q {
@@ -18,6 +21,9 @@ bool AnyChance(const OpinionChances& o) {
 
 ChanceFigures ComputeChances(const std::vector<LedgerGame>& games, const EloFigures& elo) {
   ChanceFigures out;
+  const std::vector<std::string>& stored = GamesColumns();
+  const size_t spread =
+      static_cast<size_t>(std::find(stored.begin(), stored.end(), "spread") - stored.begin());
   for (size_t k = 0; k < kMarginOpinions.size(); ++k) {
     std::vector<LineGame> line;
     line.reserve(games.size());
@@ -30,6 +36,11 @@ ChanceFigures ComputeChances(const std::vector<LedgerGame>& games, const EloFigu
       if (g.visitorScore && g.homeScore) {
         l.visitorScore = g.visitorScore;
         l.homeScore = g.homeScore;
+      }
+      // A spread that held text is missing: no chance stands on it.
+      if (HeldNotANumber(g, spread)) {
+        line.push_back(l);
+        continue;
       }
       switch (kMarginOpinions[k]) {
         case Opinion::PointsPerYard: l.margin = PointsYardMargin(g); break;

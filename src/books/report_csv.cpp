@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -218,8 +219,23 @@ ReportCell Value(const G& r, size_t k) {
 // that the home team covers taken at its word, the week's Sunday, what a bet
 // risks, and each opinion's line-anchored weight, chance and EV. The table is the CSV's
 // alone: a column is its name, its class and its cell.
+// A column of the ledger's own (by its name) that held text where a number
+// belongs is missing in the CSV, as a NULL is.
+ReportColumns<GameLine> MissingWhereText(ReportColumns<GameLine> columns) {
+  const std::vector<std::string>& stored = GamesColumns();
+  for (ReportColumn<GameLine>& column : columns) {
+    const auto at = std::find(stored.begin(), stored.end(), column.heading);
+    if (at == stored.end()) continue;
+    const size_t c = static_cast<size_t>(at - stored.begin());
+    column.cell = [cell = column.cell, c](const GameLine& r) {
+      return HeldNotANumber(r.g, c) ? ReportCell() : cell(r);
+    };
+  }
+  return columns;
+}
+
 const ReportColumns<GameLine>& CsvColumns() {
-  static const ReportColumns<GameLine> kColumns = {
+  static const ReportColumns<GameLine> kColumns = MissingWhereText({
       {"week", "n", Week},
       {"game", "n", Game},
       {"visitor", "n", Visitor},
@@ -266,7 +282,7 @@ const ReportColumns<GameLine>& CsvColumns() {
       {"py_ev", "n", [](const G& r) { return Value(r, 0); }},
       {"sa_ev", "n", [](const G& r) { return Value(r, 1); }},
       {"elo_ev", "n", [](const G& r) { return Value(r, 2); }},
-  };
+  });
   return kColumns;
 }
 

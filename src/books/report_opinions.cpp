@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "books/ledger.h"
 #include "books/report_output.h"
 #include "season/calendar.h"
 #include "season/schedule.h"
@@ -147,6 +148,7 @@ std::string QuentaroPickText(const LedgerGame& g) {
   if (g.pick == Side::None) return "QUENTARO's pick: no play";
   const bool home = g.pick == Side::Home;
   const std::string team = TeamName(home ? g.home : g.visitor);
+  if (HeldNotANumber(g, "spread")) return "QUENTARO's pick: " + team;
   if (g.spread == 0) return "QUENTARO's pick: " + team + " at a pick 'em";
   const double spread = home ? g.spread : -g.spread;
   return "QUENTARO's pick: " + team + " " + (spread > 0 ? "+" : "") + PlainNumber(spread);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "books/ledger.h"
 #include "books/report_columns.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
@@ -34,8 +35,9 @@ std::string E(const std::string& s) { return HtmlEscape(s); }
 std::string CardGameHtml(const CardGame& c) {
   const LedgerGame& g = *c.game;
   std::string spread =
-      g.spread == 0 ? "pick 'em"
-                    : TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
+      HeldNotANumber(g, "spread") ? "-"
+      : g.spread == 0             ? "pick 'em"
+                      : TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
   const int span = PageWidth(CardColumns());
   std::string h =
       Format("<tr class=\"card-game\" data-game=\"%d\"><th colspan=\"%d\">", g.game, span) +

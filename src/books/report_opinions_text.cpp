@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "books/csv.h"
+#include "books/ledger.h"
 #include "books/report_columns.h"
 #include "books/report_output.h"
 #include "common/shown_text.h"
@@ -146,6 +147,7 @@ namespace {
 // The home team's spread as a bettor reads it: "San Francisco -3",
 // "Indianapolis +2.5", "pick 'em".
 std::string SpreadText(const LedgerGame& g) {
+  if (HeldNotANumber(g, "spread")) return "-";
   if (g.spread == 0) return "pick 'em";
   return TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
 }

@@ -1,6 +1,7 @@
 #include "books/report_reader.h"
 
-#include <sqlite3.h>
+#include "books/ledger_columns.h"
+#include "books/statement.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,38 +13,25 @@ namespace q {
 
 namespace {
 
-// A number column as the report takes it: its value when it holds a number,
-// NULL otherwise; typeof() looks at the record's header only, so a long
-// text in its place is never loaded.
-std::string Number(const char* column) {
-  return std::string("CASE WHEN typeof(") + column + ") IN ('integer', 'real') THEN " + column +
-         " END";
-}
-
-// The games' text columns, after the numbers.
-const char* const kGameTexts[] = {"pick",       "bet_side", "ats",        "pick_result",
-                                  "bet_result", "saved_at", "reviewed_at"};
-constexpr int kFirstText = 18;  // after the rowid and 17 numbers
-
-// The query of the games; `whole` takes every value itself (each within
-// SQLite's length limit), otherwise the numbers only where they are numbers
-// and only the texts' types, the texts then read one by one.
-std::string GamesQuery(bool whole) {
+// The query of a table: the rowid, then every column the report reads. With
+// `whole` it takes every value itself (each within SQLite's length limit);
+// otherwise a number column's value only where it is a number (and the
+// word 'text' where it is not), a text column's type only, the texts then
+// read one by one. In the file's own order, sorted here: SQLite's sorter
+// would spill a large table to temporary files.
+template <typename Row>
+std::string TableQuery(const StoredTable<Row>& t, bool whole) {
   std::string sql = "SELECT rowid";
-  for (const char* c : {"week", "game", "visitor", "home", "spread", "hfa", "n_games", "py_visitor",
-                        "py_home", "sa_visitor", "sa_home", "under_over", "bet_amount", "vigorish",
-                        "visitor_score", "home_score", "bet_pl"})
-    sql += ", " + (whole ? std::string(c) : Number(c));
-  for (const char* c : kGameTexts)
-    sql += whole ? std::string(", ") + c : ", typeof(" + std::string(c) + ")";
-  // In the file's own order, sorted here: SQLite's sorter would spill a
-  // large table to temporary files.
-  return sql + " FROM games";
-}
-
-std::string WeeksQuery(bool whole) {
-  return std::string("SELECT rowid, week, vigorish, previous_season, ") +
-         (whole ? "sunday" : "typeof(sunday)") + " FROM weeks";
+  for (const StoredColumn<Row>& c : t.columns) {
+    const std::string name = c.name;
+    if (!c.read) sql += ", NULL";
+    else if (whole) sql += ", " + name;
+    else if (c.HoldsNumbers())
+      sql += ", CASE WHEN typeof(" + name + ") IN ('integer', 'real', 'null') THEN " + name +
+             " ELSE 'text' END";
+    else sql += ", typeof(" + name + ")";
+  }
+  return sql + " FROM " + t.name;
 }
 
 // At most kReportTextBytes of a text, cut at the start of a character,
@@ -90,106 +78,51 @@ class CutText {
   sqlite3_blob* blob_ = nullptr;
 };
 
-// A number column's value; none for NULL and for anything not a number.
-bool IsNumber(sqlite3_stmt* s, int c) {
-  const int type = sqlite3_column_type(s, c);
-  return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
-}
-std::optional<int> OptInt(sqlite3_stmt* s, int c) {
-  if (!IsNumber(s, c)) return std::nullopt;
-  return static_cast<int>(sqlite3_column_int64(s, c));
-}
-std::optional<double> OptReal(sqlite3_stmt* s, int c) {
-  if (!IsNumber(s, c)) return std::nullopt;
-  return sqlite3_column_double(s, c);
-}
-std::string Text(sqlite3_stmt* s, int c) {
-  const unsigned char* t = sqlite3_column_text(s, c);
-  return t ? std::string(reinterpret_cast<const char*>(t),
-                         static_cast<size_t>(sqlite3_column_bytes(s, c)))
-           : std::string();
-}
-// The texts of one row: taken from the query, or read one by one.
-class RowTexts {
+// One row of a table as the report keeps it: its texts cut, a long one read
+// a piece at a time.
+template <typename Row>
+class RowReader {
  public:
-  RowTexts(sqlite3* db, const char* table, std::vector<const char*> columns, int first, bool whole)
-      : first_(first), whole_(whole) {
-    if (!whole)
-      for (const char* c : columns) cut_.push_back(std::make_unique<CutText>(db, table, c));
+  RowReader(sqlite3* db, const StoredTable<Row>& t, bool whole) : table_(t), whole_(whole) {
+    for (const StoredColumn<Row>& c : t.columns)
+      cut_.push_back(!whole && c.read && !c.HoldsNumbers()
+                         ? std::make_unique<CutText>(db, t.name, c.name)
+                         : nullptr);
   }
-  // The n-th text of the row (from 0); nullopt for NULL.
-  std::optional<std::string> Get(sqlite3_stmt* s, int n) {
-    const int c = first_ + n;
-    if (sqlite3_column_type(s, c) == SQLITE_NULL) return std::nullopt;
-    if (whole_) return Cut(Text(s, c), static_cast<size_t>(sqlite3_column_bytes(s, c)));
-    const std::string type = Text(s, c);
-    if (type != "text" && type != "blob") return std::nullopt;
-    return cut_[static_cast<size_t>(n)]->Read(sqlite3_column_int64(s, 0));
+  Row Read(const Stmt& s, int& notNumbers) {
+    values_.clear();
+    for (size_t i = 0; i < table_.columns.size(); ++i) values_.push_back(Value(s, i));
+    return ReadRow(values_, table_, &notNumbers);
   }
 
  private:
-  int first_;
+  StoredValue Value(const Stmt& s, size_t i) {
+    const int c = static_cast<int>(i) + 1;
+    StoredValue v = ValueOf(s, c);
+    if (table_.columns[i].HoldsNumbers() || v.type != StoredValue::Type::Text) return v;
+    if (whole_) {
+      const size_t size = v.text.size();
+      return StoredValue::OfText(Cut(std::move(v.text), size));
+    }
+    if (v.text == "null") return {};
+    if (v.text != "text" && v.text != "blob") return StoredValue::Of(0);  // a number
+    return StoredValue::OfText(cut_[i]->Read(s.ColInt(0)));
+  }
+  const StoredTable<Row>& table_;
   bool whole_;
   std::vector<std::unique_ptr<CutText>> cut_;
+  std::vector<StoredValue> values_;
 };
-
-std::optional<char> ResultOfText(const std::optional<std::string>& t) {
-  if (t && (*t == "W" || *t == "L" || *t == "T")) return (*t)[0];
-  return std::nullopt;
-}
-
-LedgerGame GameOf(sqlite3_stmt* s, RowTexts& texts) {
-  LedgerGame g;
-  auto number = [&](int c) { return OptInt(s, c).value_or(0); };
-  g.week = number(1);
-  g.game = number(2);
-  g.visitor = number(3);
-  g.home = number(4);
-  g.spread = OptReal(s, 5).value_or(0);
-  g.hfa = number(6);
-  g.nGames = OptInt(s, 7);
-  g.pyVisitor = OptInt(s, 8);
-  g.pyHome = OptInt(s, 9);
-  g.saVisitor = OptInt(s, 10);
-  g.saHome = OptInt(s, 11);
-  g.underOver = OptInt(s, 12);
-  g.betAmount = OptReal(s, 13).value_or(0);
-  g.vigorish = OptReal(s, 14).value_or(0);
-  g.visitorScore = OptInt(s, 15);
-  g.homeScore = OptInt(s, 16);
-  g.betPl = OptReal(s, 17);
-  g.pick = SideFromText(texts.Get(s, 0).value_or("")).value_or(Side::None);
-  g.betSide = SideFromText(texts.Get(s, 1).value_or("")).value_or(Side::None);
-  g.ats = CoverFromText(texts.Get(s, 2).value_or(""));
-  g.pickResult = ResultOfText(texts.Get(s, 3));
-  g.betResult = ResultOfText(texts.Get(s, 4));
-  g.savedAt = texts.Get(s, 5).value_or("");
-  g.reviewedAt = texts.Get(s, 6);
-  return g;
-}
-
-LedgerWeek WeekOf(sqlite3_stmt* s, RowTexts& texts) {
-  LedgerWeek w;
-  w.week = OptInt(s, 1).value_or(0);
-  w.vigorish = OptReal(s, 2).value_or(0);
-  if (sqlite3_column_type(s, 3) != SQLITE_NULL) w.previousSeason = sqlite3_column_int64(s, 3) != 0;
-  w.sunday = texts.Get(s, 0).value_or("");
-  return w;
-}
 
 // Steps through a query, handing each row to `take`: SQLITE_DONE, or the
 // error's code with the reason.
 template <typename Take>
 int EachRow(sqlite3* db, const std::string& sql, Take take, std::string& error) {
-  sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
-  while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-    take(s);
-    rc = SQLITE_OK;
-  }
-  if (rc != SQLITE_DONE) error = std::string("cannot read the ledger: ") + sqlite3_errmsg(db);
-  sqlite3_finalize(s);
-  return rc & 0xFF;
+  Stmt s(db, sql);
+  while (s.Step()) take(s);
+  if (s.Ok()) return SQLITE_DONE;
+  error = "cannot read the ledger: " + s.Error();
+  return s.Code() & 0xFF;
 }
 
 bool HasLedgerTables(sqlite3* db, bool& has, std::string& error) {
@@ -197,28 +130,24 @@ bool HasLedgerTables(sqlite3* db, bool& has, std::string& error) {
              db,
              "SELECT count(*) = 2 FROM sqlite_schema WHERE type = 'table' AND name IN "
              "('games', 'weeks')",
-             [&](sqlite3_stmt* s) { has = sqlite3_column_int64(s, 0) != 0; }, error) == SQLITE_DONE;
+             [&](const Stmt& s) { has = s.ColInt(0) != 0; }, error) == SQLITE_DONE;
 }
 
 // Both tables, the texts whole or one by one; SQLITE_DONE or the code.
-int ReadRows(sqlite3* db, bool whole, std::vector<LedgerGame>& games,
-             std::vector<LedgerWeek>& weeks, std::string& error) {
-  games.clear();
-  weeks.clear();
+int ReadRows(sqlite3* db, bool whole, ReportRows& rows, std::string& error) {
+  rows = ReportRows{};
   EachRow(
       db, "SELECT count(*) FROM games",
-      [&](sqlite3_stmt* s) { games.reserve(static_cast<size_t>(sqlite3_column_int64(s, 0))); },
-      error);
-  RowTexts gameTexts(db, "games", {std::begin(kGameTexts), std::end(kGameTexts)}, kFirstText,
-                     whole);
+      [&](const Stmt& s) { rows.games.reserve(static_cast<size_t>(s.ColInt(0))); }, error);
+  RowReader<LedgerGame> games(db, GamesTable(), whole);
   int rc = EachRow(
-      db, GamesQuery(whole), [&](sqlite3_stmt* s) { games.push_back(GameOf(s, gameTexts)); },
-      error);
+      db, TableQuery(GamesTable(), whole),
+      [&](const Stmt& s) { rows.games.push_back(games.Read(s, rows.notNumbers)); }, error);
   if (rc != SQLITE_DONE) return rc;
-  RowTexts weekTexts(db, "weeks", {"sunday"}, 4, whole);
+  RowReader<LedgerWeek> weeks(db, WeeksTable(), whole);
   return EachRow(
-      db, WeeksQuery(whole), [&](sqlite3_stmt* s) { weeks.push_back(WeekOf(s, weekTexts)); },
-      error);
+      db, TableQuery(WeeksTable(), whole),
+      [&](const Stmt& s) { rows.weeks.push_back(weeks.Read(s, rows.notNumbers)); }, error);
 }
 
 // The games by week and game, rows of the same game in the file's order.
@@ -243,32 +172,39 @@ void InWeekOrder(std::vector<LedgerGame>& games) {
 
 }  // namespace
 
-bool ReadReportRows(const std::string& path, std::vector<LedgerGame>& games,
-                    std::vector<LedgerWeek>& weeks, std::string& error) {
-  games.clear();
-  weeks.clear();
+bool ReadReportRows(const std::string& path, ReportRows& rows, std::string& error) {
+  rows = ReportRows{};
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
       SQLITE_OK) {
-    error = "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    error = "cannot open " + path + ": " + (db ? SqliteMessage(db, SQLITE_ERROR) : "out of memory");
     sqlite3_close_v2(db);
     return false;
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   sqlite3_busy_timeout(db, 250);
-  // No value longer than this is ever loaded whole: a ledger that holds one
-  // is read again with its texts taken a piece at a time.
-  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kReportLoadedBytes);
+  // No value longer than a megabyte is ever loaded whole: a ledger that
+  // holds one is read again with its texts taken a piece at a time.
+  LimitConnection(db);
   bool has = false;
   bool ok = HasLedgerTables(db, has, error);
   if (ok && has) {
-    int rc = ReadRows(db, true, games, weeks, error);
-    if (rc == SQLITE_TOOBIG) rc = ReadRows(db, false, games, weeks, error);
+    int rc = ReadRows(db, true, rows, error);
+    if (rc == SQLITE_TOOBIG) rc = ReadRows(db, false, rows, error);
     ok = rc == SQLITE_DONE;
   }
   sqlite3_close_v2(db);
-  InWeekOrder(games);
+  InWeekOrder(rows.games);
+  return ok;
+}
+
+bool ReadReportRows(const std::string& path, std::vector<LedgerGame>& games,
+                    std::vector<LedgerWeek>& weeks, std::string& error) {
+  ReportRows rows;
+  const bool ok = ReadReportRows(path, rows, error);
+  games = std::move(rows.games);
+  weeks = std::move(rows.weeks);
   return ok;
 }
 

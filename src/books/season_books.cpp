@@ -1,6 +1,7 @@
 #include "books/season_books.h"
 
 #include "books/file_slate.h"
+#include "books/import_journal.h"
 #include "common/shown_text.h"
 
 namespace q {
@@ -48,6 +49,12 @@ void OpenSeasonBooks(SeasonBooks& b, const std::string& ledgerPath, const Footba
     Report(b, error, stderrLines);
     return;
   }
+  // An import killed half way: its record stays only if the file holds it.
+  const size_t slash = ledgerPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : ledgerPath.substr(0, slash);
+  JournalSettled settled = JournalSettled::None;
+  if (!SettleImportJournal(folder, committed.bytes, b.ledger, settled, error))
+    Report(b, error, stderrLines);
   if (!b.ledger.Reconcile(FileSlateOf(committed, SundaysOf(calendar)), NowUtc(), nullptr, error))
     Report(b, "cannot bring " + b.path + " in line with FOOTBALL.DAT: " + error, stderrLines);
 }

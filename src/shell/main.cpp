@@ -2,7 +2,6 @@
 // opens the terminal (or the window) and runs QUENTARO on the data files in
 // the folder. What the run has to tell the shell goes to standard error once
 // the terminal is put back (or the window closed).
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "books/ledger.h"
 #include "common/shown_text.h"
 #include "platform/sdl_plugin.h"
 #include "platform/terminal.h"
@@ -153,9 +153,7 @@ int main(int argc, char** argv) {
   q::FolderLock lock;
   if (const int refused = TakeFolder(folder, lock)) return refused;
 
-  // The ledger is a few pages: SQLite's page cache takes them one by one as
-  // they are read, not room for twenty at the ledger's opening.
-  sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  q::SetUpLedgerLibrary();
 
   q::RunSettings settings;
   settings.folder = folder;

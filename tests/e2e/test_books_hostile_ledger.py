@@ -34,11 +34,42 @@ END;
 UPDATE weeks SET sunday = '\x1b[2J\x1b[31m1993-09-05';
 """
 
+# What SQLite would work out on the ledger's own rows, each one value of
+# 900 MB made in a single step: a CHECK, a generated column, an index on an
+# expression and an index with a WHERE. (The statements are put in the
+# schema as an attacker would, without SQLite working them out here.)
+HUGE = "length(printf(''%.*c'', 900000000, ''x''))"
+WORKED_OUT = [
+    ("a CHECK", "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = replace(sql, "
+     "'CHECK (week BETWEEN 1 AND 22)', 'CHECK (" + HUGE + " > 0)') WHERE name = 'weeks';",
+     "the table weeks is not the ledger's"),
+    ("a generated column",
+     "ALTER TABLE games ADD COLUMN padding TEXT AS (printf('%.*c', 900000000, 'x'));",
+     "the table games is not the ledger's"),
+    ("an index on an expression",
+     "CREATE INDEX by_size ON games (abs(week)); PRAGMA writable_schema=ON; UPDATE sqlite_schema "
+     "SET sql = 'CREATE INDEX by_size ON games (" + HUGE + ")' WHERE name = 'by_size';",
+     'holds an index "by_size" that is not the ledger\'s'),
+    ("an index with a WHERE",
+     "CREATE INDEX some ON games (week) WHERE week > 0; PRAGMA writable_schema=ON; UPDATE "
+     "sqlite_schema SET sql = 'CREATE INDEX some ON games (week) WHERE " + HUGE + " > 0' "
+     "WHERE name = 'some';",
+     'holds an index "some" that is not the ledger\'s'),
+]
+
 RAW_CONTROL = re.compile(r"[\x00-\x09\x0b-\x1f\x7f\x80-\x9f]")
 
 
 def report(folder):
     return subprocess.run([os.environ["QUENTARO_REPORT"], "--dir", folder],
+                          capture_output=True, text=True, timeout=20)
+
+
+def import_week(folder):
+    path = os.path.join(folder, "week.csv")
+    with open(path, "w") as f:
+        f.write("team,rush_for,pass_for,rush_against,pass_against\n1,100,200,90,180\n")
+    return subprocess.run([os.environ["QUENTARO_IMPORT"], "--dir", folder, path],
                           capture_output=True, text=True, timeout=20)
 
 
@@ -89,6 +120,31 @@ class HostileLedger(unittest.TestCase):
                 self.assertIsNone(RAW_CONTROL.search(done.stderr), repr(done.stderr))
                 with open(db, "rb") as f:
                     self.assertEqual(f.read(), before)
+
+    def test_what_sqlite_would_work_out_is_refused_by_every_tool(self):
+        """Each tool refuses at once (a step of one of these took 39 s and
+        7 GB before), says why, and leaves the ledger and FOOTBALL.DAT."""
+        for name, sql, says in WORKED_OUT:
+            with self.subTest(name):
+                folder = harness.play_folder()
+                db, before = hostile_ledger(folder, sql)
+                football = open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read()
+                err = os.path.join(folder, "stderr.txt")
+                with harness.Term(args=["--date", "09-05-1993"], cwd=folder, stderr=err) as t:
+                    startup.to_main_menu(t, week=1, date="09/05/93")
+                    t.key("F10")
+                    self.assertEqual(t.wait_exit(), 0)
+                with open(err, encoding="utf-8") as f:
+                    said = f.read()
+                self.assertIn(says, said)
+                self.assertEqual(said.count("\n"), 1, repr(said))
+                for done in (report(folder), import_week(folder)):
+                    self.assertEqual(done.returncode, 1, done.stderr)
+                    self.assertIn(says, done.stderr)
+                with open(db, "rb") as f:
+                    self.assertEqual(f.read(), before)
+                self.assertEqual(open(os.path.join(folder, "FOOTBALL.DAT"), "rb").read(),
+                                 football)
 
 
 if __name__ == "__main__":

@@ -224,6 +224,29 @@ class Season(unittest.TestCase):
         self.assertEqual([g[col] for g in games[1:] if g[1] == "1"], ["'=cmd|' /C calc'!A0"] * 2)
         self.assertIn("-55", [g[games[0].index("bet_pl")] for g in games[1:]])
 
+    def test_a_number_that_is_text_reads_as_missing(self):
+        """A formula where the spread belongs is missing, not 0: an empty
+        cell in the CSV, "-" on the card, and one line on standard error
+        that counts such values, whatever the form."""
+        folder = harness.play_folder()
+        db = os.path.join(folder, "SEASON.DB")
+        books.write_ledger(db)
+        books.run_sql(db, "UPDATE games SET spread = '=1+1' WHERE week = 1 AND game = 1;"
+                          "UPDATE games SET py_home = 'x' WHERE week = 2 AND game = 1;")
+        said = ("quentaro-report: 2 value(s) in number columns of %s/SEASON.DB are not numbers: "
+                "they read as missing\n" % folder)
+        done = report("--dir", folder, "--csv", "-")
+        self.assertEqual(done.stderr, said)
+        games = rows(done.stdout)
+        spread, py_home = games[0].index("spread"), games[0].index("py_home")
+        self.assertEqual([(g[0], g[1], g[spread], g[py_home]) for g in games[1:3]],
+                         [("1", "1", "", "27"), ("1", "2", "2.5", "20")])
+        self.assertEqual(games[4][py_home], "")
+        card = report("--dir", folder, "--week", "1")
+        self.assertEqual(card.stderr, said)
+        self.assertIn(" 1. Chicago at San Francisco, -\n", card.stdout)
+        self.assertEqual(report("--dir", folder).stderr, said)
+
     def test_html_page_in_chromium(self):
         page = os.path.join(self.folder, "report.html")
         self.assertEqual(report("--dir", self.folder, "--html", page).returncode, 0)

@@ -14,6 +14,7 @@ import io
 import os
 import re
 import stat
+import signal
 import subprocess
 import time
 import unittest
@@ -22,6 +23,7 @@ import books_fixture as books
 import browser
 import harness
 import season_steps
+import startup
 
 TEAMS = books.TEAMS + ["Houston", "Green Bay", "Dallas", "LA Rdrs", "Seattle", "Tampa Bay",
                        "Cleveland", "Minnesota", "Washington", "Buffalo", "Pittsburgh",
@@ -288,6 +290,35 @@ class Import(unittest.TestCase):
                           damaged.stderr)
         self.assertEqual(raw(folder, "SEASON.DB"), ledger)
         self.assertEqual(raw(folder), twice)
+
+    def test_a_kill_at_any_step_leaves_the_import_applied_and_recorded_or_neither(self):
+        """The import killed at each of its steps, then whoever comes next
+        (the import again, or QUENTARO's start first): the week's yards are
+        in FOOTBALL.DAT once, and the ledger records the import once."""
+        landed = {"journal": False, "recorded": False, "committed": True, "done": True}
+        for step, applied in landed.items():
+            for then in ("import", "program"):
+                with self.subTest(step=step, then=then):
+                    folder = harness.play_folder()
+                    path = week_file(folder)
+                    rush = totals(folder)[1][0]
+                    killed = run("import", "--dir", folder, path,
+                                 env=dict(os.environ, QUENTARO_IMPORT_STOP=step))
+                    self.assertEqual(killed.returncode, -signal.SIGKILL, killed.stderr)
+                    self.assertEqual(totals(folder)[1][0], rush + (101 if applied else 0))
+                    if then == "program":
+                        with harness.Term(args=["--date", "09-05-1993"], cwd=folder) as t:
+                            startup.to_main_menu(t, week=1, date="09/05/93")
+                            t.key("F10")
+                            self.assertEqual(t.wait_exit(), 0)
+                    again = run("import", "--dir", folder, path)
+                    self.assertEqual(again.returncode, 1 if applied else 0, again.stderr)
+                    if applied:
+                        self.assertIn("was imported before", again.stderr)
+                    self.assertEqual(totals(folder)[1][0], rush + 101)
+                    self.assertEqual(books.query(os.path.join(folder, "SEASON.DB"),
+                                                 "SELECT count(*) FROM imports"), [["1"]])
+                    self.assertFalse(os.path.exists(os.path.join(folder, "IMPORT.JNL")))
 
     def test_a_dry_run_beside_the_running_program_in_a_folder_it_cannot_write(self):
         folder = harness.play_folder()

@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "books/import_journal.h"
 #include "books/ledger.h"
+#include "books/ledger_columns.h"
+#include "books/statement.h"
 #include "review/settlement.h"
 #include "support/paths.h"
 #include "unit/books_fixture.h"
@@ -381,6 +384,35 @@ TEST(BooksLedger, ALedgerHoldsNothingButItsTablesAndTheirIndexes) {
        "holds a view \"v\\x1B[2J\\x9B\""},
       {"the user's own index and SQLite's statistics",
        "CREATE INDEX by_home ON games (home, week); ANALYZE", nullptr},
+      // What SQLite would work out on the ledger's rows: one value of 900 MB
+      // each time, in a single step.
+      {"a CHECK of its own",
+       "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = replace(sql, 'CHECK (week "
+       "BETWEEN 1 AND 22)', 'CHECK (length(printf(''%.*c'', 900000000, ''x'')) > 0)') WHERE "
+       "name = 'weeks'",
+       "the table weeks is not the ledger's"},
+      {"a generated column",
+       "ALTER TABLE games ADD COLUMN padding TEXT AS (printf('%.*c', 900000000, 'x'))",
+       "the table games is not the ledger's"},
+      {"an index on an expression",
+       "CREATE INDEX by_size ON games (abs(week)); PRAGMA writable_schema=ON; UPDATE "
+       "sqlite_schema SET sql = 'CREATE INDEX by_size ON games (length(printf(''%.*c'', "
+       "900000000, ''x'')))' WHERE name = 'by_size'",
+       "holds an index \"by_size\" that is not the ledger's"},
+      {"an index with a WHERE",
+       "CREATE INDEX some ON games (week) WHERE week > 0; PRAGMA writable_schema=ON; UPDATE "
+       "sqlite_schema SET sql = 'CREATE INDEX some ON games (week) WHERE length(printf(''%.*c'', "
+       "900000000, ''x'')) > 0' WHERE name = 'some'",
+       "holds an index \"some\" that is not the ledger's"},
+      {"our own index in another form",
+       "DROP INDEX imports_sha256; CREATE INDEX imports_sha256 ON imports (sha256) WHERE rows > 0",
+       "holds an index \"imports_sha256\""},
+      {"a default of its own",
+       "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = replace(sql, 'sunday          "
+       "TEXT NOT NULL', 'sunday TEXT NOT NULL DEFAULT (zeroblob(900000000))') WHERE name = "
+       "'weeks'",
+       "the table weeks is not the ledger's"},
+      {"a table of ours laid out anew", nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -392,7 +424,15 @@ TEST(BooksLedger, ALedgerHoldsNothingButItsTablesAndTheirIndexes) {
       ASSERT_EQ(made.Open(path, e), LedgerStatus::Ok) << e;
       ASSERT_TRUE(test::WriteReportFixture(made, e)) << e;
     }
-    ASSERT_TRUE(test::Exec(path, c.sql));
+    if (c.sql) {
+      ASSERT_TRUE(test::Exec(path, c.sql));
+    } else {
+      // The same statements with other line breaks and blanks.
+      ASSERT_TRUE(test::Exec(path,
+                             "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = "
+                             "replace(replace(sql, char(10), ' '), '  ', char(9)) WHERE name = "
+                             "'games'"));
+    }
     const std::string before = test::ReadWholeFile(path);
     for (bool writing : {false, true}) {
       Ledger ledger;
@@ -415,33 +455,50 @@ TEST(BooksLedger, ALedgerHoldsNothingButItsTablesAndTheirIndexes) {
   }
 }
 
-// SQLite's messages quote the ledger's own text (here a constraint's name)
+// SQLite's messages quote the file's own text (here a constraint's name)
 // with its control characters shown, not sent.
-TEST(BooksLedger, SqliteMessagesShowTheLedgersTextHarmless) {
-  test::TempFolder dir;
-  const std::string path = dir.File("SEASON.DB");
-  {
-    Ledger made;
-    std::string e;
-    ASSERT_EQ(made.Open(path, e), LedgerStatus::Ok) << e;
-  }
-  // The weeks table with its own columns and a constraint that fails.
-  ASSERT_TRUE(test::Exec(path,
-                         "DROP TABLE weeks; CREATE TABLE weeks (week INTEGER PRIMARY KEY "
-                         "CONSTRAINT \"\x1b]0;owned\x07\nquentaro: all saved\" CHECK (week > 9), "
-                         "sunday, vigorish, previous_season, pl_week, picks_won, picks_decided, "
-                         "bets_won, bets_decided, pick_ties, bet_ties)"));
-  Ledger ledger;
+TEST(BooksLedger, SqliteMessagesShowTheFilesTextHarmless) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
   std::string error;
-  ASSERT_EQ(ledger.Open(path, error), LedgerStatus::Ok) << error;
-  LedgerWeek w;
-  w.week = 1;
-  w.sunday = "1993-09-05";
-  EXPECT_FALSE(ledger.SaveWeek(w, {}, error));
+  ASSERT_TRUE(Exec(db,
+                   "CREATE TABLE weeks (week INTEGER CONSTRAINT \"\x1b]0;owned\x07\nquentaro: all "
+                   "saved\" CHECK (week > 9))",
+                   error))
+      << error;
+  {
+    Stmt s(db, "INSERT INTO weeks VALUES (?1)");
+    s.Int(1, 1);
+    EXPECT_FALSE(s.Run());
+    error = s.Error();
+  }
+  sqlite3_close(db);
   EXPECT_NE(error.find("CHECK constraint failed: \\x1B]0;owned\\x07\\x0Aquentaro: all saved"),
             std::string::npos)
       << error;
   for (unsigned char u : error) EXPECT_GE(u, 0x20) << error;
+}
+
+// No one step of SQLite on a connection of the books makes a value past a
+// megabyte: what would take seconds and gigabytes fails at once.
+TEST(BooksLedger, NoValuePastAMegabyte) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  LimitConnection(db);
+  for (const char* sql : {"SELECT length(zeroblob(900000000))",
+                          "SELECT length(replace(printf('%.*c', 1000, 'x'), 'x', "
+                          "printf('%.*c', 2000, 'y')))"}) {
+    SCOPED_TRACE(sql);
+    Stmt big(db, sql);
+    EXPECT_FALSE(big.Step());
+    EXPECT_EQ(big.Code(), SQLITE_TOOBIG);
+  }
+  {
+    Stmt fits(db, "SELECT length(printf('%.*c', 1000000, 'x'))");
+    EXPECT_TRUE(fits.Step());
+    EXPECT_EQ(fits.ColInt(0), 1000000);
+  }
+  sqlite3_close(db);
 }
 
 // A ledger's time: a statement still running when it is spent is stopped,
@@ -479,6 +536,122 @@ TEST(BooksLedger, AStatementPastTheLedgersTimeIsStopped) {
   ledger.TimeBudget(std::chrono::milliseconds(0));
   EXPECT_EQ(ledger.Open(path, error), LedgerStatus::Failed);
   EXPECT_EQ(error, "the ledger's time is up");
+}
+
+// The schema made from the column lists is the text every ledger so far
+// was made with, to the byte: the files written before read the same.
+TEST(BooksLedger, TheSchemaIsTheTextLedgersWereMadeWith) {
+  const std::string kMade = R"(CREATE TABLE games (
+  week          INTEGER NOT NULL CHECK (week BETWEEN 1 AND 22),
+  game          INTEGER NOT NULL CHECK (game BETWEEN 1 AND 14),
+  visitor       INTEGER NOT NULL CHECK (visitor BETWEEN 1 AND 28),
+  home          INTEGER NOT NULL CHECK (home BETWEEN 1 AND 28),
+  visitor_name  TEXT NOT NULL,
+  home_name     TEXT NOT NULL,
+  spread        REAL NOT NULL,
+  hfa           INTEGER NOT NULL,
+  n_games       INTEGER,
+  py_visitor    INTEGER,
+  py_home       INTEGER,
+  sa_visitor    INTEGER,
+  sa_home       INTEGER,
+  under_over    INTEGER,
+  pick          TEXT CHECK (pick IN ('home', 'visitor')),
+  bet_side      TEXT CHECK (bet_side IN ('home', 'visitor')),
+  bet_amount    REAL,
+  vigorish      REAL NOT NULL CHECK (vigorish IN (0, 0.1)),
+  visitor_score INTEGER,
+  home_score    INTEGER,
+  ats           TEXT CHECK (ats IN ('home', 'visitor', 'push')),
+  pick_result   TEXT CHECK (pick_result IN ('W', 'L', 'T')),
+  bet_result    TEXT CHECK (bet_result IN ('W', 'L', 'T')),
+  bet_pl        REAL,
+  saved_at      TEXT NOT NULL,
+  reviewed_at   TEXT,
+  PRIMARY KEY (week, game)
+);
+CREATE TABLE weeks (
+  week            INTEGER PRIMARY KEY CHECK (week BETWEEN 1 AND 22),
+  sunday          TEXT NOT NULL,
+  vigorish        REAL NOT NULL CHECK (vigorish IN (0, 0.1)),
+  previous_season INTEGER CHECK (previous_season IN (0, 1)),
+  pl_week         REAL,
+  picks_won       INTEGER,
+  picks_decided   INTEGER,
+  bets_won        INTEGER,
+  bets_decided    INTEGER,
+  pick_ties       INTEGER,
+  bet_ties        INTEGER
+);
+CREATE TABLE imports (
+  sha256      TEXT NOT NULL
+              CHECK (length(sha256) = 64 AND sha256 NOT GLOB '*[^0-9a-f]*'),
+  name        TEXT NOT NULL,
+  rows        INTEGER NOT NULL CHECK (rows >= 0),
+  imported_at TEXT NOT NULL
+);
+CREATE INDEX imports_sha256 ON imports (sha256);
+)";
+  EXPECT_EQ(LedgerSchemaSql(), kMade);
+  EXPECT_EQ(ImportsSchemaSql(), kMade.substr(kMade.find("CREATE TABLE imports")));
+  EXPECT_EQ(kLedgerVersion, 2);
+  // Layout apart, a statement is the same; a word more is not.
+  EXPECT_EQ(NormalSql("CREATE TABLE t(\n  a   INTEGER ,\n\tb TEXT CHECK (b IN ('x  y'))\n)"),
+            NormalSql("CREATE TABLE t (a INTEGER, b TEXT CHECK(b IN('x  y')))"));
+  EXPECT_NE(NormalSql("CREATE TABLE t (b TEXT CHECK (b IN ('x y')))"),
+            NormalSql("CREATE TABLE t (b TEXT CHECK (b IN ('x  y')))"));
+  EXPECT_NE(NormalSql("CREATE TABLE t (a INTEGER)"),
+            NormalSql("CREATE TABLE t (a INTEGER DEFAULT 1)"));
+}
+
+// A killed import's journal, settled by whoever holds the season next
+// against FOOTBALL.DAT as it finds it: its record stays when the file holds
+// the import (or has moved on since), and goes when the file is as it was.
+TEST(BooksLedger, AKilledImportsJournalIsSettledByTheFile) {
+  const std::vector<uint8_t> before(1440, 1), after(1440, 2), later(1440, 3);
+  struct Case {
+    const std::vector<uint8_t>* found;
+    JournalSettled settled;
+    const char* records;
+  };
+  const Case cases[] = {
+      {&after, JournalSettled::Landed, "1"},
+      {&before, JournalSettled::Undone, "0"},
+      {&later, JournalSettled::Overtaken, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.settled));
+    test::TempFolder dir;
+    Ledger ledger;
+    std::string error;
+    ASSERT_EQ(ledger.Open(dir.File("SEASON.DB"), error), LedgerStatus::Ok) << error;
+    const LedgerImport kept = AnImport('a', "2024-03-01T10:00:00Z");
+    ASSERT_TRUE(ledger.RecordImport(AnImport('a', "2024-02-01T10:00:00Z"), error)) << error;
+    ASSERT_TRUE(ledger.RecordImport(kept, error)) << error;
+    const ImportJournal j{kept.sha256, kept.importedAt, ImageSha256(before), ImageSha256(after)};
+    ASSERT_TRUE(WriteImportJournal(dir.path(), j, error)) << error;
+    JournalSettled settled = JournalSettled::None;
+    EXPECT_TRUE(SettleImportJournal(dir.path(), *c.found, ledger, settled, error)) << error;
+    EXPECT_EQ(settled, c.settled);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(kImportJournalName)));
+    // The import of a month before is never touched.
+    EXPECT_EQ(Query(dir.File("SEASON.DB"), "SELECT count(*) - 1 FROM imports"),
+              std::vector<std::string>{c.records});
+    EXPECT_TRUE(SettleImportJournal(dir.path(), *c.found, ledger, settled, error)) << error;
+    EXPECT_EQ(settled, JournalSettled::None);
+  }
+  // A journal not of ours is left, and said.
+  test::TempFolder dir;
+  Ledger ledger;
+  std::string error;
+  ASSERT_EQ(ledger.Open(dir.File("SEASON.DB"), error), LedgerStatus::Ok) << error;
+  test::WriteWholeFile(dir.File(kImportJournalName), "sha256 x\n");
+  JournalSettled settled = JournalSettled::None;
+  EXPECT_FALSE(SettleImportJournal(dir.path(), before, ledger, settled, error));
+  EXPECT_NE(error.find("IMPORT.JNL is not the journal of an import; it is left as it is"),
+            std::string::npos)
+      << error;
+  EXPECT_TRUE(std::filesystem::exists(dir.File(kImportJournalName)));
 }
 
 // The manual prints the schema as the program makes it, and its two marks.

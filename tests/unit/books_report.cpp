@@ -393,6 +393,56 @@ TEST(BooksReport, TheCardSpansItsColumns) {
   EXPECT_NE(html.find("<tr class=\"card-result\"><td " + span), std::string::npos);
 }
 
+// A number column holding text (a formula, a word, bytes) reads as missing,
+// not as 0, whether the texts are read whole or a piece at a time, and the
+// reader counts them; the CSV leaves their cells empty, as for a NULL.
+TEST(BooksReport, NumbersThatAreTextReadAsMissing) {
+  for (bool pieces : {false, true}) {
+    SCOPED_TRACE(pieces ? "a piece at a time" : "whole");
+    test::TempFolder dir;
+    Loaded l = LoadFixture(dir);
+    const std::string db = dir.File("SEASON.DB");
+    ASSERT_TRUE(test::Exec(db,
+                           "UPDATE games SET spread = '=1+1', py_home = 'x', bet_amount = "
+                           "x'00ff' WHERE week = 1 AND game = 1;"
+                           "UPDATE games SET hfa = 'three' WHERE week = 1 AND game = 2;"
+                           "UPDATE weeks SET pl_week = 'lots' WHERE week = 1;"));
+    if (pieces) {
+      ASSERT_TRUE(test::Exec(db,
+                             "UPDATE games SET saved_at = hex(zeroblob(1572864)) WHERE week = 2 "
+                             "AND game = 1"));
+    }
+    ReportRows rows;
+    std::string error;
+    ASSERT_TRUE(ReadReportRows(db, rows, error)) << error;
+    EXPECT_EQ(rows.notNumbers, 5);
+    ASSERT_EQ(rows.games.size(), 7u);
+    const LedgerGame& g = rows.games[0];
+    EXPECT_TRUE(HeldNotANumber(g, "spread"));
+    EXPECT_TRUE(HeldNotANumber(g, "bet_amount"));
+    EXPECT_FALSE(HeldNotANumber(g, "hfa"));
+    EXPECT_FALSE(g.pyHome);
+    EXPECT_EQ(g.pyVisitor, 20);
+    EXPECT_TRUE(HeldNotANumber(rows.games[1], "hfa"));
+    EXPECT_EQ(rows.games[2].notNumbers, 0u);
+
+    const std::string csv =
+        ReportCsv(rows.games, rows.weeks, EloFigures{}, ComputeChances(rows.games, EloFigures{}));
+    const size_t first = csv.find("\r\n") + 2;  // after the header
+    const std::string line = csv.substr(first, csv.find("\r\n", first) - first);
+    EXPECT_EQ(line.substr(0, line.find(",2024")),
+              "1,1,2,1,Chicago,San Francisco,,3,20,20,,17,24,41,home,home,,0.1,17,24,home,W,W,100")
+        << line;
+    // No chance stands on a spread that held text, though Sum/Averages has its margin.
+    std::vector<CsvRecord> records;
+    ASSERT_TRUE(ParseCsv(csv, records, error)) << error;
+    const std::vector<std::string>& names = records[0].fields;
+    const auto at = std::find(names.begin(), names.end(), "sa_home_cover_fit") - names.begin();
+    EXPECT_EQ(records[1].fields[static_cast<size_t>(at)], "");
+    EXPECT_NE(records[2].fields[static_cast<size_t>(at)], "");
+  }
+}
+
 TEST(BooksCsv, QuotingBothWays) {
   EXPECT_EQ(CsvField("plain"), "plain");
   EXPECT_EQ(CsvField("a,b"), "\"a,b\"");
