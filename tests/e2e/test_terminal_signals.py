@@ -193,8 +193,12 @@ class FileSizeLimit(unittest.TestCase):
                     self.fail("the program ended with %d before any screen" % t.wait_exit())
                 t.key("F10")
                 self.assertEqual(t.wait_exit(), 0)
-            self.assertIn(os.path.basename(os.environ["QUENTARO_BIN"]), pulse.clients(),
-                          pulse.log())
+            # The server logs a client's leaving a moment after it has gone.
+            name = os.path.basename(os.environ["QUENTARO_BIN"])
+            end = time.monotonic() + 5
+            while name not in pulse.clients() and time.monotonic() < end:
+                time.sleep(0.05)
+            self.assertIn(name, pulse.clients(), pulse.log())
 
 
 if __name__ == "__main__":
