@@ -5,9 +5,11 @@
 
 #include "analysis/analysis.h"
 #include "analysis/game.h"
+#include "analysis/layouts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
+#include "screen/layout.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "widgets/matchup_boxes.h"
@@ -22,8 +24,7 @@ enum class Choice { RunAgain, NextGame };
 
 // The key line of the analysis: Bet, History and Print open a box and come
 // back to the menu (`back` asks again); Next Game and Run Again leave it.
-KeyLine<Choice> AnalysisKeys(
-    Program& p, CurrentGame& g, std::function<void()> back = [] {}) {
+KeyLine<Choice> AnalysisKeys(Program& p, CurrentGame& g, std::function<void()> back) {
   Screen& s = p.screen;
   auto stays = [back](std::function<void()> open) {
     return [open, back]() -> Verdict<Choice> {
@@ -34,29 +35,24 @@ KeyLine<Choice> AnalysisKeys(
   };
   auto leaves = [](Choice c) { return [c] { return Done(c); }; };
   return {
-      {Key('B'), {" B ", " Bet ", 3, 66, 4, true}, stays([&p, &g] { EnterBet(p, g); })},
-      {Key('H'), {" H ", " History ", 13, 72, 4, true}, stays([&p, &g] {
-         ShowHistory(p, g.home, g.visitor);
-       })},
-      {Key('N'), {" N ", " Next Game ", 27, 78, 2}, leaves(Choice::NextGame), kEnter},
-      {Key('P'), {" P ", " Print ", 43, 80, 4, true}, stays([&s] { PrintScreenCopy(s); })},
-      {Key('R'), {" R ", " Run Again ", 55, 82, 3}, leaves(Choice::RunAgain)},
-      {kF10, {"F10", " Quit ", 71, 11, 3}, nullptr},
+      {Key('B'),
+       {.label = " B ", .caption = " Bet ", .col = 3, .flashTicks = 4, .restores = true},
+       stays([&p, &g] { g.bet = EnterBet(p, g); })},
+      {Key('H'),
+       {.label = " H ", .caption = " History ", .col = 13, .flashTicks = 4, .restores = true},
+       stays([&p, &g] { ShowHistory(p, g.home, g.visitor); })},
+      {Key('N'),
+       {.label = " N ", .caption = " Next Game ", .col = 27, .flashTicks = 2},
+       leaves(Choice::NextGame),
+       kEnter},
+      {Key('P'),
+       {.label = " P ", .caption = " Print ", .col = 43, .flashTicks = 4, .restores = true},
+       stays([&s] { PrintScreenCopy(s); })},
+      {Key('R'),
+       {.label = " R ", .caption = " Run Again ", .col = 55, .flashTicks = 3},
+       leaves(Choice::RunAgain)},
+      {kF10, {.label = "F10", .caption = " Quit ", .col = 71, .flashTicks = 3}, nullptr},
   };
-}
-
-std::string BetTeamOf(const std::string& home, const std::string& visitor, int offset,
-                      std::string* opponent) {
-  if (offset == 1) {
-    *opponent = visitor;
-    return home;
-  }
-  if (offset == 2) {
-    *opponent = home;
-    return visitor;
-  }
-  *opponent = visitor;
-  return home + "*";
 }
 
 void LoadStatistics(Program& p, CurrentGame& g) {
@@ -118,29 +114,14 @@ void ScoreRow(Screen& s, int row, const char* method, const CurrentGame& g, int 
   PrintNumber(s, margin);
 }
 
-void DrawMenu(Program& p, CurrentGame& g) {
-  // Row 25 is outside the cleared rows: the yes/no help must not show through.
-  ClearKeyRow(p.screen, kBlank);
-  DrawKeyLine(p.screen, AnalysisKeys(p, g));
-}
-
 // The bet line, the pick and the week's bets so far (rows 17-19).
-void DrawBetAndPick(Program& p, CurrentGame& g) {
-  Screen& s = p.screen;
-  AnalysisState& st = p.analysis;
-  if (st.runMode) {
-    st.storedBetOffset = BetOffsetOf(st.storedCode);
-    st.betTeam = BetTeamOf(g.homeName, g.visitorName, st.storedBetOffset, &st.opponent);
-  } else {
-    st.betTeam = BetTeamOf(g.homeName, g.visitorName, 0, &st.opponent);
-  }
+void DrawBetAndPick(Screen& s, const AnalysisState& st, const CurrentGame& g) {
   MoveCursor(s, 17, 1);
   PrintText(s, " Bet:  $");
-  PrintNumber(s, st.runMode ? st.storedBetAmount : 0.0f);
+  PrintNumber(s, g.bet.stored);
   MoveCursor(s, 17, 17);
   PrintText(s, "Team: ");
-  if (st.betTeam.back() != '*') PrintText(s, st.betTeam);
-  DrawBox(s, 16, 50, 18, 77, 2, kNormal);
+  if (g.bet.on) PrintText(s, g.NameOf(*g.bet.on));
   if (g.pickBase == kNoPlay) {
     MoveCursor(s, 17, 58);
     PrintText(s, "N O   P L A Y");
@@ -169,20 +150,14 @@ void DrawBetAndPick(Program& p, CurrentGame& g) {
   }
 }
 
-void DrawAnalysis(Program& p, CurrentGame& g) {
-  Screen& s = p.screen;
-  AnalysisState& st = p.analysis;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-
+// The header, the teams' table and the engine's figures (rows 1-14).
+void DrawFigures(Screen& s, const Program& p, const CurrentGame& g) {
   // Header: the week's Sunday and its number.
   const float sunday = WeekDate(p.calendar, p.calendar.currentWeek);
-  MoveCursor(s, 1, 23);
-  SetColours(s, kBrightWhite, kBlack);
-  PrintText(s, "For Sunday " + (sunday > 0 ? DateText(sunday) : std::string()) + "   ♦   Week #");
-  PrintNumber(s, p.calendar.currentWeek);
-  SetColours(s, kWhite, kBlack);
+  WriteAt(s, 1, 23,
+          "For Sunday " + (sunday > 0 ? DateText(sunday) : std::string()) + "   ♦   Week #" +
+              NumberText(p.calendar.currentWeek) + " ",
+          kPrompt);
 
   const int width = static_cast<int>(NumberText(g.spreadMargin).size() + g.visitorName.size() +
                                      g.homeName.size());
@@ -191,19 +166,11 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
   if (g.spread > 0) PrintText(s, "+");
   PrintNumber(s, g.spread);
 
-  MoveCursor(s, 5, 1);
-  PrintText(s, "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA");
-  MoveCursor(s, 6, 1);
-  PrintText(s, "   ----        ---    ---    ---    ---    ---    ---    ---    ---    ---   ---");
   TableRow(s, 7, g.visitorName, g.visitorStats, g.visitorPlayed, nullptr);
   TableRow(s, 8, g.homeName, g.homeStats, g.homePlayed, &g.hfa);
 
-  if (p.week.previousSeasonFlag) {
-    MoveCursor(s, 10, 8);
-    SetColours(s, kBrightWhite, kBlack);
-    PrintText(s, "[ Previous Season Statistics Included ]");
-    SetColours(s, kWhite, kBlack);
-  }
+  if (p.week.previousSeasonFlag)
+    WriteAt(s, 10, 8, "[ Previous Season Statistics Included ]", kPrompt);
   MoveCursor(s, 10, 54);
   PrintText(s, "   Under / Over:  ");
   PrintNumber(s, g.pr.underOver);
@@ -211,122 +178,87 @@ void DrawAnalysis(Program& p, CurrentGame& g) {
            g.pr.pointsYardMargin);
   ScoreRow(s, 14, " Sum/Averages:  ", g, g.pr.sumAveragesVisitor, g.pr.sumAveragesHome,
            g.pr.sumAveragesMargin);
-
-  DrawBetAndPick(p, g);
-  DrawMenu(p, g);
-
-  st.pendingCode = static_cast<float>(g.pickBase);
-  const int gameNumber = p.matchup.gameNumber;
-  if (gameNumber >= 1 && gameNumber <= 14) st.games[gameNumber].pickBetCode = g.pickBase;
-  ShowPointer(s);
 }
 
-// The menu prompt and its key line, until Run Again or Next Game.
-Choice RunMenu(Program& p, CurrentGame& g) {
+// What the analysis screen declares: the table's heading, the frame of the
+// pick and the key line.
+Layout AnalysisLayoutOf(const KeyLine<Choice>& line) {
+  Layout l = KeyLineLayout(line);
+  l.boxes = {{.box = {16, 50, 18, 77}, .style = 2, .attr = kNormal}};
+  l.texts = {
+      {5, 1, "   TEAM        RYF    RYA    PYF    PYA    PTF    PTA    TYF    TYA    #WP   HFA"},
+      {6, 1, "   ----        ---    ---    ---    ---    ---    ---    ---    ---    ---   ---"}};
+  return l;
+}
+
+// The analysis screen, its key line, its prompt, until Run Again or Next Game.
+Choice ShowAnalysis(Program& p, CurrentGame& g) {
   Screen& s = p.screen;
-  KeyLine<Choice> line;
-  auto prompt = [&s, &line] {
-    MoveCursor(s, 23, 1);
-    WriteAttr(s, "Please Enter Your Choice...", kNormal);
-    if (s.mousePresent) LoadKeyLineZones(s, line);
+  Layout layout;
+  // The prompt comes back after a box: its line, and the keys' zones.
+  auto prompt = [&s, &layout] {
+    WriteAt(s, 23, 1, "Please Enter Your Choice...", kNormal);
+    LoadLayoutZones(s, layout);
   };
-  line = AnalysisKeys(p, g, prompt);
+  const KeyLine<Choice> line = AnalysisKeys(p, g, prompt);
+  layout = AnalysisLayoutOf(line);
+
+  // Row 25 too: the yes/no help must not show through.
+  StartScreen(s, kWhite, kBlack, kBlank);
+  DrawLayoutCells(s, layout);
+  DrawFigures(s, p, g);
+  DrawBetAndPick(s, p.analysis, g);
+  ShowPointer(s);
+
   prompt();
-  return RunKeyLine<Choice>(s, line, KeyLineClicks(s, line));
+  return RunKeyLine<Choice>(s, line, KeyLineLayoutClicks(s, line, layout));
 }
 
 // Run Again: back to the matchup screen and the spread question.
 void RunAgain(Program& p, const CurrentGame& g) {
-  Screen& s = p.screen;
-  AnalysisState& st = p.analysis;
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  st.betTeam.clear();
-  if (st.runMode) {
-    // The game gets its stored bet back, so amount, side and texts agree.
-    st.currentBetAmount = st.storedBetAmount;
-    st.betChange = 0;
-    st.betEntered = false;
-  } else {
-    st.currentBetAmount = 0;
-  }
-  DrawGameBanner(p, p.matchup.gameNumber);
-  DrawMatchupBoxes(p);
-  ShowMatchupTeam(p, g.visitor, false);
-  ShowMatchupTeam(p, g.home, true);
-  ShowPointer(s);
+  DrawMatchupScreen(p, p.matchup.gameNumber, g.visitor, g.home);
 }
 
-void NextGame(Program& p, CurrentGame& g) {
-  AnalysisState& st = p.analysis;
-  const int base = PickBase(g.pr, g.spreadMargin);
-  float pickSpread = g.spread;
-  if (base == kVisitorPick) {
-    st.plays.push_back({g.visitorName, g.homeName, g.spreadMargin});
-    pickSpread = g.spreadMargin;
-  } else if (base == kHomePick) {
-    st.plays.push_back({g.homeName, g.visitorName, g.spread});
-  }
-  const int number = p.matchup.gameNumber;
-  AnalysedGame dummy;
-  AnalysedGame& entry = number >= 1 && number <= 14 ? st.games[number] : dummy;
-  entry.homeTeam = g.home;
-  entry.visitorTeam = g.visitor;
-  entry.pickSpread = pickSpread;
-  entry.homeFieldAdvantage = g.hfa;
-  entry.betAmount = st.currentBetAmount;
-  entry.pickBetCode = Cint(st.pendingCode);
-  entry.betTeam = st.betTeam;
-  entry.opponent = st.opponent;
-  if (number >= 1 && number <= 14)
+// Next Game: the game goes into the week's game table and, with a pick,
+// into the plays list; its bet into the week's total.
+void RecordGame(AnalysisState& st, int number, const CurrentGame& g) {
+  if (g.pickBase == kVisitorPick) st.plays.push_back({g.visitorName, g.homeName, g.spreadMargin});
+  else if (g.pickBase == kHomePick) st.plays.push_back({g.homeName, g.visitorName, g.spread});
+  if (number >= 1 && number <= 14) {
+    st.games[number] = {g.home, g.visitor,    PickedSpread(g.pickBase, g.spread),
+                        g.hfa,  g.bet.amount, PickBetCode(g.pickBase, g.bet.on)};
     st.figures[number] =
         EngineFigures{g.pooledGames,           g.pr.pointsYardVisitor, g.pr.pointsYardHome,
                       g.pr.sumAveragesVisitor, g.pr.sumAveragesHome,   g.pr.underOver};
-  st.betTeam.clear();
-  st.opponent.clear();
-  if (st.runMode) {
-    st.currentBetAmount = st.betChange;
-    if (!st.betEntered) entry.pickBetCode += st.storedBetOffset;
   }
-  st.weekBetTotal += st.currentBetAmount;
-  st.currentBetAmount = 0;
-  st.betChange = 0;
-  st.betEntered = false;
-  st.storedBetOffset = 0;
+  st.weekBetTotal += g.bet.Change();
 }
 
 }  // namespace
 
+Layout AnalysisLayout(Program& p, CurrentGame& g) {
+  return AnalysisLayoutOf(AnalysisKeys(p, g, [] {}));
+}
+
 Next AnalyseGame(Program& p, bool runMode) {
   AnalysisState& st = p.analysis;
   if (runMode) st.runMode = true;
-  if (!st.runMode) {
-    if (p.matchup.gameNumber == 1) {
-      st.games = {};
-      st.figures = {};
-      st.plays.clear();
-      st.weekBetTotal = 0;
-    }
-    st.storedBetAmount = 0;
-    st.currentBetAmount = 0;
-    st.betChange = 0;
-    st.betEntered = false;
-    st.storedBetOffset = 0;
-  }
+  const int number = p.matchup.gameNumber;
+  if (!st.runMode && number == 1) st.StartWeek(0);
   CurrentGame g;
   LoadStatistics(p, g);
   for (bool again = false;; again = true) {
+    g.bet = GameBet::Starting(st);
     AskSpread(p, g, again);
     AskHomeAdvantage(p, g);
     g.pr = Predict(g.visitorStats, g.homeStats, g.pooledGames, g.hfa);
     g.pickBase = PickBase(g.pr, g.spreadMargin);
-    DrawAnalysis(p, g);
-    if (RunMenu(p, g) == Choice::NextGame) break;
+    // Until Next Game records the game, its entry holds the pick alone.
+    if (number >= 1 && number <= 14) st.games[number].pickBetCode = g.pickBase;
+    if (ShowAnalysis(p, g) == Choice::NextGame) break;
     RunAgain(p, g);
   }
-  NextGame(p, g);
-  const int number = p.matchup.gameNumber;
+  RecordGame(st, number, g);
   if (st.runMode) return GoTo(Place::RunThisWeeksGames, number + 1);
   if (number == p.calendar.gamesThisWeek || number == p.calendar.slateSize / 2)
     return GoTo(Place::PlaysSummary);

@@ -1,129 +1,93 @@
 // The bet box: the side, then the amount; the bet figures on the analysis
 // screen are brought up to date when it closes.
 #include "analysis/game.h"
+#include "analysis/layouts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 
 namespace q {
 
+Layout BetSideLayout(const CurrentGame& g, bool hasBet, bool mouse) {
+  Layout l;
+  l.boxes = {{.box = {16, 6, 20, 37}, .style = 2, .attr = kFrame, .fill = kFrame}};
+  auto item = [](Key key, Rect zone, LayoutText text) {
+    LayoutItem i;
+    i.key = key;
+    i.zone = zone;
+    i.texts = {std::move(text)};
+    return i;
+  };
+  if (mouse) l.items.push_back(item(kEsc, {16, 6, 16, 6}, {16, 6, "■", kFrame}));
+  l.items.push_back(
+      item(Key('1'), {17, 18, 17, 33}, {17, 7, " Bet On:   1) " + g.homeName, kFrame}));
+  l.items.push_back(
+      item(Key('2'), {18, 18, 18, 33}, {18, 7, "           2) " + g.visitorName, kFrame}));
+  LayoutItem cancel =
+      item(Key('C'), {19, 9, 19, 11}, {19, 7, " [C] To Cancel Current Bet ", kFrame});
+  cancel.offered = [hasBet] { return hasBet; };
+  cancel.refused = WhenRefused::Hidden;
+  l.items.push_back(cancel);
+  l.clicks.slot = Slot::Screen;
+  l.clicks.pressedAttr = kKeyPressed;
+  l.clicks.normalAttr = kHighlight;
+  l.clicks.flashTicks = 4;
+  return l;
+}
+
 namespace {
 
-constexpr Zone kBetZones[4] = {
-    {16, 6, 16, 6, 27}, {17, 18, 17, 33, 49}, {18, 18, 18, 33, 50}, {19, 9, 19, 11, 67}};
-constexpr int kChoicePressed = Attribute(kBrightWhite, kBlue);
-
-bool HasBet(const std::string& betTeam) { return !betTeam.empty() && betTeam.back() != '*'; }
-
-void CloseBox(Program& p) {
-  Screen& s = p.screen;
-  AnalysisState& st = p.analysis;
+// Rows 17 and 19 of the analysis screen with the bet as the box leaves it.
+void CloseBox(Screen& s, const AnalysisState& st, const CurrentGame& g, const GameBet& bet) {
   HidePointer(s);
   RestoreBox(s, 16, 6, 20, 37, 0);
   SetColours(s, kWhite, kBlack);
   MoveCursor(s, 17, 9);
   WriteAttr(s, "      ", kKeepColours);
-  PrintNumber(s, st.currentBetAmount);
+  PrintNumber(s, bet.amount);
   MoveCursor(s, 17, 23);
   WriteAttr(s, std::string(13, ' '), kKeepColours);
-  if (HasBet(st.betTeam)) PrintText(s, st.betTeam, true);
+  if (bet.on) PrintText(s, g.NameOf(*bet.on), true);
   MoveCursor(s, 19, 22);
   HidePointer(s);
   PrintNumber(s, st.weekBetTotal);
-  if (st.runMode) {
-    PrintText(s, "  ");
-    st.betChange = st.currentBetAmount - st.storedBetAmount;
-    PrintText(s, "(");
-    PrintNumber(s, st.weekBetTotal + st.betChange);
-    PrintText(s, ")    ");
-  } else {
-    PrintText(s, "   (");
-    PrintNumber(s, st.weekBetTotal + st.currentBetAmount);
-    PrintText(s, ")    ");
-  }
+  PrintText(s, st.runMode ? "  (" : "   (");
+  PrintNumber(s, st.weekBetTotal + bet.Change());
+  PrintText(s, ")    ");
   ShowPointer(s);
 }
 
-// The box's first question: the side bet on ('1' home, '2' visitor), 'C' to
-// cancel the current bet, or Esc.
-char ChooseSide(Program& p, const CurrentGame& g, bool hasBet) {
-  Screen& s = p.screen;
-  HidePointer(s);
-  SaveBox(s, 16, 6, 20, 37, 0);
-  FillBox(s, 18, 18, 18, 24, kFrame);
-  FillBox(s, 17, 14, 19, 28, kFrame);
-  FillBox(s, 17, 7, 19, 36, kFrame);
-  PlayMusic(s, "MFT250L64o0A");
-  DrawBox(s, 16, 6, 20, 37, 2, kFrame);
-  SetColours(s, kWhite, kBlue);
-  MoveCursor(s, 17, 7);
-  PrintText(s, " Bet On:   1) " + g.homeName);
-  MoveCursor(s, 18, 7);
-  PrintText(s, "           2) " + g.visitorName);
-  if (hasBet) {
-    MoveCursor(s, 19, 7);
-    PrintText(s, " [C] To Cancel Current Bet ");
-  } else {
-    FillBox(s, 19, 7, 19, 34, kFrame);
-  }
-  SetColours(s, kWhite, kBlack);
-  const int zoneCount = hasBet ? 4 : 3;
-  if (s.mousePresent) {
-    LoadZones(s, Slot::Screen, kBetZones, zoneCount);
-    MoveCursor(s, 16, 6);
-    WriteAttr(s, "■", kFrame);
-  }
-  ShowPointer(s);
+// What the box's first question takes: the side bet on ('1' home, '2'
+// visitor), 'C' to cancel the current bet, or Esc to keep the bet as it is.
+enum class BoxChoice { Keep, Cancel, Home, Visitor };
 
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = zoneCount;
-  clicks.keyOf = [](int code) { return Key(static_cast<char>(code)); };
-  clicks.pressedAttr = kChoicePressed;
-  clicks.normalAttr = kHighlight;
-  clicks.flashTicks = 4;
-  return RunModal<char>(s, clicks, [&](const Input& in) -> Verdict<char> {
+BoxChoice ChooseSide(Program& p, const CurrentGame& g, bool hasBet) {
+  Screen& s = p.screen;
+  OpenBox(s, {16, 6, 20, 37}, {{18, 18, 18, 24}, {17, 14, 19, 28}, {17, 7, 19, 36}});
+  const ClickZones clicks = DrawLayout(s, BetSideLayout(g, hasBet, s.mousePresent));
+  ShowPointer(s);
+  return RunModal<BoxChoice>(s, clicks, [](const Input& in) -> Verdict<BoxChoice> {
     const Key& key = in.key;
-    if (key == kEsc) return Done('\x1b');
-    if (key.Is('1') || key.Is('2') || (key.Is('C') && hasBet)) return Done(key.Char());
+    if (key == kEsc) return Done(BoxChoice::Keep);
+    if (key.Is('1')) return Done(BoxChoice::Home);
+    if (key.Is('2')) return Done(BoxChoice::Visitor);
+    if (key.Is('C')) return Done(BoxChoice::Cancel);
     return kRefused;
   });
 }
 
-}  // namespace
-
-void EnterBet(Program& p, const CurrentGame& g) {
-  Screen& s = p.screen;
-  AnalysisState& st = p.analysis;
-  const char side = ChooseSide(p, g, HasBet(st.betTeam));
-  if (side == '\x1b') {
-    CloseBox(p);
-    return;
-  }
-
-  if (st.runMode) st.betEntered = true;
-  const int number = p.matchup.gameNumber;
-  const int base = number >= 1 && number <= 14 ? st.games[number].pickBetCode : g.pickBase;
-  if (side != '1' && side != '2') {
-    st.betTeam = g.homeName + "*";
-    st.opponent = g.visitorName;
-    st.currentBetAmount = 0;
-    st.pendingCode = static_cast<float>(base);
-    CloseBox(p);
-    return;
-  }
-  const bool onHome = side == '1';
-  st.pendingCode = static_cast<float>(base + (onHome ? 1 : 2));
-  st.betTeam = onHome ? g.homeName : g.visitorName;
-  st.opponent = onHome ? g.visitorName : g.homeName;
-  const float spread = onHome ? g.spread : g.spreadMargin;
-
+// The amount bet on a club, typed in the box with the keypad beside it
+// when there is a mouse.
+float AskAmount(Screen& s, const CurrentGame& g, BetOn club) {
+  const std::string& name = g.NameOf(club);
+  const float spread = club == BetOn::Home ? g.spread : g.spreadMargin;
   HidePointer(s);
   FillBox(s, 17, 9, 19, 33, kFrame);
   SetColours(s, kWhite, kBlue);
   MoveCursor(s, 17, 8);
-  PrintText(s, "Bet On: " + st.betTeam);
-  MoveCursor(s, 17, static_cast<int>(st.betTeam.size()) + 17);
+  PrintText(s, "Bet On: " + name);
+  MoveCursor(s, 17, static_cast<int>(name.size()) + 17);
   if (spread > 0) PrintText(s, "+");
   PrintNumber(s, spread, true);
   MoveCursor(s, 19, 8);
@@ -140,8 +104,24 @@ void EnterBet(Program& p, const CurrentGame& g) {
   const std::string text = NumericEntry(
       s, {.row = 19, .columnOffset = 23 - 39, .max = 6, .fg = kWhite, .bg = kBlue}, putBack);
   putBack();
-  st.currentBetAmount = static_cast<float>(Val(text));
-  CloseBox(p);
+  return static_cast<float>(Val(text));
+}
+
+}  // namespace
+
+GameBet EnterBet(Program& p, const CurrentGame& g) {
+  Screen& s = p.screen;
+  GameBet bet = g.bet;
+  const BoxChoice side = ChooseSide(p, g, bet.on.has_value());
+  if (side == BoxChoice::Cancel) {
+    bet.on.reset();
+    bet.amount = 0;
+  } else if (side != BoxChoice::Keep) {
+    bet.on = side == BoxChoice::Home ? BetOn::Home : BetOn::Visitor;
+    bet.amount = AskAmount(s, g, *bet.on);
+  }
+  CloseBox(s, p.analysis, g, bet);
+  return bet;
 }
 
 }  // namespace q

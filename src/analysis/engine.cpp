@@ -97,9 +97,15 @@ float HomeSpreadOf(float pickSpread, int pickBetCode) {
   return pickBetCode >= 7 ? 0.0f - pickSpread : pickSpread;
 }
 
-int BetOffsetOf(int pickBetCode) {
-  if (pickBetCode < 1 || pickBetCode > 9) return 0;
-  return (pickBetCode - 1) % 3;
+std::optional<BetOn> BetOnOf(int pickBetCode) {
+  if (pickBetCode < 1 || pickBetCode > 9) return std::nullopt;
+  const int offset = (pickBetCode - 1) % 3;
+  if (offset == 0) return std::nullopt;
+  return static_cast<BetOn>(offset);
+}
+
+int PickBetCode(int pickBase, std::optional<BetOn> bet) {
+  return pickBase + (bet ? static_cast<int>(*bet) : 0);
 }
 
 bool SpreadAccepted(float s) {

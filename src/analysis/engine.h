@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace q {
 
@@ -66,8 +67,12 @@ int PickBase(const Prediction& pr, float spreadMargin);
 float PickedSpread(int pickBase, float homeSpread);
 // A stored pick_spread turned back into the home team's spread.
 float HomeSpreadOf(float pickSpread, int pickBetCode);
-// Bet offset of a pick_bet_code: 0 none, 1 home team, 2 visiting team.
-int BetOffsetOf(int pickBetCode);
+// The club a bet is on, as the bet offset of a pick_bet_code counts it.
+enum class BetOn { Home = 1, Visitor = 2 };
+// The club bet on in a pick_bet_code; none for bet offset 0 or a code outside 1-9.
+std::optional<BetOn> BetOnOf(int pickBetCode);
+// The pick_bet_code of a pick base and the club bet on.
+int PickBetCode(int pickBase, std::optional<BetOn> bet);
 
 // A typed spread is taken when it is at most 21.5 points either way and a
 // whole number or a whole number and a half.

@@ -1,33 +1,41 @@
 // The previous season's meetings of the two teams, in a box over the lower
 // part of the analysis screen.
 #include "analysis/game.h"
+#include "analysis/layouts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 #include "season/schedule.h"
 
 namespace q {
 
+// The box as it declares itself: its frame and headings, "Working..." until
+// the meetings are found, and with a mouse the close mark, which stands for
+// Esc.
+Layout HistoryLayout(bool mouse) {
+  Layout l;
+  l.boxes = {{.box = {19, 9, 24, 70}, .style = 2, .attr = kFrame, .fill = kFrame}};
+  l.texts = {{20, 13, "Date       Visitor      Score   Home       Score  H.T.S.", kFrame},
+             {24, 42, "│ * = Post Season Game │", kFrame},
+             {21, 13, "Working...", kHeading + kBlinkAttr}};
+  if (mouse) {
+    LayoutItem close;
+    close.key = kEsc;
+    close.zone = {19, 9, 19, 9};
+    close.texts = {{19, 9, "■", kFrame}};
+    l.items = {close};
+  }
+  l.clicks.slot = Slot::Screen;
+  l.clicks.f10 = F10Rule::IsKey;  // F10 too only closes the box
+  l.load = ZoneLoad::Quiet;
+  return l;
+}
+
 void ShowHistory(Program& p, int home, int visitor) {
   Screen& s = p.screen;
-  HidePointer(s);
-  SaveBox(s, 19, 9, 24, 70, 0);
-  FillBox(s, 21, 37, 22, 43, kFrame);
-  FillBox(s, 21, 25, 22, 55, kFrame);
-  PlayMusic(s, "MFT250L64o0A");
-  FillBox(s, 20, 10, 23, 69, kFrame);
-  DrawBox(s, 19, 9, 24, 70, 2, kFrame);
-  MoveCursor(s, 20, 13);
-  WriteAttr(s, "Date       Visitor      Score   Home       Score  H.T.S.", kFrame);
-  MoveCursor(s, 24, 42);
-  WriteAttr(s, "│ * = Post Season Game │", kFrame);
-  if (s.mousePresent) {
-    MoveCursor(s, 19, 9);
-    WriteAttr(s, "■", kFrame);
-    SetZones(s, Slot::Screen, {Zone{19, 9, 19, 9, 1}});
-  }
-  MoveCursor(s, 21, 13);
-  WriteAttr(s, "Working...", kHeading + kBlinkAttr);
+  OpenBox(s, {19, 9, 24, 70}, {{21, 37, 22, 43}, {21, 25, 22, 55}});
+  const ClickZones clicks = DrawLayout(s, HistoryLayout(s.mousePresent));
 
   {
     const PreviousSeason season = ReadPreviousSeason(p.FilePath("1992STAT.DAT"));
@@ -70,11 +78,6 @@ void ShowHistory(Program& p, int home, int visitor) {
 
   ShowPointer(s);
   // Any key closes the box, and so does a click on its corner.
-  ClickZones clicks;
-  clicks.slot = Slot::Screen;
-  clicks.count = 1;
-  clicks.keyOf = [](int code) { return code == 1 ? kEsc : Key(); };
-  clicks.f10 = F10Rule::IsKey;  // F10 too only closes the box
   ReadInput(s, clicks);
   RestoreBox(s, 19, 9, 24, 70, 0);
   SetColours(s, kWhite, kBlack);

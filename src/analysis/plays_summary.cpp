@@ -3,14 +3,17 @@
 // request. The run ends from here.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "analysis/analysis.h"
 #include "analysis/game.h"
+#include "analysis/layouts.h"
 #include "common/basic.h"
 #include "screen/colours.h"
 #include "screen/key_line.h"
+#include "season/calendar.h"
 #include "season/football_file.h"
 #include "season/schedule.h"
 #include "widgets/write_failure.h"
@@ -82,11 +85,14 @@ std::vector<Line> BetsLines(const Program& p) {
     const AnalysedGame& g = st.games[static_cast<size_t>(i)];
     Line l;
     l.At(11, std::string(i < 10 ? "  " : " ") + Num(i));
-    if (!g.betTeam.empty() && g.betTeam.back() == '*') {
-      l.At(20, "No Bet     " + g.betTeam.substr(0, g.betTeam.size() - 1));
+    const std::string home = UCase(TeamName(g.homeTeam));
+    const std::string& visitor = TeamName(g.visitorTeam);
+    const std::optional<BetOn> bet = BetOnOf(g.pickBetCode);
+    if (!bet) {
+      l.At(20, "No Bet     " + home);
     } else {
       l.At(18, FormatPicture("$$##,###", g.betAmount));
-      l.At(31, g.betTeam);
+      l.At(31, *bet == BetOn::Home ? home : visitor);
     }
     if (g.pickSpread == 0) {
       l.At(45, "Pick 'em");
@@ -95,7 +101,7 @@ std::vector<Line> BetsLines(const Program& p) {
       const float v = (c == 3 || c == 6 || c == 7 || c == 8) ? 0.0f - g.pickSpread : g.pickSpread;
       l.At(46, SpreadText(v));
     }
-    l.At(59, g.opponent);
+    l.At(59, bet == BetOn::Visitor ? home : visitor);
     lines.push_back(l);
   }
   lines.push_back(Line().At(18, "--------"));
@@ -172,39 +178,53 @@ void StoreWeek(Program& p) {
   CloseFootballFile(f);
 }
 
+// The two views of the summary.
+enum class View { Plays, Bets };
+
+// The caption of V: the view it switches to.
+const char* ToggleCaption(View shown) {
+  return shown == View::Plays ? " View Bets  " : " View Picks ";
+}
+
 // The summary's key line; each key flashes and comes back before it acts.
-// `toggle` is the caption of V (the view it switches to).
-KeyLine<Next> SummaryKeys(const std::string& toggle,
-                          std::function<Verdict<Next>(char choice)> act = {}) {
+// V, the first choice, blinks.
+KeyLine<Next> SummaryKeys(View shown, std::function<Verdict<Next>(char choice)> act = {}) {
   auto does = [act](char choice) -> std::function<Verdict<Next>()> {
     if (!act) return nullptr;
     return [act, choice] { return act(choice); };
   };
+  auto cell = [](const char* label, const char* caption, int col) {
+    return KeyCell{
+        .label = label, .caption = caption, .col = col, .flashTicks = 4, .restores = true};
+  };
+  KeyCell view = cell(" V ", ToggleCaption(shown), 4);
+  view.nameAttr = kChoiceBlinking;
   return {
-      {Key('V'), {" V ", toggle, 4, 86, 4, true}, does('V'), kEnter},
-      {Key('B'), {" B ", " Print Bets ", 20, 66, 4, true}, does('B')},
-      {Key('P'), {" P ", " Print Plays ", 36, 80, 4, true}, does('P')},
-      {Key('C'), {" C ", " Continue ", 53, 67, 4, true}, does('C')},
-      {kF10, {"F10", " Quit ", 67, 11, 4, true}, nullptr},
+      {Key('V'), view, does('V'), kEnter},
+      {Key('B'), cell(" B ", " Print Bets ", 20), does('B')},
+      {Key('P'), cell(" P ", " Print Plays ", 36), does('P')},
+      {Key('C'), cell(" C ", " Continue ", 53), does('C')},
+      {kF10, cell("F10", " Quit ", 67), nullptr},
   };
 }
 
-void DrawSummaryMenu(Screen& s, const std::string& toggle) {
-  // Row 25 is outside the cleared rows: nothing of the last menu may show.
-  ClearKeyRow(s, kBlank);
-  const KeyLine<Next> line = SummaryKeys(toggle);
-  DrawKeyLine(s, line);
-  MoveCursor(s, 25, 4);
-  WriteAttr(s, " V ", kChoiceBlinking);
-  ShowPointer(s);
-  if (s.mousePresent) {
-    std::vector<Zone> zones;
-    for (const KeyItem<Next>& item : line) zones.push_back(KeyCellZone(item.cell));
-    SetZones(s, Slot::Screen, zones);
-  }
+// The key line as the summary declares it; its zones go in quietly.
+Layout SummaryLayout(const KeyLine<Next>& line) {
+  Layout layout = KeyLineLayout(line);
+  layout.load = ZoneLoad::Quiet;
+  return layout;
 }
 
-void ShowPlaysView(Program& p, bool first, std::string& toggle) {
+void DrawSummaryMenu(Screen& s, View shown) {
+  // Row 25 is outside the cleared rows: nothing of the last menu may show.
+  ClearKeyRow(s, kBlank);
+  const Layout layout = SummaryLayout(SummaryKeys(shown));
+  DrawLayoutCells(s, layout);
+  ShowPointer(s);
+  LoadLayoutZones(s, layout);
+}
+
+void ShowPlaysView(Program& p, bool first) {
   Screen& s = p.screen;
   HidePointer(s);
   SetColours(s, kWhite, kBlack);
@@ -216,12 +236,13 @@ void ShowPlaysView(Program& p, bool first, std::string& toggle) {
   }
   SetColours(s, kCyan, kBlack);
   ShowLines(s, 1, PlaysLines(p, false));
-  toggle = " View Bets  ";
-  DrawSummaryMenu(s, toggle);
+  DrawSummaryMenu(s, View::Plays);
 }
 
 void ShowBetsView(Program& p) {
   Screen& s = p.screen;
+  HidePointer(s);
+  FillBox(s, 1, 1, 22, 80, kBlank);
   SetColours(s, kCyan, kBlack);
   MoveCursor(s, 1, 27);
   PrintText(s, "Betting Summary - Week #");
@@ -229,6 +250,7 @@ void ShowBetsView(Program& p) {
   MoveCursor(s, 2, 27);
   PrintText(s, "---------------------------");
   ShowLines(s, 4, BetsLines(p));
+  DrawSummaryMenu(s, View::Bets);
 }
 
 }  // namespace
@@ -236,36 +258,34 @@ void ShowBetsView(Program& p) {
 Next ShowPlaysSummary(Program& p) {
   Screen& s = p.screen;
   StoreWeek(p);
-  std::string toggle;
-  ShowPlaysView(p, true, toggle);
+  View shown = View::Plays;
+  ShowPlaysView(p, true);
   auto act = [&](char choice) -> Verdict<Next> {
     switch (choice) {
       case 'V':
-        if (toggle == " View Bets  ") {
-          HidePointer(s);
-          FillBox(s, 1, 1, 22, 80, kBlank);
-          ShowBetsView(p);
-          toggle = " View Picks ";
-          DrawSummaryMenu(s, toggle);
-        } else {
-          ShowPlaysView(p, false, toggle);
-        }
+        shown = shown == View::Plays ? View::Bets : View::Plays;
+        if (shown == View::Bets) ShowBetsView(p);
+        else ShowPlaysView(p, false);
         return kHandled;
       case 'B':
         PrintPage(p, "Bets", BetsLines(p));
-        DrawSummaryMenu(s, toggle);
+        DrawSummaryMenu(s, shown);
         return kHandled;
       case 'P':
         PrintPage(p, "Plays", PlaysLines(p, true));
-        DrawSummaryMenu(s, toggle);
+        DrawSummaryMenu(s, shown);
         return kHandled;
       default:  // Continue ends the run, as F10 does
         return Done(QuitWith(0));
     }
   };
   // The captions change with the view; the keys, zones and actions do not.
-  const KeyLine<Next> line = SummaryKeys(toggle, act);
-  return RunKeyLine<Next>(s, line, KeyLineClicks(s, line));
+  const KeyLine<Next> line = SummaryKeys(shown, act);
+  return RunKeyLine<Next>(s, line, KeyLineLayoutClicks(s, line, SummaryLayout(line)));
+}
+
+Layout SummaryKeyLayout(bool betsShown) {
+  return SummaryLayout(SummaryKeys(betsShown ? View::Bets : View::Plays));
 }
 
 }  // namespace q

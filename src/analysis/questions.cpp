@@ -5,11 +5,17 @@
 #include "analysis/game.h"
 #include "common/basic.h"
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "widgets/matchup_boxes.h"
 
 namespace q {
 
 namespace {
+
+// The home team's spread of the slate's game (run mode).
+float StoredHomeSpread(const AnalysisState& st) {
+  return HomeSpreadOf(st.stored.pickSpread, st.stored.pickBetCode);
+}
 
 // true for yes; F10 ends the run.
 bool Confirmed(Screen& s) { return AskYesNo(s) == YesNo::Yes; }
@@ -61,20 +67,12 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
       MoveCursor(s, 8, 15);
       PrintText(s, "What Is The Spread For " + g.homeName + "? ");
       const int col = CursorColumn(s);
-      if (st.runMode) {
-        MoveCursor(s, 8, 62);
-        SetColours(s, kBlack, kWhite);
-        PrintText(s, "{");
-        PrintNumber(s, HomeSpreadOf(st.storedSpread, st.storedCode));
-        PrintText(s, "}");
-        SetColours(s, kWhite, kBlack);
-        MoveCursor(s, 8, col);
-      }
+      if (st.runMode) WriteAt(s, 8, 62, "{" + NumberText(StoredHomeSpread(st)) + " }", kHighlight);
       const std::string text = ReadField(s, 6, 8, col, true, false);
       // A bare Enter takes what the bracket shows: the stored spread in run
       // mode (checked like a typed one, as a damaged file may hold anything),
       // Pick 'Em otherwise.
-      if (text.empty() && st.runMode) g.spread = HomeSpreadOf(st.storedSpread, st.storedCode);
+      if (text.empty() && st.runMode) g.spread = StoredHomeSpread(st);
       else g.spread = static_cast<float>(Val(text));
       if (SpreadAccepted(g.spread)) break;
       Refuse(s);
@@ -82,18 +80,14 @@ void AskSpread(Program& p, CurrentGame& g, bool again) {
     }
     MoveCursor(s, 14, 28);
     PrintText(s, "Verify The Spread, Is It");
-    SetColours(s, kBlack, kWhite);
     if (g.spread == 0) {
       g.spread = 0;  // never a negative zero
-      MoveCursor(s, 16, 35);
-      PrintText(s, " Pick 'Em ");
+      WriteAt(s, 16, 35, " Pick 'Em ", kHighlight);
     } else {
-      MoveCursor(s, 16, 33);
-      PrintText(s, " " + g.homeName + " ");
-      PrintText(s, g.spread > 0 ? "+" : "-");
-      PrintNumber(s, std::fabs(g.spread));
+      const std::string sign = g.spread > 0 ? "+" : "-";
+      WriteAt(s, 16, 33, " " + g.homeName + " " + sign + NumberText(std::fabs(g.spread)) + " ",
+              kHighlight);
     }
-    SetColours(s, kWhite, kBlack);
     if (Confirmed(s)) break;
   }
   g.spreadMargin = 0.0f - g.spread;
@@ -105,18 +99,19 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
   for (;;) {
     SetColours(s, kWhite, kBlack);
     BlankMatchupWork(s);
-    MoveCursor(s, 22, 69);
-    if (g.spread > 0) WriteAttr(s, " +" + NumberText(g.spread) + " ", kHighlight);
-    else if (g.spread < 0) WriteAttr(s, " -" + NumberText(std::fabs(g.spread)) + " ", kHighlight);
-    else WriteAttr(s, " Pick ", kHighlight);
+    // The spread, under the home team's name.
+    if (g.spread > 0) WriteAt(s, 22, 69, " +" + NumberText(g.spread) + " ", kHighlight);
+    else if (g.spread < 0)
+      WriteAt(s, 22, 69, " -" + NumberText(std::fabs(g.spread)) + " ", kHighlight);
+    else WriteAt(s, 22, 69, " Pick ", kHighlight);
     MoveCursor(s, 6, 10);
     PrintText(s, "How Many Points As A Home Field Advantage ? [");
     PrintText(s, "◄─┘ =");
-    PrintText(s, st.runMode ? NumberText(st.storedHfa) + "]" : " 3]");
+    PrintText(s, st.runMode ? NumberText(st.stored.hfa) + "]" : " 3]");
 
     const std::string text = ReadField(s, 3, 6, 65, false, true);
     int hfa = Cint(Val(text));
-    if (hfa == 0) hfa = st.runMode ? Cint(st.storedHfa) : 0;
+    if (hfa == 0) hfa = st.runMode ? Cint(st.stored.hfa) : 0;
     if (hfa > 10) {
       Refuse(s);
       continue;
@@ -124,7 +119,7 @@ void AskHomeAdvantage(Program& p, CurrentGame& g) {
     if (text.empty()) {
       if (st.runMode) {
         MoveCursor(s, 6, 64);
-        PrintText(s, NumberText(st.storedHfa));
+        PrintText(s, NumberText(st.stored.hfa));
       } else {
         hfa = 3;
         MoveCursor(s, 6, 65);

@@ -30,16 +30,25 @@ bool StartReplay(Program& p) {
 
   AnalysisState& st = p.analysis;
   st.runMode = true;
-  st.weekBetTotal = p.week.stakeTotal;
-  st.games = {};
-  st.plays.clear();
+  st.StartWeek(p.week.stakeTotal);
   return true;
 }
 
 }  // namespace
 
-Next RunThisWeeksGames(Program& p, int game) {
+void DrawMatchupScreen(Program& p, int game, int visitor, int home) {
   Screen& s = p.screen;
+  HidePointer(s);
+  SetColours(s, kWhite, kBlack);
+  ClearScreen(s);
+  DrawGameBanner(p, game);
+  DrawMatchupBoxes(p);
+  ShowMatchupTeam(p, visitor, false);
+  ShowMatchupTeam(p, home, true);
+  ShowPointer(s);
+}
+
+Next RunThisWeeksGames(Program& p, int game) {
   const int week = p.calendar.currentWeek;
   if (game == 0) {
     if (!StartReplay(p)) return GoTo(Place::MainMenu);
@@ -57,20 +66,9 @@ Next RunThisWeeksGames(Program& p, int game) {
   CloseFootballFile(f);
   const int home = TeamNumberOf(r.homeTeam);
   const int visitor = TeamNumberOf(r.visitorTeam);
-  st.storedSpread = r.pickSpread;
-  st.storedHfa = r.homeFieldAdvantage;
-  st.storedBetAmount = r.betAmount;
-  st.storedCode = PickBetCodeOf(r.pickBetCode);
-  st.currentBetAmount = st.storedBetAmount;
+  st.stored = {r.pickSpread, r.homeFieldAdvantage, r.betAmount, PickBetCodeOf(r.pickBetCode)};
 
-  HidePointer(s);
-  SetColours(s, kWhite, kBlack);
-  ClearScreen(s);
-  DrawGameBanner(p, game);
-  DrawMatchupBoxes(p);
-  ShowMatchupTeam(p, visitor, false);
-  ShowMatchupTeam(p, home, true);
-  ShowPointer(s);
+  DrawMatchupScreen(p, game, visitor, home);
 
   // A home team the schedule does not name keeps the last game's counts.
   if (week <= kLastRegularWeek) {

@@ -1,6 +1,6 @@
 // Working values of the game analysis that live for the whole run: the
-// week's game table, the plays list, the current game's bet and the week's
-// bet total.
+// week's game table, the plays list, the week's bet total and, while Run
+// This Weeks Games replays the slate, the stored values of its current game.
 #pragma once
 
 #include <array>
@@ -12,7 +12,9 @@
 
 namespace q {
 
-// One game of the week as the plays summary stores it.
+// One game of the week as the plays summary stores it: the fields of its
+// slate record. The clubs' names and the club bet on follow from the team
+// numbers and the code.
 struct AnalysedGame {
   int homeTeam = 0;
   int visitorTeam = 0;
@@ -20,8 +22,6 @@ struct AnalysedGame {
   int homeFieldAdvantage = 0;
   float betAmount = 0;
   int pickBetCode = 0;  // 1-9; 0 for a game not analysed
-  std::string betTeam;  // with no bet: the home name and "*"
-  std::string opponent;
 };
 
 struct Play {
@@ -30,27 +30,30 @@ struct Play {
   float spread = 0;
 };
 
+// The slate's values of the game Run This Weeks Games replays.
+struct StoredGame {
+  float pickSpread = 0;  // pick_spread as stored
+  float hfa = 0;
+  float betAmount = 0;
+  int pickBetCode = 1;
+};
+
 struct AnalysisState {
   bool runMode = false;                  // stays on once Run This Weeks Games started
   std::array<AnalysedGame, 15> games{};  // entries 1-14
   std::array<std::optional<EngineFigures>, 15> figures{};  // the engine's, for the ledger
   std::vector<Play> plays;                                 // this run's plays, in game order
   float weekBetTotal = 0;
+  StoredGame stored;  // run mode: the current game as the slate holds it
 
-  // The current game's bet.
-  float storedBetAmount = 0;
-  float currentBetAmount = 0;
-  float betChange = 0;
-  bool betEntered = false;
-  int storedBetOffset = 0;
-  float pendingCode = 1;
-  std::string betTeam;
-  std::string opponent;
-
-  // The current game's stored slate values (run mode).
-  float storedSpread = 0;  // pick_spread as stored
-  float storedHfa = 0;
-  int storedCode = 1;
+  // A week's analysis from its first game: no games, no plays, and the
+  // dollars already bet on the week.
+  void StartWeek(float betTotal) {
+    games = {};
+    figures = {};
+    plays.clear();
+    weekBetTotal = betTotal;
+  }
 };
 
 }  // namespace q

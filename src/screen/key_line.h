@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screen/colours.h"
+#include "screen/layout.h"
 #include "screen/modal.h"
 #include "screen/screen.h"
 
@@ -84,6 +85,29 @@ ClickZones KeyLineClicks(Screen& s, const KeyLine<T>& line, Slot slot = Slot::Sc
       if (item.cell.zone == code) return item.key;
     return Key();
   };
+  if (const KeyItem<T>* quit = KeyItemOf(line, kF10))
+    clicks.showQuit = [&s, quit] { FlashKeyCell(s, quit->cell); };
+  return clicks;
+}
+
+// The line as a declared layout: each key an item of row 25, its name the
+// zone (the key's place in the line its code) and its caption beside it.
+template <typename T>
+Layout KeyLineLayout(const KeyLine<T>& line, Slot slot = Slot::Screen) {
+  Layout layout;
+  layout.clicks.slot = slot;
+  for (const KeyItem<T>& item : line) {
+    const KeyCell& c = item.cell;
+    layout.items.push_back(RowItem(item.key, c.col, c.label, c.caption, c.nameAttr, c.captionAttr));
+  }
+  return layout;
+}
+
+// The click rule of a line drawn from its layout: a click on a key's name
+// stands for the key; F10 flashes before the run ends.
+template <typename T>
+ClickZones KeyLineLayoutClicks(Screen& s, const KeyLine<T>& line, const Layout& layout) {
+  ClickZones clicks = LayoutClicks(layout);
   if (const KeyItem<T>* quit = KeyItemOf(line, kF10))
     clicks.showQuit = [&s, quit] { FlashKeyCell(s, quit->cell); };
   return clicks;

@@ -80,8 +80,8 @@ class StartToMainMenu(unittest.TestCase):
 
             t.key("F10")
             self.assertEqual(t.wait_exit(), 0)
-            row, col, _ = t.cursor()
-            self.assertEqual((row, col), (24, 1))
+            # The reader may still be taking the last bytes on a loaded machine.
+            t.expect(lambda t: t.cursor()[:2], (24, 1), what="the cursor")
 
     def test_review_of_an_earlier_week_is_warned(self):
         folder = harness.play_folder()

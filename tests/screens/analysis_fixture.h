@@ -51,10 +51,7 @@ struct AnalysisRun : ScreenRun {
   void Stored(float pickSpread, float hfa, float amount, int code, float weekTotal) {
     AnalysisState& st = p.analysis;
     st.runMode = true;
-    st.storedSpread = pickSpread;
-    st.storedHfa = hfa;
-    st.storedBetAmount = st.currentBetAmount = amount;
-    st.storedCode = code;
+    st.stored = {pickSpread, hfa, amount, code};
     st.weekBetTotal = weekTotal;
   }
 

@@ -91,8 +91,6 @@ TEST(AnalysisScreen, NextGameRecordsTheGameAndMovesOn) {
   EXPECT_FLOAT_EQ(g.pickSpread, -3);
   EXPECT_EQ(g.homeFieldAdvantage, 3);
   EXPECT_EQ(g.pickBetCode, kHomePick);
-  EXPECT_EQ(g.betTeam, "DALLAS*");
-  EXPECT_EQ(g.opponent, "Chicago");
   ASSERT_EQ(run.p.analysis.plays.size(), 1u);
   EXPECT_EQ(run.p.analysis.plays[0].picked, "DALLAS");
   EXPECT_EQ(run.handedOn, GoTo(Place::GameSelection, 2));  // the next game
@@ -130,7 +128,7 @@ TEST(AnalysisScreen, TheWeeksLastGameGoesOnToThePlaysSummary) {
   EXPECT_EQ(r.homeTeam, kDallas);
   EXPECT_EQ(r.visitorTeam, kChicago);
   EXPECT_EQ(r.betAmount, 30);
-  EXPECT_EQ(BetOffsetOf(static_cast<int>(r.pickBetCode)), 2);
+  EXPECT_EQ(BetOnOf(static_cast<int>(r.pickBetCode)), BetOn::Visitor);
   EXPECT_EQ(r.reviewMark, "N   ");
 }
 
@@ -192,7 +190,6 @@ TEST(AnalysisBets, ZeroDollarBetOnTheHomeTeam) {
   const AnalysedGame& g = run.p.analysis.games[1];
   EXPECT_EQ(g.pickBetCode, kHomePick + 1);
   EXPECT_FLOAT_EQ(g.betAmount, 0);
-  EXPECT_EQ(g.betTeam, "DALLAS");
   EXPECT_EQ(run.Text(17, 1, 30), " Bet:  $ 0      Team: DALLAS  ");
 }
 
@@ -216,6 +213,20 @@ TEST(AnalysisBets, SelectionModeBetLine) {
   ASSERT_EQ(run.Analyse(false), 0);
   EXPECT_EQ(run.Text(17, 1, 32), " Bet:  $ 125    Team: Chicago   ");
   EXPECT_EQ(run.Text(19, 1, 40), " $ Bet This Week:   $ 100    ( 225 )    ");
+}
+
+// In selection mode Run Again drops the bet: the game starts over with none.
+TEST(AnalysisBets, RunAgainInSelectionModeDropsTheBet) {
+  AnalysisRun run;
+  run.p.analysis.weekBetTotal = 100;
+  run.p.matchup.gameNumber = 2;
+  run.con.Type(kToAnalysis).Type("b280\r").Type("r").Type(kToAnalysis);
+  run.con.Type("\r");
+  ASSERT_EQ(run.Analyse(false), -1);
+  const AnalysedGame& g = run.p.analysis.games[2];
+  EXPECT_EQ(g.pickBetCode, kHomePick);
+  EXPECT_FLOAT_EQ(g.betAmount, 0);
+  EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 100);
 }
 
 struct AnalysisStoredBet : ::testing::Test {
@@ -262,7 +273,6 @@ TEST_F(AnalysisStoredBet, RunAgainGivesTheGameItsStoredBetBack) {
   const AnalysedGame& g = run.p.analysis.games[1];
   EXPECT_EQ(g.pickBetCode, kHomePick + 1);
   EXPECT_FLOAT_EQ(g.betAmount, 50);
-  EXPECT_EQ(g.betTeam, "DALLAS");
   EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 120);
 }
 

@@ -22,17 +22,15 @@ struct AnalysisSummary : ::testing::Test {
 
   void SetUp() override {
     AnalysisState& st = run.p.analysis;
-    auto set = [&](int k, int home, int visitor, float spread, int hfa, float amount, int code,
-                   const std::string& bet, const std::string& opp) {
-      st.games[static_cast<size_t>(k)] = {home, visitor, spread, hfa, amount, code, bet, opp};
+    auto set = [&](int k, int home, int visitor, float spread, int hfa, float amount, int code) {
+      st.games[static_cast<size_t>(k)] = {home, visitor, spread, hfa, amount, code};
     };
-    set(1, 17, 2, -3, 3, 0, 4, "DALLAS*", "Chicago");
-    set(2, 1, 6, 7, 2, 1250, 9, "Atlanta", "SAN FRANCISCO");
-    set(3, 7, 24, 3.5f, 3, 40, 8, "NY GNTS", "Buffalo");
-    set(4, 13, 10, -2, 4, 0, 3, "NY Jts", "MIAMI");
-    set(5, 5, 12, 0, 3, 0, 1, "PHILADELPHIA*", "Detroit");
-    for (int k = 6; k <= 10; ++k)
-      set(k, k + 10, k + 15, 1.5f, 3, 0, 1, UCase(TeamName(k + 10)) + "*", TeamName(k + 15));
+    set(1, 17, 2, -3, 3, 0, 4);     // Chicago at Dallas, no bet
+    set(2, 1, 6, 7, 2, 1250, 9);    // on Atlanta at San Francisco
+    set(3, 7, 24, 3.5f, 3, 40, 8);  // on the NY Gnts against Buffalo
+    set(4, 13, 10, -2, 4, 0, 3);    // on the NY Jts at Miami
+    set(5, 5, 12, 0, 3, 0, 1);      // Detroit at Philadelphia, no bet
+    for (int k = 6; k <= 10; ++k) set(k, k + 10, k + 15, 1.5f, 3, 0, 1);
     st.plays = {
         {"DALLAS", "Chicago", -3}, {"Atlanta", "SAN FRANCISCO", 7}, {"Buffalo", "NY GNTS", 3.5f}};
     st.weekBetTotal = 1290;
@@ -178,7 +176,7 @@ TEST_F(AnalysisSummary, BettingSummaryAndBack) {
 TEST_F(AnalysisSummary, FourteenGamesEndOnRowTwentyTwo) {
   run.SetWeek(1);
   for (int k = 11; k <= 14; ++k)
-    run.p.analysis.games[static_cast<size_t>(k)] = {k, k + 1, 1, 3, 0, 1, "X*", "Y"};
+    run.p.analysis.games[static_cast<size_t>(k)] = {k, k + 1, 1, 3, 0, 1};
   run.con.Type("V").Key(kF10);
   ASSERT_EQ(Show(), 0);
   EXPECT_EQ(run.Line(22), Placed({{18, "========"}}));
@@ -384,7 +382,7 @@ TEST(AnalysisRunGames, RunAgainKeepsTheStoredBetInTheSlate) {
   EXPECT_EQ(r.homeTeam, kDallas);
   EXPECT_EQ(r.visitorTeam, kChicago);
   EXPECT_EQ(r.betAmount, 50);
-  EXPECT_EQ(BetOffsetOf(PickBetCodeOf(r.pickBetCode)), 1);
+  EXPECT_EQ(BetOnOf(PickBetCodeOf(r.pickBetCode)), BetOn::Home);
   EXPECT_EQ(r.reviewMark, "N   ");
   EXPECT_FLOAT_EQ(run.p.analysis.weekBetTotal, 50);
   EXPECT_EQ(run.Line(6),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/layouts.h"
 #include "entry/entry_layouts.h"
 #include "review/review_menus.h"
 #include "shell/menus.h"
@@ -64,6 +65,29 @@ std::vector<Declared> Layouts() {
          [type](Program&) {
            return StatisticsFormLayout("Chicago", type, {0, 12, 345, 6789, 12345, 7});
          }});
+  // The analysis' boxes with the longest names, which fill the bet box's lines.
+  auto game = [] {
+    CurrentGame g;
+    g.homeName = "SAN FRANCISCO";
+    g.visitorName = "New England";
+    return g;
+  };
+  all.push_back({"analysis", [game](Program& p) {
+                   CurrentGame g = game();
+                   return AnalysisLayout(p, g);
+                 }});
+  for (bool hasBet : {true, false})
+    for (bool mouse : {true, false})
+      all.push_back(
+          {std::string("bet box") + (hasBet ? "" : " without a bet") +
+               (mouse ? "" : " without a mouse"),
+           [game, hasBet, mouse](Program&) { return BetSideLayout(game(), hasBet, mouse); }});
+  for (bool mouse : {true, false})
+    all.push_back({std::string("history box") + (mouse ? "" : " without a mouse"),
+                   [mouse](Program&) { return HistoryLayout(mouse); }});
+  for (bool bets : {false, true})
+    all.push_back({std::string("plays summary keys") + (bets ? ", betting summary" : ""),
+                   [bets](Program&) { return SummaryKeyLayout(bets); }});
   return all;
 }
 

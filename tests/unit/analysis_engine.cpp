@@ -134,11 +134,18 @@ TEST(AnalysisEngine, SpreadsAndTheirStoredForms) {
   EXPECT_FLOAT_EQ(HomeSpreadOf(3, 8), -3);
   EXPECT_FLOAT_EQ(HomeSpreadOf(3, 6), 3);
   struct Offset {
-    int code, offset;
+    int code;
+    std::optional<BetOn> on;
   };
-  for (Offset o : {Offset{1, 0}, Offset{2, 1}, Offset{3, 2}, Offset{4, 0}, Offset{6, 2},
-                   Offset{8, 1}, Offset{9, 2}, Offset{0, 0}}) {
-    EXPECT_EQ(BetOffsetOf(o.code), o.offset) << o.code;
+  const std::optional<BetOn> none;
+  for (Offset o : {Offset{1, none}, Offset{2, BetOn::Home}, Offset{3, BetOn::Visitor},
+                   Offset{4, none}, Offset{6, BetOn::Visitor}, Offset{8, BetOn::Home},
+                   Offset{9, BetOn::Visitor}, Offset{0, none}, Offset{10, none}}) {
+    EXPECT_EQ(BetOnOf(o.code), o.on) << o.code;
+    // A code of 1-9 is its pick base and the club bet on.
+    if (o.code >= 1 && o.code <= 9) {
+      EXPECT_EQ(PickBetCode(1 + (o.code - 1) / 3 * 3, o.on), o.code) << o.code;
+    }
   }
 }
 
