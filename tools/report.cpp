@@ -253,7 +253,7 @@ bool PutRatings(const Options& o, const q::EloFigures& elo) {
 // not hold.
 int PutCard(const Options& o, const std::vector<q::LedgerGame>& games,
             const std::vector<q::LedgerWeek>& weeks, const q::OpinionFigures& opinions) {
-  const std::vector<q::CardGame> card = q::WeekCard(games, opinions.elo, o.week);
+  const std::vector<q::CardGame> card = q::WeekCard(games, opinions.elo, opinions.chances, o.week);
   if (card.empty()) {
     std::fprintf(stderr,
                  "quentaro-report: the ledger holds no game of week %d (its weeks: %d to %d)\n",
@@ -284,11 +284,13 @@ int main(int argc, char** argv) {
   const std::string previous = o.dir + "/1992STAT.DAT";
   // A CSV for a terminal shows the ledger's control characters harmless.
   const bool terminal = o.csv == "-" && ::isatty(STDOUT_FILENO) == 1;
-  // The per-game CSV alone needs the ratings only, not the verdict or the tables.
+  // The per-game CSV alone needs the ratings and the chances only, not the
+  // verdict or the tables.
   if (o.ratings || (!o.csv.empty() && o.html.empty() && !o.summary && o.week == 0)) {
     const q::EloFigures elo = q::ComputeElo(previous, games);
     if (o.ratings) return PutRatings(o, elo) ? 0 : 1;
-    return Put(o.csv, q::ReportCsv(games, weeks, elo, terminal), o.dir) ? 0 : 1;
+    const q::ChanceFigures chances = q::ComputeChances(games, elo);
+    return Put(o.csv, q::ReportCsv(games, weeks, elo, chances, terminal), o.dir) ? 0 : 1;
   }
   const q::OpinionFigures opinions = q::ComputeOpinions(previous, games);
   if (o.week > 0) return PutCard(o, games, weeks, opinions);
@@ -301,7 +303,8 @@ int main(int argc, char** argv) {
   const q::ReportFigures figures = q::ComputeReport(games, weeks);
   bool ok = true;
   if (!o.csv.empty())
-    ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo, terminal), o.dir) && ok;
+    ok = Put(o.csv, q::ReportCsv(games, weeks, opinions.elo, opinions.chances, terminal), o.dir) &&
+         ok;
   if (!o.html.empty()) ok = Put(o.html, q::ReportHtml(figures, opinions, path), o.dir) && ok;
   if (o.csv.empty() && o.html.empty()) {
     std::setlocale(LC_ALL, "");

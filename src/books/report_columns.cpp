@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "books/report_chances.h"
 #include "common/shown_text.h"
 #include "season/calendar.h"
 
@@ -64,6 +65,9 @@ ReportCell CardPick(const CardLine& r) {
 ReportCell CardCovers(const CardLine& r) {
   return r.opinion.cover ? ReportCell(PercentText(*r.opinion.cover * 100) + " %") : std::nullopt;
 }
+ReportCell CardFit(const CardLine& r) {
+  return r.opinion.fit ? ReportCell(PercentText(*r.opinion.fit * 100) + " %") : std::nullopt;
+}
 ReportCell CardValue(const CardLine& r) {
   return r.opinion.value ? ReportCell(MoneyText(*r.opinion.value)) : std::nullopt;
 }
@@ -87,6 +91,7 @@ ReportCell CardSide(const CardLine& r) {
   return r.opinion.margin && *side ? ReportCell(side) : std::nullopt;
 }
 ReportCell CardCoverCsv(const CardLine& r) { return Figure(r.opinion.cover, "%.4f"); }
+ReportCell CardFitCsv(const CardLine& r) { return Figure(r.opinion.fit, "%.4f"); }
 ReportCell CardValueCsv(const CardLine& r) { return Figure(r.opinion.value, "%.2f"); }
 
 }  // namespace
@@ -104,8 +109,10 @@ const ReportColumns<CardLine>& CardColumns() {
       {"margin", "n", CardMarginCsv, kInCsv},
       {"Pick", "", CardPick, kShown, {2, -14}},
       {"pick", "", CardSide, kInCsv},
-      {"Covers", "n", CardCovers, kShown, {1, 7}},
+      {"Covers, at its word", "n", CardCovers, kShown, {1, 8}, nullptr, nullptr, "Its word"},
       {"pick_cover", "n", CardCoverCsv, kInCsv},
+      {"Covers, on the line", "n", CardFit, kShown, {1, 8}, nullptr, nullptr, "On line"},
+      {"pick_cover_fit", "n", CardFitCsv, kInCsv},
       {"EV of $100", "n", CardValue, kShown, {1, 11}},
       {"pick_ev", "n", CardValueCsv, kInCsv},
   };
@@ -147,14 +154,31 @@ ReportCell VerdictDiffRange(const R& r) {
 ReportCell VerdictDiffLow(const R& r) { return DiffEnd(r, &Interval::low); }
 ReportCell VerdictDiffHigh(const R& r) { return DiffEnd(r, &Interval::high); }
 ReportCell VerdictBrier(const R& r) { return Figure(r.brier, "%.4f"); }
+ReportCell VerdictLabel(const R& r) { return OpinionLabel(r.opinion); }
+ReportCell VerdictWeight(const R& r) { return Figure(r.weight, "%.4f"); }
+ReportCell VerdictWeightShown(const R& r) {
+  return r.weight ? ReportCell(SignedText(*r.weight, 2)) : std::nullopt;
+}
+ReportCell VerdictWeightRange(const R& r) {
+  if (!r.weight95) return std::nullopt;
+  return SignedText(r.weight95->low, 2) + " to " + SignedText(r.weight95->high, 2);
+}
+ReportCell VerdictWeightLow(const R& r) { return End(r.weight95, &Interval::low, "%.4f"); }
+ReportCell VerdictWeightHigh(const R& r) { return End(r.weight95, &Interval::high, "%.4f"); }
+ReportCell BrierWord(const R& r) { return Figure(r.brierCover, "%.4f"); }
+ReportCell LossWord(const R& r) { return Figure(r.logLossCover, "%.4f"); }
+ReportCell BrierLine(const R& r) { return Figure(r.brierFit, "%.4f"); }
+ReportCell LossLine(const R& r) { return Figure(r.logLossFit, "%.4f"); }
 
 }  // namespace
 
 const ReportColumns<VerdictRow>& VerdictColumns() {
   constexpr unsigned kBoth = kInEvery | kInTextSecond;  // in both text tables
   constexpr unsigned kMargins = kInTextSecond | kInPage;
+  constexpr unsigned kChances = kInTextThird | kInPageSecond | kInCsv;
   static const ReportColumns<VerdictRow> kColumns = {
-      {"Opinion", "", VerdictName, kBoth, {0, -16}, nullptr, "opinion"},
+      {"opinion", "", VerdictName, kInCsv},
+      {"Opinion", "", VerdictLabel, kShown | kInTextSecond, {0, -20}},
       {"Games", "n", VerdictGameCount, kBoth, {1, 5}, nullptr, "games"},
       {"W-L-T", "n", VerdictRecord, kShown, {1, 10}},
       {"won", "", VerdictWon, kInCsv},
@@ -172,6 +196,16 @@ const ReportColumns<VerdictRow>& VerdictColumns() {
       {"mae_diff_low95", "", VerdictDiffLow, kInCsv},
       {"mae_diff_high95", "", VerdictDiffHigh, kInCsv},
       {"Brier", "n", VerdictBrier, kMargins | kInCsv, {1, 7}, nullptr, "brier"},
+      {"Opinion", "", VerdictLabel, kChances & ~kInCsv, {0, -13}},
+      {"weight", "", VerdictWeight, kInCsv},
+      {"Weight", "n", VerdictWeightShown, kChances & ~kInCsv, {1, 6}},
+      {"weight_low95", "", VerdictWeightLow, kInCsv},
+      {"weight_high95", "", VerdictWeightHigh, kInCsv},
+      {"95 % interval", "n", VerdictWeightRange, kChances & ~kInCsv, {2, -14}},
+      {"Brier, word", "n", BrierWord, kChances, {1, 6}, nullptr, "brier_cover", "Brier"},
+      {"Log loss, word", "n", LossWord, kChances, {1, 8}, nullptr, "log_loss_cover", "Log loss"},
+      {"Brier, line", "n", BrierLine, kChances, {1, 9}, nullptr, "brier_fit", "Fit Brier"},
+      {"Log loss, line", "n", LossLine, kChances, {1, 12}, nullptr, "log_loss_fit", "Fit log loss"},
   };
   return kColumns;
 }

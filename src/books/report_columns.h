@@ -27,6 +27,8 @@ enum ReportForm : unsigned {
   kInText = 2,        // the text table
   kInTextSecond = 4,  // the text's second table of the same rows
   kInPage = 8,
+  kInTextThird = 16,   // the text's third table: the weights and the chances' scores
+  kInPageSecond = 32,  // the page's second table of the same rows
 };
 inline constexpr unsigned kShown = kInText | kInPage;
 inline constexpr unsigned kInEvery = kInCsv | kInText | kInPage;
@@ -111,10 +113,10 @@ std::string TextLine(const ReportColumns<Row>& columns, const Row& row, unsigned
 // The page's headings (<th>s) and a row's cells (<td>s); how many columns
 // the page's table has, for a cell that spans them all.
 template <class Row>
-std::string PageHeadings(const ReportColumns<Row>& columns) {
+std::string PageHeadings(const ReportColumns<Row>& columns, unsigned form = kInPage) {
   std::string out;
   for (const ReportColumn<Row>& c : columns) {
-    if (!(c.forms & kInPage)) continue;
+    if (!(c.forms & form)) continue;
     out += *c.cls ? Format("<th class=\"%s\">", c.cls) : std::string("<th>");
     out += HtmlEscape(c.heading) + "</th>";
   }
@@ -122,10 +124,10 @@ std::string PageHeadings(const ReportColumns<Row>& columns) {
 }
 
 template <class Row>
-std::string PageCells(const ReportColumns<Row>& columns, const Row& row) {
+std::string PageCells(const ReportColumns<Row>& columns, const Row& row, unsigned form = kInPage) {
   std::string out;
   for (const ReportColumn<Row>& c : columns) {
-    if (!(c.forms & kInPage)) continue;
+    if (!(c.forms & form)) continue;
     if (c.pageCell) {
       out += c.pageCell(row);
       continue;
@@ -152,8 +154,9 @@ struct CardLine {
 };
 const ReportColumns<CardLine>& CardColumns();
 
-// The verdict: the text shows the opinions with picks in its first table
-// and those with margins or chances in its second.
+// The verdict: the text shows the opinions with picks in its first table,
+// those with margins or chances in its second, and the weights against the
+// line with the chances' scores in its third (the page's second table).
 const ReportColumns<VerdictRow>& VerdictColumns();
 
 // The weeks, each with its money and picks.

@@ -149,6 +149,14 @@ struct GameLine {
   const LedgerGame& g;
   const EloPrediction* elo;   // none without the ratings
   const std::string* sunday;  // none without the week's row
+  const ChanceFigures& chances;
+  size_t index;  // the game's place in the ledger's order
+  // The line-anchored chance of opinion k (kMarginOpinions); none where it
+  // has no margin.
+  const LineChance* Line(size_t k) const {
+    const std::vector<LineChance>& all = chances.opinions[k].games;
+    return index < all.size() && all[index].weighed ? &all[index] : nullptr;
+  }
   std::optional<double> EloMargin() const {
     return elo ? std::optional<double>(elo->margin) : std::nullopt;
   }
@@ -191,10 +199,25 @@ ReportCell Risk(const G& r) {
   if (r.g.betSide == Side::None) return std::nullopt;
   return PlainNumber(Risked(r.g.betAmount, r.g.vigorish));
 }
+// Opinion k's weight against the line, its home chance anchored on it and
+// the EV of $100 on its pick.
+ReportCell Weight(const G& r, size_t k) {
+  const LineChance* c = r.Line(k);
+  return c ? ReportCell(FixedText(c->weight, 4)) : std::nullopt;
+}
+ReportCell HomeFit(const G& r, size_t k) {
+  const LineChance* c = r.Line(k);
+  return c ? ReportCell(FixedText(c->homeCover, 4)) : std::nullopt;
+}
+ReportCell Value(const G& r, size_t k) {
+  const LineChance* c = r.Line(k);
+  return c && c->value ? ReportCell(FixedText(*c->value, 2)) : std::nullopt;
+}
 
 // The ledger's columns, in its order (a NULL as an empty field), then the
 // ratings before the game and what they make of it, each opinion's chance
-// that the home team covers, the week's Sunday and what a bet risks. The table is the CSV's
+// that the home team covers taken at its word, the week's Sunday, what a bet
+// risks, and each opinion's line-anchored weight, chance and EV. The table is the CSV's
 // alone: a column is its name, its class and its cell.
 // A column of the ledger's own (by its name) that held text where a number
 // belongs is missing in the CSV, as a NULL is.
@@ -250,6 +273,15 @@ const ReportColumns<GameLine>& CsvColumns() {
       {"elo_home_cover", "n", [](const G& r) { return Fixed(r.Cover(r.EloMargin()), 4); }},
       {"sunday", "", Sunday},
       {"risked", "n", Risk},
+      {"py_weight", "n", [](const G& r) { return Weight(r, 0); }},
+      {"sa_weight", "n", [](const G& r) { return Weight(r, 1); }},
+      {"elo_weight", "n", [](const G& r) { return Weight(r, 2); }},
+      {"py_home_cover_fit", "n", [](const G& r) { return HomeFit(r, 0); }},
+      {"sa_home_cover_fit", "n", [](const G& r) { return HomeFit(r, 1); }},
+      {"elo_home_cover_fit", "n", [](const G& r) { return HomeFit(r, 2); }},
+      {"py_ev", "n", [](const G& r) { return Value(r, 0); }},
+      {"sa_ev", "n", [](const G& r) { return Value(r, 1); }},
+      {"elo_ev", "n", [](const G& r) { return Value(r, 2); }},
   });
   return kColumns;
 }
@@ -266,7 +298,7 @@ const std::vector<std::string>& ReportCsvColumns() {
 }
 
 std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks,
-                      const EloFigures& elo, bool forTerminal) {
+                      const EloFigures& elo, const ChanceFigures& chances, bool forTerminal) {
   std::map<int, std::string> sundays;
   for (const LedgerWeek& w : weeks) sundays[w.week] = w.sunday;
   std::string out = CsvHeader(CsvColumns());
@@ -277,7 +309,7 @@ std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<Le
     const bool rated = elo.available && i < elo.games.size() && elo.games[i].rated;
     const auto sunday = sundays.find(g.week);
     const GameLine line{g, rated ? &elo.games[i] : nullptr,
-                        sunday == sundays.end() ? nullptr : &sunday->second};
+                        sunday == sundays.end() ? nullptr : &sunday->second, chances, i};
     AppendCsvRow(out, CsvColumns(), line, forTerminal ? +shown : nullptr);
   }
   return out;

@@ -395,6 +395,7 @@ std::string ReportHtml(const ReportFigures& f, const OpinionFigures& o, const st
        BreakEvenText() + " %, even at 10 % vigorish.</figcaption></figure>\n";
   h += RecordsTable(f);
   h += VerdictHtml(o);
+  h += ReliabilityHtml(o.chances, o.anyReviewed);
   h += RatingsChart(o.elo);
   h += BetsSection(f);
   h += TeamsSection(f);

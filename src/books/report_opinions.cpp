@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "books/ledger.h"
+#include "books/report_output.h"
+#include "season/calendar.h"
 #include "season/schedule.h"
 
 namespace q {
@@ -109,7 +112,7 @@ bool AnyReviewed(const std::vector<LedgerGame>& games) {
 }
 
 std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFigures& elo,
-                               int week) {
+                               const ChanceFigures& chances, int week) {
   std::vector<CardGame> out;
   for (size_t i = 0; i < games.size(); ++i) {
     const LedgerGame& g = games[i];
@@ -127,14 +130,74 @@ std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFi
       o.margin = margins[k];
       if (!o.margin) continue;
       o.pick = PickOf(*o.margin, g.spread);
+      const LineChance* line =
+          i < chances.opinions[k].games.size() ? &chances.opinions[k].games[i] : nullptr;
+      o.weighed = line && line->weighed && line->gamesWeighed > 0;
       if (o.pick == Pick::None) continue;
       o.cover = PickCoverChance(o.pick, *o.margin, g.spread);
-      o.value = ExpectedValue(*o.cover, g.vigorish);
+      if (!line || !line->pickCover) continue;
+      o.fit = line->pickCover;
+      o.value = line->value;
     }
     out.push_back(c);
   }
   return out;
 }
+
+std::string QuentaroPickText(const LedgerGame& g) {
+  if (g.pick == Side::None) return "QUENTARO's pick: no play";
+  const bool home = g.pick == Side::Home;
+  const std::string team = TeamName(home ? g.home : g.visitor);
+  if (HeldNotANumber(g, "spread")) return "QUENTARO's pick: " + team;
+  if (g.spread == 0) return "QUENTARO's pick: " + team + " at a pick 'em";
+  const double spread = home ? g.spread : -g.spread;
+  return "QUENTARO's pick: " + team + " " + (spread > 0 ? "+" : "") + PlainNumber(spread);
+}
+
+bool AnyPositiveValue(const CardGame& c) {
+  for (const CardOpinion& o : c.opinions)
+    if (o.value && *o.value > 0) return true;
+  return false;
+}
+
+std::vector<std::string> CardNotes(const std::vector<CardGame>& card) {
+  std::vector<std::string> out;
+  for (size_t k = 0; k < 3 && !card.empty(); ++k) {
+    bool margin = false, weighed = false;
+    for (const CardGame& c : card) {
+      margin = margin || c.opinions[k].margin.has_value();
+      weighed = weighed || c.opinions[k].weighed;
+    }
+    if (margin && !weighed)
+      out.push_back(std::string(card.front().opinions[k].name) +
+                    ": no game yet weighs this opinion against the line; each of its chances "
+                    "is 50 %.");
+  }
+  return out;
+}
+
+namespace {
+
+// An opinion's row gets its weight against the line and its chances' scores.
+void AddChances(VerdictRow& r, const ChanceFigures& chances) {
+  const auto margin = std::find(kMarginOpinions.begin(), kMarginOpinions.end(), r.opinion);
+  if (margin == kMarginOpinions.end()) return;
+  const OpinionChances& c = chances.Of(r.opinion);
+  if (c.season.Games() > 0) {
+    r.weight = c.season.Weight();
+    r.weight95 = c.season.Interval95();
+  }
+  if (c.word) {
+    r.brierCover = c.word->brier;
+    r.logLossCover = c.word->logLoss;
+  }
+  if (c.fit) {
+    r.brierFit = c.fit->brier;
+    r.logLossFit = c.fit->logLoss;
+  }
+}
+
+}  // namespace
 
 OpinionFigures ComputeOpinions(const std::string& previousPath,
                                const std::vector<LedgerGame>& games) {
@@ -142,12 +205,14 @@ OpinionFigures ComputeOpinions(const std::string& previousPath,
   out.elo = ComputeElo(previousPath, games);
   out.anyReviewed = AnyReviewed(games);
   out.verdict = ComputeVerdict(VerdictGames(games, out.elo));
+  out.chances = ComputeChances(games, out.elo);
+  for (VerdictRow& r : out.verdict) AddChances(r, out.chances);
   // The break-even of the season's vigorish: 10 % once any week was run at it.
   bool vigorish = false;
   for (const LedgerGame& g : games) vigorish = vigorish || g.vigorish > 0;
   out.breakEven = BreakEvenPercent(vigorish ? 0.1 : 0);
   for (const LedgerGame& g : games) out.cardWeek = std::max(out.cardWeek, g.week);
-  if (out.cardWeek > 0) out.card = WeekCard(games, out.elo, out.cardWeek);
+  if (out.cardWeek > 0) out.card = WeekCard(games, out.elo, out.chances, out.cardWeek);
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "books/ledger_game.h"
+#include "books/report_chances.h"
 #include "ratings/elo.h"
 #include "ratings/verdict.h"
 
@@ -51,8 +52,10 @@ struct CardOpinion {
   const char* name = "";         // "Points/Yard", "Sum/Averages", "Elo"
   std::optional<double> margin;  // predicted home margin
   Pick pick = Pick::None;        // against the spread
-  std::optional<double> cover;   // the chance that the pick covers
-  std::optional<double> value;   // the expected value of $100 on the pick
+  std::optional<double> cover;   // the chance that the pick covers, taken at its word
+  std::optional<double> fit;     // the chance that the pick covers, anchored on the line
+  std::optional<double> value;   // the expected value of $100 on the pick, from `fit`
+  bool weighed = false;          // some reviewed game weighs the opinion against the line
 };
 
 struct CardGame {
@@ -62,13 +65,25 @@ struct CardGame {
 
 // The card of `week`: each of its games with the three opinions.
 std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFigures& elo,
-                               int week);
+                               const ChanceFigures& chances, int week);
+
+// The program's own pick as its screens gave it: "QUENTARO's pick:
+// San Francisco -3", "QUENTARO's pick: NY Jts at a pick 'em", "QUENTARO's
+// pick: no play".
+std::string QuentaroPickText(const LedgerGame& g);
+// Whether some opinion's pick has an expected value above 0.
+bool AnyPositiveValue(const CardGame& c);
+// The card's notes on the opinions with a margin that no reviewed game
+// weighs yet: "Points/Yard: no game yet weighs this opinion against the
+// line; each of its chances is 50 %."
+std::vector<std::string> CardNotes(const std::vector<CardGame>& card);
 
 // All the report says of the opinions.
 struct OpinionFigures {
   EloFigures elo;
   bool anyReviewed = false;         // false: "no reviewed game yet" for the verdict
   std::vector<VerdictRow> verdict;  // the eight rows
+  ChanceFigures chances;            // the line-anchored chances of every game
   double breakEven = 0;             // percent of decided picks, at the season's vigorish
   int cardWeek = 0;                 // the latest saved week (0: none)
   std::vector<CardGame> card;       // its games (pointing into the games given)

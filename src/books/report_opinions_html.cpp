@@ -43,11 +43,17 @@ std::string CardGameHtml(const CardGame& c) {
       Format("<tr class=\"card-game\" data-game=\"%d\"><th colspan=\"%d\">", g.game, span) +
       E(TeamName(g.visitor) + " at " + TeamName(g.home) + ", " + spread) + "</th></tr>\n";
   for (const CardOpinion& o : c.opinions) {
-    h += Format("<tr data-opinion=\"%s\"%s%s>", E(o.name).c_str(),
+    h += Format("<tr data-opinion=\"%s\"%s%s%s>", E(o.name).c_str(),
                 o.cover ? Format(" data-cover=\"%.4f\"", *o.cover).c_str() : "",
+                o.fit ? Format(" data-fit=\"%.4f\"", *o.fit).c_str() : "",
                 o.value ? Format(" data-ev=\"%.2f\"", *o.value).c_str() : "");
     h += PageCells(CardColumns(), CardLine{g, o}) + "</tr>\n";
   }
+  h += Format("<tr class=\"card-pick\"><td colspan=\"%d\">", span) + E(QuentaroPickText(g)) +
+       "</td></tr>\n";
+  if (!AnyPositiveValue(c))
+    h += Format("<tr class=\"card-none\"><td colspan=\"%d\">", span) +
+         "No opinion's pick has a positive expected value.</td></tr>\n";
   std::string result = g.betSide == Side::None
                            ? "No bet"
                            : "Your bet: " + AmountText(g.betAmount) + " on " +
@@ -71,12 +77,16 @@ std::string CardHtml(const OpinionFigures& o, const std::string& sunday) {
   std::string h =
       Format("<h2 id=\"card\" data-week=\"%d\">The card of week %d (", o.cardWeek, o.cardWeek) +
       E(sunday.empty() ? "-" : ShownText(sunday, 10)) + ")</h2>\n";
+  for (const std::string& note : CardNotes(o.card))
+    h += "<p class=\"card-note\">" + E(note) + "</p>\n";
   h += "<table class=\"card\"><thead><tr>" + PageHeadings(CardColumns()) + "</tr></thead><tbody>\n";
   for (const CardGame& c : o.card) h += CardGameHtml(c);
-  h += "</tbody></table>\n<p>Margin: the opinion's predicted home margin. Covers: the chance "
-       "that its pick covers, margins about the spread taken as normal with a standard "
-       "deviation of 13.86 points. EV: the expected profit of $100 on the pick at the week's "
-       "vigorish.</p>\n";
+  h += "</tbody></table>\n<p>Margin: the opinion's predicted home margin. Covers, at its word: "
+       "the chance that its pick covers, the margin taken at its word (margins about the spread "
+       "normal with a standard deviation of 13.86 points). Covers, on the line: the chance "
+       "anchored on the line, the margin beyond the spread weighed by the reviewed games of the "
+       "weeks before. EV: the expected profit of $100 on the pick at the week's vigorish, from "
+       "the chance on the line.</p>\n";
   if (!o.elo.available) h += "<p class=\"need\">" + E(o.elo.need) + ".</p>\n";
   return h;
 }
@@ -91,7 +101,17 @@ std::string VerdictHtml(const OpinionFigures& o) {
                 r.percent ? (" data-percent=\"" + PercentText(*r.percent) + "\"").c_str() : "");
     h += PageCells(VerdictColumns(), r) + "</tr>\n";
   }
-  h += "</tbody></table>\n<ul class=\"words\">\n";
+  h += "</tbody></table>\n";
+  std::string chances;
+  for (const VerdictRow& r : o.verdict)
+    if (r.weight || r.brierCover)
+      chances += Format("<tr data-opinion=\"%s\">", OpinionName(r.opinion)) +
+                 PageCells(VerdictColumns(), r, kInPageSecond) + "</tr>\n";
+  if (!chances.empty())
+    h += "<table id=\"verdict-chances\"><thead><tr>" +
+         PageHeadings(VerdictColumns(), kInPageSecond) + "</tr></thead><tbody>\n" + chances +
+         "</tbody></table>\n";
+  h += "<ul class=\"words\">\n";
   for (const std::string& sentence : VerdictSentences(o)) h += "<li>" + E(sentence) + "</li>\n";
   return h + "</ul>\n";
 }

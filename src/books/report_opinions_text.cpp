@@ -63,17 +63,18 @@ std::vector<std::string> VerdictSentences(const OpinionFigures& o) {
   std::vector<std::string> out = {words};
   for (const VerdictRow& r : o.verdict) {
     if (!HasPicks(r.opinion) || !r.percent || !r.wilson) continue;
-    out.push_back(std::string(OpinionName(r.opinion)) + ": " + RecordSentence(r, o.breakEven));
+    out.push_back(std::string(OpinionLabel(r.opinion)) + ": " + RecordSentence(r, o.breakEven));
   }
   for (const VerdictRow& r : o.verdict) {
     if (r.opinion == Opinion::Line || !r.mae || !r.mae->diffInterval) continue;
     const MaeComparison& m = *r.mae;
     const bool chance = m.diffInterval->low <= 0 && m.diffInterval->high >= 0;
     out.push_back(Format("%s: %.2f points a game %s than the line (95 %%: %+.2f to %+.2f): %s.",
-                         OpinionName(r.opinion), std::fabs(m.diff),
+                         OpinionLabel(r.opinion), std::fabs(m.diff),
                          m.diff <= 0 ? "closer" : "further off", m.diffInterval->low,
                          m.diffInterval->high, chance ? "within chance" : "beyond chance"));
   }
+  for (const std::string& sentence : ChanceSentences(o.chances)) out.push_back(sentence);
   return out;
 }
 
@@ -93,6 +94,12 @@ std::string VerdictText(const OpinionFigures& o) {
   out += "\n" + TextHeading(columns, kInTextSecond);
   for (const VerdictRow& r : o.verdict)
     if (r.mae || r.brier) out += TextLine(columns, r, kInTextSecond);
+  std::string chances;
+  for (const VerdictRow& r : o.verdict)
+    if (r.weight || r.brierCover) chances += TextLine(columns, r, kInTextThird);
+  if (!chances.empty())
+    out += "\nWEIGHED AGAINST THE LINE; THE CHANCES TAKEN AT THEIR WORD AND ANCHORED ON IT\n" +
+           TextHeading(columns, kInTextThird) + chances;
   return out + "\n" + VerdictWords(o);
 }
 
@@ -172,14 +179,21 @@ std::string WeekCardText(const OpinionFigures& o, const std::vector<CardGame>& c
   std::string out =
       Format("THE CARD OF WEEK %d (%s), at %s %% vigorish\n", week,
              sunday.empty() ? "-" : ShownText(sunday, 10).c_str(), first.vigorish > 0 ? "10" : "0");
+  for (const std::string& note : CardNotes(card)) out += Wrap(note);
   for (const CardGame& c : card) {
     const LedgerGame& g = *c.game;
     out += Format("%2d. %s at %s, %s\n", g.game, TeamName(g.visitor).c_str(),
                   TeamName(g.home).c_str(), SpreadText(g).c_str());
     out += TextHeading(CardColumns());
     for (const CardOpinion& op : c.opinions) out += TextLine(CardColumns(), CardLine{g, op});
+    out += "    " + QuentaroPickText(g) + "\n";
+    if (!AnyPositiveValue(c)) out += "    No opinion's pick has a positive expected value.\n";
     out += CardResult(g);
   }
+  out += Wrap(
+      "Its word: the chance that the pick covers, the margin taken at its word. On line: the "
+      "chance anchored on the line, weighed by the reviewed games of the weeks before. EV: of "
+      "$100 on the pick at the week's vigorish, from the chance on the line.");
   if (!o.elo.available) out += Wrap(o.elo.need + ".");
   return out;
 }

@@ -16,14 +16,17 @@ namespace q {
 // line per game, NULL as an empty field (RFC 4180, CRLF line ends). The
 // ledger's columns come first, in its order, then the ratings before the
 // game and what they make of it, each opinion's chance that the home team
-// covers, the week's Sunday and what the bet risks (the Elo columns empty
-// without the ratings, a method's chance empty without the engine's
-// figures). The columns are one list (report_csv.cpp). Every cell passes
+// covers taken at its word, the week's Sunday, what the bet risks, and then
+// each opinion's weight against the line, its home chance anchored on the
+// line and the EV of $100 on its pick (the Elo columns empty without the
+// ratings, a method's chances empty without the engine's figures). The
+// columns are one list (report_csv.cpp). Every cell passes
 // SpreadsheetCell; `forTerminal` (standard output that is a terminal) shows
 // each cell's control characters as ShownText does, so no cell can drive
 // the terminal or break a line of its own.
 std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<LedgerWeek>& weeks,
-                      const EloFigures& elo, bool forTerminal = false);
+                      const EloFigures& elo, const ChanceFigures& chances,
+                      bool forTerminal = false);
 // The CSV's columns: the ledger's, then the report's own.
 const std::vector<std::string>& ReportCsvColumns();
 

@@ -148,6 +148,7 @@ std::string ReportText(const ReportFigures& f, const OpinionFigures& o, const st
   out += TeamsAts(f);
   out += BestAndWorst(f);
   out += "\n" + VerdictText(o);
+  out += "\n" + ReliabilityText(o.chances, o.anyReviewed);
   if (!o.elo.available) out += "\n" + o.elo.need + "\n";
   return out;
 }

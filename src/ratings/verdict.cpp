@@ -77,6 +77,20 @@ const char* OpinionName(Opinion o) {
   return "";
 }
 
+const char* OpinionLabel(Opinion o) {
+  switch (o) {
+    case Opinion::PointsPerYard: return "Points/Yard";
+    case Opinion::SumOfAverages: return "Sum/Averages";
+    case Opinion::Quentaro: return "QUENTARO's picks";
+    case Opinion::Elo: return "Elo";
+    case Opinion::Home: return "Always the home team";
+    case Opinion::Favourite: return "Always the favourite";
+    case Opinion::Underdog: return "Always the underdog";
+    case Opinion::Line: return "The line";
+  }
+  return "";
+}
+
 namespace {
 
 // The opinion's predicted home margin of a game, where it has one.

@@ -81,6 +81,10 @@ inline constexpr Opinion kOpinions[] = {
 // "points_per_yard", "sum_of_averages", "quentaro", "elo", "home",
 // "favourite", "underdog", "line".
 const char* OpinionName(Opinion o);
+// The opinion as a person reads it: "Points/Yard", "Sum/Averages",
+// "QUENTARO's picks", "Elo", "Always the home team", "Always the favourite",
+// "Always the underdog", "The line".
+const char* OpinionLabel(Opinion o);
 
 // One game with what every opinion made of it. A margin is the predicted home
 // margin; nullopt where the opinion has none (a row without the engine's
@@ -102,6 +106,13 @@ struct VerdictRow {
   std::optional<Interval> wilson;    // of percent
   std::optional<MaeComparison> mae;  // the opinions with a margin
   std::optional<double> brier;       // Elo and the line
+  // The opinions with a margin, from their chances anchored on the line (set
+  // by whoever works those out): the weight against the line over every
+  // reviewed game with its 95 % interval, and the Brier and log loss of the
+  // chances taken at their word (cover) and anchored (fit), pushes apart.
+  std::optional<double> weight;
+  std::optional<Interval> weight95;
+  std::optional<double> brierCover, logLossCover, brierFit, logLossFit;
 };
 // The eight rows, in the order of kOpinions. A game without both scores
 // counts nowhere.

@@ -62,8 +62,9 @@ class CommandLine(unittest.TestCase):
              "quentaro-report: --week gives its card as text or CSV, not HTML" + TRY),
             # - is standard output for every form.
             (["--dir", folder, "--week", "2", "--csv", "-"], 0,
-             "week,game,visitor_name,home_name,spread,opinion,margin,pick,pick_cover,pick_ev\n"
-             "2,1,Phoenix,NY Gnts,-3,points_per_yard,4.00,home,0.5288,5.75\n", ""),
+             "week,game,visitor_name,home_name,spread,opinion,margin,pick,pick_cover,"
+             "pick_cover_fit,pick_ev\n"
+             "2,1,Phoenix,NY Gnts,-3,points_per_yard,4.00,home,0.5288,0.5002,0.05\n", ""),
             (["--dir", folder, "--html", "-"], 0, "<!DOCTYPE html>\n", ""),
             (["--dir", folder, "--summary", "-"], 0, "THE VERDICT: EACH OPINION", ""),
             (["--dir", folder, "--ratings", "-"], 0, "THE ELO RATINGS AFTER WEEK 2", ""),
@@ -169,7 +170,8 @@ class Season(unittest.TestCase):
     def test_csv_summary_card_and_text(self):
         games = rows(report("--dir", self.folder, "--csv", "-").stdout)
         header = games[0]
-        self.assertEqual(header[-len(ELO_COLUMNS):], ELO_COLUMNS)
+        start = header.index(ELO_COLUMNS[0])
+        self.assertEqual(header[start:start + len(ELO_COLUMNS)], ELO_COLUMNS)
         self.assertEqual(len(games) - 1, self.games)
         col = {name: i for i, name in enumerate(header)}
         reviewed = [g for g in games[1:] if g[col["ats"]]]
@@ -190,7 +192,9 @@ class Season(unittest.TestCase):
         verdict = rows(report("--dir", self.folder, "--summary", "--csv", "-").stdout)
         self.assertEqual(verdict[0], ["opinion", "games", "won", "lost", "tied", "percent",
                                       "low95", "high95", "mae", "line_mae", "mae_diff",
-                                      "mae_diff_low95", "mae_diff_high95", "brier"])
+                                      "mae_diff_low95", "mae_diff_high95", "brier", "weight",
+                                      "weight_low95", "weight_high95", "brier_cover",
+                                      "log_loss_cover", "brier_fit", "log_loss_fit"])
         named = {r[0]: r for r in verdict[1:]}
         self.assertEqual(list(named), ["points_per_yard", "sum_of_averages", "quentaro", "elo",
                                        "home", "favourite", "underdog", "line"])

@@ -490,7 +490,7 @@ class Report(unittest.TestCase):
         manual = open(os.path.join(os.environ["QUENTARO_SOURCE"], "QUENTAR5.DOC"),
                       encoding="ascii").read().split("\f")
         example = [p for p in manual if "THE REPORT OF THE WORKED EXAMPLE" in p]
-        self.assertEqual(len(example), 2)
+        self.assertEqual(len(example), 3)
         shown = []
         for page in example:
             body = page.split("\n")[2:]  # the page line and the title
@@ -518,7 +518,7 @@ class Report(unittest.TestCase):
         self.assertEqual(len(ours), 8)
         # The ledger's columns first, in its order, then the report's own.
         self.assertEqual(ours[0][:len(theirs[0])], theirs[0])
-        self.assertEqual(ours[0][len(theirs[0]):][-2:], ["sunday", "risked"])
+        self.assertEqual(ours[0][len(theirs[0]):][-11:-8], ["sunday", "risked", "py_weight"])
         for a, b in zip(ours[1:], theirs[1:]):
             for name, x, y in zip(ours[0], a, b):
                 try:

@@ -192,7 +192,8 @@ TEST(BooksReport, EveryFormShowsTheSameFigures) {
   // CSV: the header and one record per game, back through the reader.
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, Opinions(l).elo), records, error)) << error;
+  const OpinionFigures o = Opinions(l);
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, o.elo, o.chances), records, error)) << error;
   ASSERT_EQ(records.size(), 8u);
   EXPECT_EQ(records[0].fields, ReportCsvColumns());
   // The ledger's columns first, in its order.
@@ -291,7 +292,8 @@ TEST(BooksReport, CsvCellsASpreadsheetReadsAsText) {
   games[0].savedAt = "=HYPERLINK(\"http://x\",\"y\")";
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(games, {{1, "@now", 0, {}, {}}}, EloFigures{}), records, error))
+  ASSERT_TRUE(ParseCsv(ReportCsv(games, {{1, "@now", 0, {}, {}}}, EloFigures{}, ChanceFigures{}),
+                       records, error))
       << error;
   std::map<std::string, std::string> row;
   for (size_t i = 0; i < records[1].fields.size(); ++i)
@@ -338,10 +340,11 @@ TEST(BooksReport, OversizedAndHostileTextsAreCut) {
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
   EXPECT_EQ(ReportHtml(f, Opinions(l), "SEASON.DB").find('\x1b'), std::string::npos);
   // A CSV for a terminal shows them too; one for a file keeps the ledger's text.
-  const std::string shown = ReportCsv(l.games, l.weeks, EloFigures{}, true);
+  const std::string shown = ReportCsv(l.games, l.weeks, EloFigures{}, ChanceFigures{}, true);
   EXPECT_EQ(shown.find('\x1b'), std::string::npos);
   EXPECT_NE(shown.find("\\x1B[2J"), std::string::npos);
-  EXPECT_NE(ReportCsv(l.games, l.weeks, EloFigures{}).find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(ReportCsv(l.games, l.weeks, EloFigures{}, ChanceFigures{}).find("\x1b[2J"),
+            std::string::npos);
 }
 
 // One list of columns draws every form: a column names where it shows, its
@@ -423,12 +426,20 @@ TEST(BooksReport, NumbersThatAreTextReadAsMissing) {
     EXPECT_TRUE(HeldNotANumber(rows.games[1], "hfa"));
     EXPECT_EQ(rows.games[2].notNumbers, 0u);
 
-    const std::string csv = ReportCsv(rows.games, rows.weeks, EloFigures{});
+    const std::string csv =
+        ReportCsv(rows.games, rows.weeks, EloFigures{}, ComputeChances(rows.games, EloFigures{}));
     const size_t first = csv.find("\r\n") + 2;  // after the header
     const std::string line = csv.substr(first, csv.find("\r\n", first) - first);
     EXPECT_EQ(line.substr(0, line.find(",2024")),
               "1,1,2,1,Chicago,San Francisco,,3,20,20,,17,24,41,home,home,,0.1,17,24,home,W,W,100")
         << line;
+    // No chance stands on a spread that held text, though Sum/Averages has its margin.
+    std::vector<CsvRecord> records;
+    ASSERT_TRUE(ParseCsv(csv, records, error)) << error;
+    const std::vector<std::string>& names = records[0].fields;
+    const auto at = std::find(names.begin(), names.end(), "sa_home_cover_fit") - names.begin();
+    EXPECT_EQ(records[1].fields[static_cast<size_t>(at)], "");
+    EXPECT_NE(records[2].fields[static_cast<size_t>(at)], "");
   }
 }
 
@@ -472,7 +483,7 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
 
   std::vector<CsvRecord> records;
   std::string error;
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, o.elo), records, error)) << error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, o.elo, o.chances), records, error)) << error;
   std::map<std::string, std::string> first;  // 1/1: Chicago at San Francisco -3, 17-24
   for (size_t i = 0; i < records[1].fields.size(); ++i)
     first[ReportCsvColumns()[i]] = records[1].fields[i];
@@ -484,19 +495,47 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   EXPECT_EQ(first["elo_result"], e.margin - 3 > 0 ? "W" : "L");  // home covered
   // Points/Yard 27-20 against -3: Phi((7 - 3) / 13.86).
   EXPECT_EQ(first["py_home_cover"], Format("%.4f", NormalCdf(4 / 13.86)));
-  std::map<std::string, std::string> last;  // 2/4, not reviewed: no result yet
-  for (size_t i = 0; i < records[7].fields.size(); ++i)
-    last[ReportCsvColumns()[i]] = records[7].fields[i];
-  EXPECT_EQ(last["elo_result"], "");
-  EXPECT_EQ(last["risked"], "30");    // its $30 bet at 0 %
-  EXPECT_EQ(first["risked"], "110");  // $100 at 10 %
+  const auto column = [](const char* name) {
+    const std::vector<std::string>& c = ReportCsvColumns();
+    return static_cast<size_t>(std::find(c.begin(), c.end(), name) - c.begin());
+  };
+  EXPECT_EQ(records[7].fields[column("elo_result")], "");  // 2/4: no result yet
+  EXPECT_EQ(records[7].fields[column("risked")], "30");    // its $30 bet at 0 %
+  EXPECT_EQ(first["risked"], "110");                       // $100 at 10 %
+  // Anchored on the line: week 1 at 50 % (-$5.00 at 10 %); week 2 from week
+  // 1, where Points/Yard stood 4, -1.5 and 0 beyond the line and the home
+  // team came out 4, 1.5 and 0 beyond it: P = 1/0.35^2 + 18.25/13.86^2 =
+  // 8.258268, weight (13.75/13.86^2)/P = 0.0086674. At 2/2 (e = -4) the home
+  // team covers with Phi(-0.0346695 / sqrt(13.86^2 + 16/P)) = 0.4990071.
+  for (const char* name : {"py_weight", "sa_weight", "elo_weight"})
+    EXPECT_EQ(first[name], "0.0000");
+  EXPECT_EQ(first["py_home_cover_fit"], "0.5000");
+  EXPECT_EQ(first["py_ev"], "-5.00");
+  EXPECT_EQ(records[3].fields[column("py_ev")], "");           // 1/3: on the line, no pick
+  const std::vector<std::string>& pickEm = records[5].fields;  // 2/2
+  EXPECT_EQ(pickEm[column("py_weight")], "0.0087");
+  EXPECT_EQ(pickEm[column("py_home_cover_fit")], "0.4990");
+  EXPECT_EQ(pickEm[column("py_ev")], "0.20");  // on the visitor at 0 %
+  EXPECT_EQ(records[0].fields.back(), "elo_ev");
+  // A game the engine never ran has no Points/Yard chance of either kind.
+  std::vector<LedgerGame> unrun = l.games;
+  unrun[4].pyVisitor.reset();
+  ASSERT_TRUE(
+      ParseCsv(ReportCsv(unrun, l.weeks, o.elo, ComputeChances(unrun, o.elo)), records, error));
+  for (const char* name : {"py_home_cover", "py_weight", "py_home_cover_fit", "py_ev"})
+    EXPECT_EQ(records[5].fields[column(name)], "") << name;
+  EXPECT_NE(records[5].fields[column("sa_home_cover_fit")], "");
 
   ASSERT_EQ(o.cardWeek, 2);
   ASSERT_EQ(o.card.size(), 4u);
   const CardOpinion& py = o.card[1].opinions[0];  // 2/2 at a pick 'em: 20 - 24
   EXPECT_EQ(py.pick, Pick::Visitor);
   EXPECT_NEAR(*py.cover, 1 - NormalCdf(-4 / 13.86), 1e-12);
-  EXPECT_NEAR(*py.value, 100 * *py.cover - 100 * (1 - *py.cover), 1e-9);  // at 0 %
+  // The EV from the chance anchored on the line, which week 1's games weigh.
+  ASSERT_TRUE(py.fit);
+  EXPECT_TRUE(py.weighed);
+  EXPECT_NEAR(*py.fit, *o.chances.opinions[0].games[4].pickCover, 1e-12);
+  EXPECT_NEAR(*py.value, 100 * *py.fit - 100 * (1 - *py.fit), 1e-9);  // at 0 %
   const std::string card = WeekCardText(o, o.card, 2, "1993-09-12");
   EXPECT_NE(card.find("THE CARD OF WEEK 2 (1993-09-12), at 0 % vigorish"), std::string::npos);
   EXPECT_NE(card.find("Final: NY Jts 13, Cincinnati 10, NY Jts covered; the bet W, +$80.00"),
@@ -504,9 +543,16 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
 
   std::string verdict = VerdictText(o);
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // the words are wrapped
-  EXPECT_NE(verdict.find("quentaro: 50.0 % (95 %: 15.0 to 85.0 %): 4 picks cannot tell."),
-            std::string::npos)
-      << verdict;
+  for (const char* words :
+       {"QUENTARO's picks: 50.0 % (95 %: 15.0 to 85.0 %): 4 picks cannot tell.",
+        "Points/Yard: taken at its word, its chances scored better than a coin's (Brier 0.226 "
+        "against 0.250)",
+        "anchored on the line, Brier 0.250 and log loss 0.693 over the same 4 games; the season "
+        "so far gives it a weight of +0.01 (95 %: -0.67 to +0.69) against the line: no evidence "
+        "that it knows more than the line.",
+        "Opinion       Weight  95 % interval   Brier Log loss Fit Brier Fit log loss "
+        "Points/Yard    +0.01  -0.67 to +0.69 0.2261   0.6438    0.2499       0.6929"})
+    EXPECT_NE(verdict.find(words), std::string::npos) << words << "\n" << verdict;
   std::vector<CsvRecord> rows;
   ASSERT_TRUE(ParseCsv(VerdictCsv(o), rows, error)) << error;
   ASSERT_EQ(rows.size(), 9u);
@@ -514,6 +560,17 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   EXPECT_EQ(rows[3].fields[2] + "-" + rows[3].fields[3] + "-" + rows[3].fields[4], "2-2-1");
   EXPECT_EQ(rows[8].fields[0], "line");
   EXPECT_EQ(rows[8].fields[2], "");  // the line takes no side
+  const std::vector<std::string> chances = {"weight",      "weight_low95",   "weight_high95",
+                                            "brier_cover", "log_loss_cover", "brier_fit",
+                                            "log_loss_fit"};
+  ASSERT_TRUE(std::equal(chances.begin(), chances.end(), rows[0].fields.end() - 7));
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const std::vector<std::string>& r = rows[i].fields;
+    const bool margin = r[0] == "points_per_yard" || r[0] == "sum_of_averages" || r[0] == "elo";
+    for (size_t c = r.size() - 7; c < r.size(); ++c) EXPECT_EQ(r[c].empty(), !margin) << r[0];
+  }
+  EXPECT_EQ(rows[1].fields[rows[1].fields.size() - 7], Format("%.4f", *o.verdict[0].weight));
+  EXPECT_EQ(rows[1].fields.back(), "0.6929");  // Points/Yard's log loss on the line
 
   const std::string ratings = RatingsText(o.elo);
   EXPECT_NE(ratings.find("   1  Dallas           1664.85    +0.00"), std::string::npos) << ratings;
@@ -528,7 +585,8 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   EXPECT_TRUE(none.anyReviewed);
   const ReportFigures f = ComputeReport(l.games, l.weeks);
   EXPECT_NE(ReportText(f, none, "SEASON.DB", false).find(none.elo.need), std::string::npos);
-  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, none.elo), records, error)) << error;
+  ASSERT_TRUE(ParseCsv(ReportCsv(l.games, l.weeks, none.elo, none.chances), records, error))
+      << error;
   EXPECT_EQ(records[1].fields[GamesColumns().size()], "");      // elo_visitor
   EXPECT_NE(records[1].fields[GamesColumns().size() + 6], "");  // py_home_cover still there
   const std::string html = ReportHtml(f, none, "SEASON.DB");
@@ -539,6 +597,23 @@ TEST(BooksReport, TheOpinionsBesideTheLedger) {
   const OpinionFigures early = Opinions(l);
   EXPECT_NE(VerdictText(early).find("no reviewed game yet"), std::string::npos);
   EXPECT_EQ(early.card.size(), 4u);
+  // Every chance at 50 %, every EV at 10 % -$5.00, and the card says why.
+  for (const CardGame& c : WeekCard(l.games, early.elo, early.chances, 1))
+    for (const CardOpinion& op : c.opinions) {
+      if (!op.fit) continue;
+      EXPECT_DOUBLE_EQ(*op.fit, 0.5);
+      EXPECT_NEAR(*op.value, -5, 1e-9);
+    }
+  const std::string earlyCard = WeekCardText(early, early.card, 2, "1993-09-12");
+  EXPECT_NE(earlyCard.find("Elo: no game yet weighs this opinion against the line"),
+            std::string::npos)
+      << earlyCard;
+  EXPECT_NE(ReliabilityText(early.chances, early.anyReviewed).find("no reviewed game yet"),
+            std::string::npos);
+  const std::string earlyForms = VerdictCsv(early) + earlyCard +
+                                 ReportText(ComputeReport(l.games, l.weeks), early, "S", false) +
+                                 ReportCsv(l.games, l.weeks, early.elo, early.chances);
+  for (const char* bad : {"nan", "inf"}) EXPECT_EQ(earlyForms.find(bad), std::string::npos) << bad;
   const std::string page = ReportHtml(ComputeReport(l.games, l.weeks), early, "SEASON.DB");
   EXPECT_NE(page.find("<p>The season so far: no bet settled yet.</p>\n<p id=\"headline-picks\">"
                       "QUENTARO's picks: no reviewed game yet.</p>"),
