@@ -30,9 +30,7 @@ Layout BetSideLayout(const CurrentGame& g, bool hasBet, bool mouse) {
   cancel.refused = WhenRefused::Hidden;
   l.items.push_back(cancel);
   l.clicks.slot = Slot::Screen;
-  l.clicks.pressedAttr = kKeyPressed;
-  l.clicks.normalAttr = kHighlight;
-  l.clicks.flashTicks = 4;
+  l.clicks.Flashes(kKeyPressed, kHighlight, 4);
   return l;
 }
 

@@ -46,8 +46,7 @@ ChanceFigures ComputeChances(const std::vector<LedgerGame>& games, const EloFigu
         case Opinion::PointsPerYard: l.margin = PointsYardMargin(g); break;
         case Opinion::SumOfAverages: l.margin = SumAveragesMargin(g); break;
         default:
-          if (elo.available && i < elo.games.size() && elo.games[i].rated)
-            l.margin = elo.games[i].margin;
+          if (const EloPrediction* rated = RatedPrediction(elo, i)) l.margin = rated->margin;
       }
       line.push_back(l);
     }

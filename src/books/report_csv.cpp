@@ -306,9 +306,8 @@ std::string ReportCsv(const std::vector<LedgerGame>& games, const std::vector<Le
   const auto shown = [](const std::string& cell) { return ShownText(cell); };
   for (size_t i = 0; i < games.size(); ++i) {
     const LedgerGame& g = games[i];
-    const bool rated = elo.available && i < elo.games.size() && elo.games[i].rated;
     const auto sunday = sundays.find(g.week);
-    const GameLine line{g, rated ? &elo.games[i] : nullptr,
+    const GameLine line{g, RatedPrediction(elo, i),
                         sunday == sundays.end() ? nullptr : &sunday->second, chances, i};
     AppendCsvRow(out, CsvColumns(), line, forTerminal ? +shown : nullptr);
   }

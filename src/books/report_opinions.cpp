@@ -82,6 +82,10 @@ std::optional<double> SumAveragesMargin(const LedgerGame& g) {
   return *g.saHome - *g.saVisitor;
 }
 
+const EloPrediction* RatedPrediction(const EloFigures& elo, size_t i) {
+  return elo.available && i < elo.games.size() && elo.games[i].rated ? &elo.games[i] : nullptr;
+}
+
 std::vector<VerdictGame> VerdictGames(const std::vector<LedgerGame>& games, const EloFigures& elo) {
   std::vector<VerdictGame> out;
   out.reserve(games.size());
@@ -96,9 +100,9 @@ std::vector<VerdictGame> VerdictGames(const std::vector<LedgerGame>& games, cons
     v.pointsYardMargin = PointsYardMargin(g);
     v.sumAveragesMargin = SumAveragesMargin(g);
     v.quentaro = PickOfSide(g.pick);
-    if (elo.available && i < elo.games.size() && elo.games[i].rated) {
-      v.eloMargin = elo.games[i].margin;
-      v.eloHomeWin = elo.games[i].homeWin;
+    if (const EloPrediction* rated = RatedPrediction(elo, i)) {
+      v.eloMargin = rated->margin;
+      v.eloHomeWin = rated->homeWin;
     }
     out.push_back(v);
   }
@@ -120,8 +124,7 @@ std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFi
     CardGame c;
     c.game = &g;
     std::optional<double> eloMargin;
-    if (elo.available && i < elo.games.size() && elo.games[i].rated)
-      eloMargin = elo.games[i].margin;
+    if (const EloPrediction* rated = RatedPrediction(elo, i)) eloMargin = rated->margin;
     const std::optional<double> margins[] = {PointsYardMargin(g), SumAveragesMargin(g), eloMargin};
     const char* names[] = {"Points/Yard", "Sum/Averages", "Elo"};
     for (size_t k = 0; k < 3; ++k) {
@@ -152,6 +155,12 @@ std::string QuentaroPickText(const LedgerGame& g) {
   if (g.spread == 0) return "QUENTARO's pick: " + team + " at a pick 'em";
   const double spread = home ? g.spread : -g.spread;
   return "QUENTARO's pick: " + team + " " + (spread > 0 ? "+" : "") + PlainNumber(spread);
+}
+
+std::string SpreadText(const LedgerGame& g) {
+  if (HeldNotANumber(g, "spread")) return "-";
+  if (g.spread == 0) return "pick 'em";
+  return TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
 }
 
 bool AnyPositiveValue(const CardGame& c) {

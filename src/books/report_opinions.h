@@ -36,6 +36,10 @@ EloFigures ComputeElo(const std::string& previousPath, const std::vector<LedgerG
 Pick PickOfSide(Side s);
 Side SideOfPick(Pick p);
 
+// The ratings' prediction for ledger game `i`; none where the ratings are
+// not at hand or did not rate it.
+const EloPrediction* RatedPrediction(const EloFigures& elo, size_t i);
+
 // A row's predicted home margin by Points/Yard (SH - SV) and by
 // Sum/Averages (SH2 - SV2); none without the engine's figures.
 std::optional<double> PointsYardMargin(const LedgerGame& g);
@@ -71,6 +75,9 @@ std::vector<CardGame> WeekCard(const std::vector<LedgerGame>& games, const EloFi
 // San Francisco -3", "QUENTARO's pick: NY Jts at a pick 'em", "QUENTARO's
 // pick: no play".
 std::string QuentaroPickText(const LedgerGame& g);
+// The home team's spread as a bettor reads it: "San Francisco -3",
+// "Indianapolis +2.5", "pick 'em"; "-" for a spread that held text.
+std::string SpreadText(const LedgerGame& g);
 // Whether some opinion's pick has an expected value above 0.
 bool AnyPositiveValue(const CardGame& c);
 // The card's notes on the opinions with a margin that no reviewed game

@@ -34,10 +34,7 @@ std::string E(const std::string& s) { return HtmlEscape(s); }
 
 std::string CardGameHtml(const CardGame& c) {
   const LedgerGame& g = *c.game;
-  std::string spread =
-      HeldNotANumber(g, "spread") ? "-"
-      : g.spread == 0             ? "pick 'em"
-                      : TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
+  const std::string spread = SpreadText(g);
   const int span = PageWidth(CardColumns());
   std::string h =
       Format("<tr class=\"card-game\" data-game=\"%d\"><th colspan=\"%d\">", g.game, span) +

@@ -144,14 +144,6 @@ std::string RatingsCsv(const EloFigures& elo) {
 
 namespace {
 
-// The home team's spread as a bettor reads it: "San Francisco -3",
-// "Indianapolis +2.5", "pick 'em".
-std::string SpreadText(const LedgerGame& g) {
-  if (HeldNotANumber(g, "spread")) return "-";
-  if (g.spread == 0) return "pick 'em";
-  return TeamName(g.home) + " " + (g.spread > 0 ? "+" : "") + PlainNumber(g.spread);
-}
-
 std::string CardResult(const LedgerGame& g) {
   std::string out;
   if (g.betSide != Side::None)

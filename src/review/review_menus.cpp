@@ -24,9 +24,7 @@ Layout RowMenu(int promptCol, const std::string& promptKey, std::vector<LayoutIt
              {23, promptCol + 25, promptKey, kChoiceBlinking}};
   l.items = std::move(items);
   l.clicks.slot = Slot::Dialog;
-  l.clicks.pressedAttr = kKeyPressed;
-  l.clicks.normalAttr = kKeyName;
-  l.clicks.flashTicks = 4;
+  l.clicks.Flashes(kKeyPressed, kKeyName, 4);
   return l;
 }
 
@@ -74,9 +72,7 @@ Layout ScoresConfirmLayout() {
     l.items.push_back(item);
   }
   l.clicks.slot = Slot::Dialog;
-  l.clicks.pressedAttr = kHighlight;
-  l.clicks.normalAttr = kBody;
-  l.clicks.flashTicks = 4;
+  l.clicks.Flashes(kHighlight, kBody, 4);
   return l;
 }
 

@@ -57,6 +57,13 @@ struct ClickZones {
   // it does not offer is refused before RunModal's handler sees it (ReadInput
   // gives every key). Empty: every key goes to the handler.
   std::function<bool(const Key&)> offers;
+
+  // The clicked zone flashes `pressed` for `ticks`, then shows `normal`.
+  void Flashes(int pressed, int normal, int ticks) {
+    pressedAttr = pressed;
+    normalAttr = normal;
+    flashTicks = ticks;
+  }
 };
 
 // One read of the loop: waits for a key or a click that gives one. Without

@@ -53,9 +53,7 @@ Layout VigorishButtonsLayout() {
   l.items = {Button(kEnter, {15, 55, 17, 64}, 57, "  OK  "),
              Button(kTab, {15, 67, 17, 76}, 69, "Change")};
   l.clicks.slot = Slot::Screen;
-  l.clicks.pressedAttr = kButtonPressed;
-  l.clicks.normalAttr = kHighlight;
-  l.clicks.flashTicks = 5;
+  l.clicks.Flashes(kButtonPressed, kHighlight, 5);
   return l;
 }
 

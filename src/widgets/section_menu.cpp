@@ -43,9 +43,7 @@ Layout MenuLayout(int firstRow, const std::vector<std::string>& labels, bool rig
     l.items.push_back(MenuItem(firstRow + pitch * (n - 1), n, labels[static_cast<size_t>(n - 1)]));
   l.clicks.slot = Slot::Screen;
   l.clicks.right = rightIsEsc ? RightButton::EscAfterPause : RightButton::Ignored;
-  l.clicks.pressedAttr = kPressed;
-  l.clicks.normalAttr = kFrame;
-  l.clicks.flashTicks = 5;
+  l.clicks.Flashes(kPressed, kFrame, 5);
   return l;
 }
 
@@ -147,9 +145,7 @@ Layout WeekWarningLayout(const Program& p, int variant) {
   l.clicks.slot = Slot::Dialog;
   l.clicks.leftOnly = true;
   l.clicks.right = RightButton::Esc;
-  l.clicks.pressedAttr = kPressed;
-  l.clicks.normalAttr = kBody;
-  l.clicks.flashTicks = 5;
+  l.clicks.Flashes(kPressed, kBody, 5);
   return l;
 }
 
