@@ -56,10 +56,6 @@ class Stmt {
   long long ColInt(int c) const { return sqlite3_column_int64(st_, c); }
   double ColReal(int c) const { return sqlite3_column_double(st_, c); }
   std::string ColText(int c) const;
-  std::optional<std::string> OptText(int c) const {
-    if (IsNull(c)) return std::nullopt;
-    return ColText(c);
-  }
   std::string Error() const { return SqliteMessage(db_, rc_); }
 
  private:
